@@ -1,0 +1,161 @@
+#pragma once
+
+#include "editor/Fields.h"
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+
+class QButtonGroup;
+class QCheckBox;
+class QCloseEvent;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace ve715 {
+
+class BackgroundArea;
+class HoverLabel;
+
+// The tool's one window: every setting of the tracker as a control, Load Default, the two
+// enabling rules and the status line. Other parts of the tool use the operations below and
+// never reach into the widgets; the widgets carry their control names as object names
+// ("Text1", "Combo5", ...) so that tests can find and drive them.
+class ConfigWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    // The steps of the start-up that belong to the serial link: the saved port name and
+    // the probe that fills PortName's list. Either may be empty.
+    struct StartUpSteps {
+        std::function<QString()> savedPortName;
+        std::function<void()> probePorts;
+    };
+
+    explicit ConfigWindow(QWidget *parent = nullptr);
+    ~ConfigWindow() override;
+
+    // Runs once, after construction and before the window is first shown.
+    void Form_Load(const StartUpSteps &steps = {});
+
+    // Field values. Setting a combo box's text from the program runs no rule; a list-only
+    // combo box only ever takes one of its items (or nothing, for an empty or unknown text).
+    QString text(TextField field) const;
+    void setText(TextField field, const QString &value);
+
+    // 0 unchecked, 1 checked, 2 grey. Setting VirtualGps to another value runs the
+    // VirtualGps rule before this returns.
+    int checkValue(CheckField field) const;
+    void setCheckValue(CheckField field, int value);
+
+    OutputMode outputMode() const;
+    void setOutputMode(OutputMode mode);
+
+    bool isControlEnabled(Control control) const;
+    void setControlEnabled(Control control, bool enabled);
+
+    QString buttonCaption(Button button) const;
+    void setButtonCaption(Button button, const QString &caption);
+
+    // StatusLine: replaced or extended by the procedures; "\r\n" starts a new line.
+    QString statusText() const;
+    void setStatusText(const QString &text);
+    void appendStatusText(const QString &text);
+
+    // VersionLabel.
+    QString versionText() const;
+    void setVersionText(const QString &text);
+
+    // PortName's list; the tooltip names the device behind the port.
+    void appendPortName(const QString &name, const QString &toolTip = {});
+    QStringList portNames() const;
+
+    // The widget behind a control, for focus, tests and accessibility.
+    QWidget *widget(Control control) const;
+
+    // Load Default (the click on Command0).
+    void Command0_Click();
+
+    // While a procedure runs, Load Default leaves the Read Config and Write Config buttons
+    // as the procedure set them.
+    void setProcedureButtonsHeld(bool held) { m_procedureButtonsHeld = held; }
+
+signals:
+    void readConfigClicked();  // Command1
+    void writeConfigClicked(); // Command2
+    void exitClicked();        // Command3
+    // A close request from the window system; a receiver may ignore() the event to refuse it.
+    // Without a receiver the window closes.
+    void closeRequested(QCloseEvent *event);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildControls();
+    void applyVirtualGpsRule();
+    void applyTransModeRule();
+    void setHoverHighlighted(bool highlighted);
+
+    // Frames
+    QGroupBox *Frame10 = nullptr; // "Main"
+    QGroupBox *Frame3 = nullptr;  // "Output"
+    QGroupBox *Frame6 = nullptr;  // "CHINA Only"
+    QGroupBox *Frame9 = nullptr;  // "DIGI"
+    QGroupBox *Frame7 = nullptr;  // "Save Power"
+    QGroupBox *Frame1 = nullptr;  // "Beep"
+    QGroupBox *Frame5 = nullptr;  // "Auto Trans"
+    QGroupBox *Frame2 = nullptr;  // "FREQ Tx/RX CTCSS"
+    QGroupBox *Frame4 = nullptr;  // "Config"
+    QGroupBox *Frame8 = nullptr;  // "VER"
+    QGroupBox *Frame11 = nullptr; // "DISPLAY"
+    QGroupBox *Frame12 = nullptr; // holds the hover label
+
+    // Fields
+    QLineEdit *Text1 = nullptr;    // Callsign
+    QComboBox *Combo5 = nullptr;   // Ssid
+    QComboBox *Combo1 = nullptr;   // DigiPath
+    QComboBox *Combo2 = nullptr;   // PttDelay
+    QComboBox *Combo7 = nullptr;   // Symbol
+    QLineEdit *Text4 = nullptr;    // Overlay
+    QCheckBox *Check1 = nullptr;   // MicE
+    QRadioButton *Option2[3] = {}; // OutputMode
+    QButtonGroup *OutputGroup = nullptr;
+    QComboBox *Combo3 = nullptr; // TransMode
+    QLineEdit *Text10 = nullptr; // DelayTime
+    QLineEdit *Text6 = nullptr;  // StatusText
+    QLineEdit *Text7 = nullptr;  // CommentText
+    QCheckBox *Check2 = nullptr; // DigiEnable
+    QCheckBox *Check5 = nullptr; // SavePower
+    QCheckBox *Check4 = nullptr; // MapFix
+    QComboBox *Combo6 = nullptr; // MapFixLon
+    QComboBox *Combo4 = nullptr; // MapFixLat
+    QCheckBox *Check6 = nullptr; // VirtualGps
+    QLineEdit *Text2 = nullptr;  // VirtualGpsText
+    QLineEdit *Text3 = nullptr;  // Frequency
+    QCheckBox *Check3 = nullptr; // Beep
+
+    // Other controls
+    QLineEdit *Text5 = nullptr;         // Ctcss
+    QComboBox *CmbCommPort = nullptr;   // PortName
+    QLabel *Label17 = nullptr;          // VersionLabel
+    QLabel *Label19 = nullptr;          // StatusLine
+    HoverLabel *Label20 = nullptr;      // hover label
+    QLabel *Label21 = nullptr;          // "CTCSS"
+    QPushButton *Command0 = nullptr;    // "Load Default"
+    QPushButton *Command1 = nullptr;    // "Read Config"
+    QPushButton *Command2 = nullptr;    // "Write Config"
+    QPushButton *Command3 = nullptr;    // "Exit"
+    BackgroundArea *Command9 = nullptr; // reports pointer movement over the bare background
+
+    bool m_procedureButtonsHeld = false;
+    QString StatusLine; // as the procedures set it, with "\r\n" where a new line starts
+};
+
+} // namespace ve715

@@ -1,0 +1,42 @@
+#include "editor/TypingLimit.h"
+
+#include <QLineEdit>
+
+#include <algorithm>
+
+namespace ve715 {
+
+TypingLimit::TypingLimit(int limit, QLineEdit *box)
+    : QObject(box)
+    , m_box(box)
+    , m_limit(limit)
+{
+    box->setMaxLength(limit);
+    connect(box, &QLineEdit::textEdited, this, &TypingLimit::restoreLimit);
+}
+
+void TypingLimit::setProgramText(const QString &text)
+{
+    // setMaxLength cuts the text the box holds, so the maximum is raised before a longer
+    // text goes in and lowered only after a shorter one has replaced it.
+    const int maxLength = std::max(m_limit, static_cast<int>(text.size()));
+    if (maxLength > m_box->maxLength()) {
+        m_box->setMaxLength(maxLength);
+        m_box->setText(text);
+    } else {
+        m_box->setText(text);
+        m_box->setMaxLength(maxLength);
+    }
+    m_box->setCursorPosition(0); // shows the text's beginning, as after any new value
+}
+
+void TypingLimit::restoreLimit()
+{
+    if (m_box->maxLength() <= m_limit || m_box->text().size() > m_limit)
+        return;
+    const int cursor = m_box->cursorPosition();
+    m_box->setMaxLength(m_limit);
+    m_box->setCursorPosition(cursor);
+}
+
+} // namespace ve715

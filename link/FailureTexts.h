@@ -1,0 +1,27 @@
+#pragma once
+
+#include "link/SerialLink.h"
+
+#include <QString>
+
+namespace ve715 {
+
+// Why a value of the settings file cannot configure the link.
+enum class SettingFault {
+    NotWholeNumber, // empty, or anything but a sign and decimal digits
+    OutOfRange,     // a whole number outside the range of its item
+    NotAccepted,    // a handshaking number other than 0 to 3
+    NoPortNumber,   // par5 without a whole number from its fourth character on
+};
+
+// The sentence that says why the link failed, e.g. "No such port ."; the Write Config
+// procedure reports it as "Write Error , " followed by the port and this reason.
+QString linkFailureReason(const SerialLink &link);
+
+// E.g. "Setting par0 in ZIVIver.ini is not a whole number ."
+QString settingFailureReason(SettingFault fault, const QString &key);
+
+// START's one-line report: "ComPort", the par5 text, " Open Error , " and the reason.
+QString startFailureText(const QString &portText, const QString &reason);
+
+} // namespace ve715

@@ -1,0 +1,221 @@
+#include "link/IniFile.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <optional>
+
+namespace ve715 {
+namespace {
+
+// Values are read through a buffer of 255 characters, one of them the closing NUL.
+constexpr qsizetype MaxValueLength = 254;
+
+// An editor's UTF-8 mark at the start of the file is not part of the first line.
+constexpr QByteArrayView Utf8Mark = "\xEF\xBB\xBF";
+
+struct Line {
+    enum Kind { Other, Section, Key };
+
+    qsizetype begin = 0; // first byte of the line
+    qsizetype end = 0;   // end of its text, before CR LF or LF
+    qsizetype next = 0;  // first byte of the next line
+    Kind kind = Other;
+    QByteArray name;  // section name or key, trimmed
+    QByteArray value; // the text after "=", trimmed
+};
+
+Line parseLine(const QByteArray &data, qsizetype begin, qsizetype end, qsizetype next)
+{
+    Line line;
+    line.begin = begin;
+    line.end = end;
+    line.next = next;
+    const QByteArray text = data.mid(begin, end - begin).trimmed();
+    if (text.startsWith('[')) {
+        const qsizetype close = text.indexOf(']');
+        if (close > 0) {
+            line.kind = Line::Section;
+            line.name = text.mid(1, close - 1).trimmed();
+        }
+        return line;
+    }
+    if (text.isEmpty() || text.startsWith(';'))
+        return line;
+    const qsizetype equals = text.indexOf('=');
+    line.name = text.left(equals).trimmed(); // the whole text when there is no "="
+    if (equals >= 0)
+        line.value = text.mid(equals + 1).trimmed();
+    if (!line.name.isEmpty())
+        line.kind = Line::Key;
+    return line;
+}
+
+QList<Line> parseLines(const QByteArray &data)
+{
+    QList<Line> lines;
+    qsizetype begin = data.startsWith(Utf8Mark) ? Utf8Mark.size() : 0;
+    while (begin < data.size()) {
+        const qsizetype lineFeed = data.indexOf('\n', begin);
+        const qsizetype next = lineFeed < 0 ? data.size() : lineFeed + 1;
+        qsizetype end = lineFeed < 0 ? data.size() : lineFeed;
+        if (end > begin && data.at(end - 1) == '\r')
+            --end;
+        lines.append(parseLine(data, begin, end, next));
+        begin = next;
+    }
+    return lines;
+}
+
+bool sameName(const QByteArray &stored, const QString &wanted)
+{
+    return QString::fromLatin1(stored).compare(wanted, Qt::CaseInsensitive) == 0;
+}
+
+// The lines of the first section of that name: from its header to the next header.
+struct SectionRange {
+    qsizetype header = -1;
+    qsizetype end = -1;
+    bool found() const { return header >= 0; }
+};
+
+SectionRange findSection(const QList<Line> &lines, const QString &section)
+{
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (lines[i].kind != Line::Section || !sameName(lines[i].name, section))
+            continue;
+        qsizetype end = i + 1;
+        while (end < lines.size() && lines[end].kind != Line::Section)
+            ++end;
+        return { i, end };
+    }
+    return {};
+}
+
+qsizetype findKey(const QList<Line> &lines, SectionRange range, const QString &key)
+{
+    for (qsizetype i = range.header + 1; i < range.end; ++i) {
+        if (lines[i].kind == Line::Key && sameName(lines[i].name, key))
+            return i;
+    }
+    return -1;
+}
+
+QString readValue(const Line &line)
+{
+    QByteArray value = line.value;
+    if (value.size() >= 2 && value.startsWith('"') && value.endsWith('"'))
+        value = value.mid(1, value.size() - 2);
+    return QString::fromLatin1(value.left(MaxValueLength));
+}
+
+// The file's bytes: empty for a missing file, nothing for one that exists but cannot be read.
+std::optional<QByteArray> readFile(const QString &filename)
+{
+    QFile file(filename);
+    if (!file.exists())
+        return QByteArray();
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray data = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return data;
+}
+
+// A value is one line of the file: a line break or NUL in it would end the value there anyway,
+// and must not start a line (a section or a key) of its own.
+QByteArray storedValue(const QString &value)
+{
+    QByteArray bytes = value.toLatin1(); // a character above U+00FF becomes "?"
+    for (const char stop : { '\r', '\n', '\0' }) {
+        const qsizetype at = bytes.indexOf(stop);
+        if (at >= 0)
+            bytes.truncate(at);
+    }
+    return bytes;
+}
+
+// What the text up to `end` lacks to finish its last line, so that text added there starts
+// a line of its own.
+QByteArray missingLineEnd(const QByteArray &data, qsizetype end)
+{
+    if (end == 0 || data.at(end - 1) == '\n')
+        return {};
+    return data.at(end - 1) == '\r' ? QByteArray("\n") : QByteArray("\r\n");
+}
+
+bool saveFile(const QString &filename, const QByteArray &data)
+{
+    if (!QDir().mkpath(QFileInfo(filename).absolutePath()))
+        return false;
+    QSaveFile file(filename);
+    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.commit();
+}
+
+} // namespace
+
+QString ReadINI(const QString &section, const QString &key, const QString &filename)
+{
+    const QList<Line> lines = parseLines(readFile(filename).value_or(QByteArray()));
+    const SectionRange range = findSection(lines, section);
+    if (!range.found())
+        return {};
+    const qsizetype at = findKey(lines, range, key);
+    return at < 0 ? QString() : readValue(lines[at]);
+}
+
+QList<IniEntry> readIniSection(const QString &section, const QString &filename)
+{
+    const QList<Line> lines = parseLines(readFile(filename).value_or(QByteArray()));
+    const SectionRange range = findSection(lines, section);
+    QList<IniEntry> entries;
+    if (!range.found())
+        return entries;
+    for (qsizetype i = range.header + 1; i < range.end; ++i) {
+        if (lines[i].kind != Line::Key)
+            continue;
+        const QString key = QString::fromLatin1(lines[i].name);
+        if (findKey(lines, range, key) == i)
+            entries.append({ key, readValue(lines[i]) });
+    }
+    return entries;
+}
+
+bool WriteINI(
+    const QString &section, const QString &key, const QString &value, const QString &filename)
+{
+    std::optional<QByteArray> existing = readFile(filename);
+    if (!existing)
+        return false; // never replace a file that could not be read
+    QByteArray data = std::move(*existing);
+
+    const QList<Line> lines = parseLines(data);
+    const SectionRange range = findSection(lines, section);
+    const QByteArray keyLine = key.toLatin1() + '=' + storedValue(value);
+
+    if (!range.found()) {
+        data += missingLineEnd(data, data.size());
+        data += '[' + section.toLatin1() + "]\r\n" + keyLine + "\r\n";
+    } else if (const qsizetype at = findKey(lines, range, key); at >= 0) {
+        // The key keeps its spelling in the file; only the line's text changes.
+        const Line &line = lines[at];
+        data.replace(line.begin, line.end - line.begin, line.name + '=' + storedValue(value));
+    } else {
+        // After the section's last line that is not blank, before any blank lines that
+        // separate it from what follows.
+        qsizetype last = range.header;
+        for (qsizetype i = range.header + 1; i < range.end; ++i) {
+            if (!data.mid(lines[i].begin, lines[i].end - lines[i].begin).trimmed().isEmpty())
+                last = i;
+        }
+        const qsizetype insertAt = lines[last].next;
+        data.insert(insertAt, missingLineEnd(data, insertAt) + keyLine + "\r\n");
+    }
+    return saveFile(filename, data);
+}
+
+} // namespace ve715

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "link/IniFile.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+namespace ve715 {
+
+// A serial device present on this computer.
+struct SerialDevice {
+    QString path;     // e.g. /dev/ttyUSB0
+    bool usb = false; // a USB or ACM adapter
+};
+
+// The device behind port number `port` ("COM" and the number): the entry "COMn" of [Ports]
+// when there is one; otherwise the numbers without an entry, in ascending order, take the
+// present devices that no entry names, USB and ACM adapters first, each group by path.
+// Empty when the number maps to nothing; port 0 is no port. The present devices are asked for
+// only when the number has no entry.
+QString deviceForPort(quint16 port, const QList<IniEntry> &portsSection,
+    const std::function<QList<SerialDevice>()> &presentDevices);
+
+// The device of "COMn" at this moment, from the [Ports] section of the settings file and the
+// devices present now, or empty when that path does not exist; on Windows "COMn" itself.
+QString portDevice(quint16 port);
+
+} // namespace ve715

@@ -1,0 +1,79 @@
+#include "link/PresentDevices.h"
+
+#include <QtGlobal>
+
+#ifdef Q_OS_LINUX
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <fcntl.h>
+#include <linux/serial.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+#else
+#include <QSerialPortInfo>
+#endif
+
+namespace ve715 {
+
+#ifdef Q_OS_LINUX
+namespace {
+
+// The 8250 driver registers its ports whether or not a UART is behind them; like
+// QSerialPortInfo, count only those whose UART type is known.
+bool hasUart(const QString &devicePath)
+{
+    const int fd = ::open(
+        QFile::encodeName(devicePath).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    serial_struct info {};
+    const bool known = ::ioctl(fd, TIOCGSERIAL, &info) == 0 && info.type != PORT_UNKNOWN;
+    ::close(fd);
+    return known;
+}
+
+// Virtual consoles and the pseudo-terminal multiplexer: no hardware behind them, and told
+// apart by name alone (a look into sysfs costs time for each of the many).
+bool isVirtualTerminal(const QString &name)
+{
+    static const QRegularExpression pattern(QStringLiteral("^(tty[0-9]*|console|ptmx)$"));
+    return pattern.match(name).hasMatch();
+}
+
+} // namespace
+
+QList<SerialDevice> presentSerialDevices()
+{
+    const QString ttyClass = QStringLiteral("/sys/class/tty/");
+    QList<SerialDevice> devices;
+    QDirIterator entries(ttyClass, QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+    while (entries.hasNext()) {
+        entries.next();
+        const QString name = entries.fileName();
+        if (isVirtualTerminal(name))
+            continue;
+        const QFileInfo hardware(ttyClass + name + QStringLiteral("/device"));
+        if (!hardware.exists())
+            continue;
+        const QString path = QStringLiteral("/dev/") + name;
+        if (name.startsWith(QLatin1String("ttyS")) && !hasUart(path))
+            continue;
+        devices.append({ path, hardware.canonicalFilePath().contains(QLatin1String("/usb")) });
+    }
+    return devices;
+}
+#else
+QList<SerialDevice> presentSerialDevices()
+{
+    QList<SerialDevice> devices;
+    for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts())
+        devices.append({ info.systemLocation(), info.hasVendorIdentifier() });
+    return devices;
+}
+#endif
+
+} // namespace ve715

@@ -1,0 +1,247 @@
+#include "link/SerialLink.h"
+
+#include "link/PortNames.h"
+
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QScopedValueRollback>
+#include <QSerialPort>
+#include <QStringList>
+#include <QTimer>
+
+#include <chrono>
+#include <optional>
+
+namespace ve715 {
+namespace {
+
+using namespace std::chrono_literals;
+
+// The longest close() waits for queued bytes to go out (the exit request is sent right
+// before the link is closed and the program ends).
+constexpr std::chrono::milliseconds CloseDrainTime = 500ms;
+
+struct LineSettings {
+    qint32 baudRate = 0;
+    QSerialPort::Parity parity = QSerialPort::NoParity;
+    QSerialPort::DataBits dataBits = QSerialPort::Data8;
+    QSerialPort::StopBits stopBits = QSerialPort::OneStop;
+};
+
+// "9600,n,8,1": baud rate, parity letter, data bits, stop bits.
+std::optional<LineSettings> parseLineSettings(const QString &text)
+{
+    const QStringList parts = text.split(u',');
+    if (parts.size() != 4)
+        return std::nullopt;
+    LineSettings line;
+    bool ok = false;
+    line.baudRate = parts[0].trimmed().toInt(&ok);
+    if (!ok || line.baudRate <= 0)
+        return std::nullopt;
+
+    const QString parity = parts[1].trimmed().toLower();
+    if (parity == u"n")
+        line.parity = QSerialPort::NoParity;
+    else if (parity == u"e")
+        line.parity = QSerialPort::EvenParity;
+    else if (parity == u"o")
+        line.parity = QSerialPort::OddParity;
+    else if (parity == u"m")
+        line.parity = QSerialPort::MarkParity;
+    else if (parity == u"s")
+        line.parity = QSerialPort::SpaceParity;
+    else
+        return std::nullopt;
+
+    const int dataBits = parts[2].trimmed().toInt(&ok);
+    if (!ok || dataBits < 5 || dataBits > 8)
+        return std::nullopt;
+    line.dataBits = QSerialPort::DataBits(dataBits);
+
+    const QString stopBits = parts[3].trimmed();
+    if (stopBits == u"1")
+        line.stopBits = QSerialPort::OneStop;
+    else if (stopBits == u"1.5")
+        line.stopBits = QSerialPort::OneAndHalfStop;
+    else if (stopBits == u"2")
+        line.stopBits = QSerialPort::TwoStop;
+    else
+        return std::nullopt;
+    return line;
+}
+
+QSerialPort::FlowControl flowControlFor(qint32 handshaking)
+{
+    switch (handshaking) {
+    case 1:
+        return QSerialPort::SoftwareControl;
+    case 2:
+    case 3:
+        return QSerialPort::HardwareControl;
+    default:
+        return QSerialPort::NoFlowControl;
+    }
+}
+
+// Why QSerialPort refused to open the device.
+LinkError openFailure(QSerialPort::SerialPortError error, const QString &device)
+{
+    switch (error) {
+    case QSerialPort::DeviceNotFoundError:
+    case QSerialPort::ResourceError: // a device node without hardware behind it
+        return LinkError::NoSuchPort;
+    case QSerialPort::OpenError:
+        return LinkError::AlreadyOpen;
+    case QSerialPort::PermissionError: {
+#ifdef Q_OS_WIN
+        // Windows denies access to a port that another program holds.
+        Q_UNUSED(device);
+        return LinkError::Busy;
+#else
+        // Qt reports a port locked by another program as a permission error too; a device
+        // that we may read and write is such a port.
+        const QFileInfo file(device);
+        return file.isReadable() && file.isWritable() ? LinkError::Busy
+                                                      : LinkError::PermissionDenied;
+#endif
+    }
+    default:
+        return LinkError::Other;
+    }
+}
+
+} // namespace
+
+SerialLink::SerialLink(QObject *parent)
+    : QObject(parent)
+    , m_port(new QSerialPort(this))
+{
+    connect(m_port, &QSerialPort::readyRead, this, &SerialLink::onReadyRead);
+    connect(m_port, &QSerialPort::errorOccurred, this,
+        [this](QSerialPort::SerialPortError error) { onErrorOccurred(error); });
+}
+
+SerialLink::~SerialLink() = default;
+
+QString SerialLink::portName() const
+{
+    return QStringLiteral("COM%1").arg(m_commPort);
+}
+
+bool SerialLink::fail(LinkError error, const QString &text)
+{
+    m_lastError = error;
+    m_lastErrorString = text;
+    return false;
+}
+
+bool SerialLink::open()
+{
+    if (m_port->isOpen())
+        return fail(LinkError::AlreadyOpen);
+    m_lastDevice = portDevice(m_commPort); // anew at every open: a cable may have been plugged in
+    if (m_lastDevice.isEmpty())
+        return fail(LinkError::NoSuchPort);
+    const std::optional<LineSettings> line = parseLineSettings(m_settings);
+    if (!line || !acceptsHandshaking(m_handshaking))
+        return fail(LinkError::NotAccepted);
+
+    m_port->setPortName(m_lastDevice);
+    m_port->setBaudRate(line->baudRate);
+    m_port->setParity(line->parity);
+    m_port->setDataBits(line->dataBits);
+    m_port->setStopBits(line->stopBits);
+    m_port->setFlowControl(flowControlFor(m_handshaking));
+    // Qt has no limit for the bytes waiting to be sent; the transmit buffer size is only kept.
+    m_port->setReadBufferSize(m_inBufferSize);
+    if (!m_port->open(QIODevice::ReadWrite))
+        return fail(openFailure(m_port->error(), m_lastDevice), m_port->errorString());
+    m_lastError = LinkError::None;
+    m_lastErrorString.clear();
+    return true;
+}
+
+void SerialLink::close()
+{
+    if (!m_port->isOpen())
+        return;
+    writeQueuedBytes();
+    if (m_port->isOpen())
+        m_port->close();
+}
+
+// QSerialPort writes only from the event loop. Runs one without user input (no click can
+// start another procedure meanwhile) until the queue is empty, the port fails or the time is
+// up; what is still queued then is dropped by the close.
+void SerialLink::writeQueuedBytes()
+{
+    if (m_port->bytesToWrite() == 0)
+        return;
+    QEventLoop loop;
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    deadline.setTimerType(Qt::PreciseTimer);
+    connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
+    connect(m_port, &QSerialPort::bytesWritten, &loop, [this, &loop] {
+        if (m_port->bytesToWrite() == 0)
+            loop.quit();
+    });
+    connect(m_port, &QSerialPort::aboutToClose, &loop, &QEventLoop::quit);
+    deadline.start(CloseDrainTime);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+bool SerialLink::isOpen() const
+{
+    return m_port->isOpen();
+}
+
+void SerialLink::send(const QByteArray &bytes)
+{
+    if (m_port->isOpen())
+        m_port->write(bytes);
+}
+
+QByteArray SerialLink::takeReceived()
+{
+    return m_port->isOpen() ? m_port->readAll() : QByteArray();
+}
+
+void SerialLink::discardReceived()
+{
+    if (m_port->isOpen())
+        m_port->clear(QSerialPort::Input); // Qt's buffer and the driver's
+}
+
+void SerialLink::onReadyRead()
+{
+    if (m_rThreshold >= 1 && m_port->bytesAvailable() >= m_rThreshold)
+        emit received();
+}
+
+void SerialLink::onErrorOccurred(int error)
+{
+    // Only a failure of the open line counts: a refused open is reported by open(), and a
+    // refused modem-control request (pseudo-terminals, some USB adapters) is no failure.
+    if (m_closingLostPort || !m_port->isOpen())
+        return;
+    switch (QSerialPort::SerialPortError(error)) {
+    case QSerialPort::ResourceError:
+    case QSerialPort::ReadError:
+    case QSerialPort::WriteError:
+        break;
+    default:
+        return;
+    }
+    // A vanished device keeps the port readable, and QSerialPort reports a read error at every
+    // turn of the event loop: closing at the first one ends the storm.
+    {
+        const QScopedValueRollback closing(m_closingLostPort, true);
+        fail(LinkError::Lost, m_port->errorString());
+        m_port->close();
+    }
+    emit lost();
+}
+
+} // namespace ve715

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+class QSerialPort;
+
+namespace ve715 {
+
+// Why an open failed, or why an open link was lost.
+enum class LinkError {
+    None,
+    NoSuchPort,       // the port number maps to no device
+    Busy,             // another program holds the port
+    PermissionDenied, // the user may not use the device
+    AlreadyOpen,      // the link is open already
+    NotAccepted,      // a configuration item the port does not accept
+    Lost,             // the device went away while open (cable pulled)
+    Other,
+};
+
+// The window's one serial line to the tracker. It keeps its configuration across closing
+// and reopening; only START and the start-up probe change it. Everything happens on the
+// thread that created it, and the receive notification is delivered there.
+class SerialLink : public QObject {
+    Q_OBJECT
+
+public:
+    enum class InputMode { Text = 0, Binary = 1 };
+
+    explicit SerialLink(QObject *parent = nullptr);
+    ~SerialLink() override;
+
+    // Configuration items, with the values the link starts with.
+    quint16 commPort() const { return m_commPort; } // 1
+    void setCommPort(quint16 port) { m_commPort = port; }
+    QString settings() const { return m_settings; } // "9600,n,8,1"
+    void setSettings(const QString &settings) { m_settings = settings; }
+    qint32 handshaking() const { return m_handshaking; } // 0
+    void setHandshaking(qint32 mode) { m_handshaking = mode; }
+    // 0 none, 1 XON/XOFF, 2 RTS/CTS, 3 RTS/CTS (Qt has no combined mode); open() refuses others.
+    static bool acceptsHandshaking(qint32 mode) { return mode >= 0 && mode <= 3; }
+    int rThreshold() const { return m_rThreshold; } // 0
+    void setRThreshold(int bytes) { m_rThreshold = bytes; }
+    InputMode inputMode() const { return m_inputMode; } // Text
+    void setInputMode(InputMode mode) { m_inputMode = mode; }
+    quint16 inBufferSize() const { return m_inBufferSize; } // 1024
+    void setInBufferSize(quint16 bytes) { m_inBufferSize = bytes; }
+    quint16 outBufferSize() const { return m_outBufferSize; } // 512
+    void setOutBufferSize(quint16 bytes) { m_outBufferSize = bytes; }
+
+    // "COM" and the port number, the name under which the user knows the port.
+    QString portName() const;
+
+    // Opens port commPort() with the current configuration. On failure the link stays
+    // closed (or open, for AlreadyOpen) and lastError() says why.
+    bool open();
+    // Closes the port after what was queued has been written (at most 500 ms), so the
+    // last command really leaves; meanwhile timers and receive notifications are dispatched,
+    // user input is not. Closing a closed link does nothing.
+    void close();
+    bool isOpen() const;
+
+    // Queues the bytes and returns at once; on a closed link it does nothing.
+    void send(const QByteArray &bytes);
+    // All bytes received and not yet taken, oldest first; leaves the receive buffer empty.
+    // The bytes are the same in either input mode.
+    QByteArray takeReceived();
+    // Drops every byte waiting in the receive buffer.
+    void discardReceived();
+
+    LinkError lastError() const { return m_lastError; }
+    // The system's own words for the last failure, for LinkError::Other.
+    QString lastErrorString() const { return m_lastErrorString; }
+    // The device path that the last open used or tried, for messages.
+    QString lastDevice() const { return m_lastDevice; }
+
+signals:
+    // At least rThreshold() received bytes are waiting; raised only while open and the
+    // threshold is at least 1.
+    void received();
+    // The open link failed under us (device gone); the link has closed itself. Raised once.
+    void lost();
+
+private:
+    bool fail(LinkError error, const QString &text = {});
+    void writeQueuedBytes();
+    void onReadyRead();
+    void onErrorOccurred(int error);
+
+    QSerialPort *m_port = nullptr;
+    quint16 m_commPort = 1;
+    QString m_settings = QStringLiteral("9600,n,8,1");
+    qint32 m_handshaking = 0;
+    int m_rThreshold = 0;
+    InputMode m_inputMode = InputMode::Text;
+    quint16 m_inBufferSize = 1024;
+    quint16 m_outBufferSize = 512;
+    LinkError m_lastError = LinkError::None;
+    QString m_lastErrorString;
+    QString m_lastDevice;
+    bool m_closingLostPort = false;
+};
+
+} // namespace ve715

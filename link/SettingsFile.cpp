@@ -1,0 +1,51 @@
+#include "link/SettingsFile.h"
+
+#include "link/IniFile.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace ve715 {
+namespace {
+
+const QString Section = QStringLiteral("ZIVIver");
+const QString FileName = QStringLiteral("ZIVIver.ini");
+
+} // namespace
+
+QString settingsFilePath()
+{
+    const QString beside = QCoreApplication::applicationDirPath() + u'/' + FileName;
+    if (QFileInfo(beside).isFile())
+        return beside;
+    // AppConfigLocation of an application named ve715-config without an organisation, whatever
+    // name the running executable goes by (the tests and the benchmarks have their own).
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+        + QStringLiteral("/ve715-config/") + FileName;
+}
+
+QString readSetting(const QString &key)
+{
+    return ReadINI(Section, key, settingsFilePath());
+}
+
+void WriteCommSet(const QString &PortNo, const QString &BaudRate, const QString &StopBits,
+    const QString &Parity, const QString &Databits, const QString &FlowControl,
+    const QString &InBuff, const QString &OutBuff)
+{
+    const std::pair<const char *, const QString &> settings[] = {
+        { "par5", PortNo },
+        { "par4", BaudRate },
+        { "par1", StopBits },
+        { "par3", Parity },
+        { "par2", Databits },
+        { "par0", FlowControl },
+        { "InBuff", InBuff },
+        { "OutBuff", OutBuff },
+    };
+    for (const auto &[key, value] : settings)
+        WriteINI(Section, QString::fromLatin1(key), value, settingsFilePath());
+}
+
+} // namespace ve715

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+namespace ve715 {
+
+// The settings file ZIVIver.ini: beside the executable when a file of that name is there (a
+// portable install), otherwise in the user's configuration folder "ve715-config". The path is
+// formed anew for every use, so a file dropped beside the program counts from the next read.
+QString settingsFilePath();
+
+// The value of a key of section [ZIVIver] in the settings file.
+QString readSetting(const QString &key);
+
+// Stores the eight port settings under par5, par4, par1, par3, par2, par0, InBuff and OutBuff
+// of [ZIVIver], one write of the file each, exactly as passed. A failed write goes unnoticed:
+// the next reads return what the file held before.
+void WriteCommSet(const QString &PortNo, const QString &BaudRate, const QString &StopBits,
+    const QString &Parity, const QString &Databits, const QString &FlowControl,
+    const QString &InBuff, const QString &OutBuff);
+
+} // namespace ve715

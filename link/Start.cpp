@@ -1,0 +1,108 @@
+#include "link/Start.h"
+
+#include "editor/ConfigWindow.h"
+#include "link/FailureTexts.h"
+#include "link/SerialLink.h"
+#include "link/SettingsFile.h"
+#include "link/WaitMs.h"
+
+#include <QRegularExpression>
+
+#include <limits>
+#include <optional>
+
+namespace ve715 {
+namespace {
+
+// Reads the text strictly as a whole number of type T: an optional sign and decimal digits,
+// nothing else, within the range of T. Returns what is wrong with it, if anything.
+template <typename T> std::optional<SettingFault> readNumber(const QString &text, T &number)
+{
+    static const QRegularExpression wholeNumber(QStringLiteral("^[+-]?[0-9]+$"));
+    if (!wholeNumber.match(text).hasMatch())
+        return SettingFault::NotWholeNumber;
+    bool ok = false;
+    const qlonglong value = text.toLongLong(&ok);
+    if (!ok || value < std::numeric_limits<T>::min() || value > std::numeric_limits<T>::max())
+        return SettingFault::OutOfRange;
+    number = T(value);
+    return std::nullopt;
+}
+
+// Steps 2, 3, 6 and 7: the configuration from the settings file, or the reason why it cannot
+// be read.
+std::optional<QString> readConfiguration(const QString &portText, StartConfiguration &configuration)
+{
+    const QString par0 = QStringLiteral("par0");
+    if (const auto fault = readNumber(readSetting(par0), configuration.handshaking))
+        return settingFailureReason(*fault, par0);
+    if (!SerialLink::acceptsHandshaking(configuration.handshaking))
+        return settingFailureReason(SettingFault::NotAccepted, par0);
+
+    if (const auto fault = readPortNumber(portText, configuration.commPort)) {
+        return settingFailureReason(*fault, QStringLiteral("par5"));
+    }
+
+    for (const auto &[key, size] :
+        { std::pair { QStringLiteral("InBuff"), &configuration.inBufferSize },
+            std::pair { QStringLiteral("OutBuff"), &configuration.outBufferSize } }) {
+        if (const auto fault = readNumber(readSetting(key), *size))
+            return settingFailureReason(*fault, key);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<SettingFault> readPortNumber(const QString &portText, quint16 &port)
+{
+    // The first three characters, normally "COM", are skipped unread.
+    if (const auto fault = readNumber(portText.mid(3), port))
+        return *fault == SettingFault::NotWholeNumber ? SettingFault::NoPortNumber : *fault;
+    return std::nullopt;
+}
+
+void configureLink(SerialLink &link, const StartConfiguration &configuration)
+{
+    link.setSettings(QStringLiteral("9600,n,8,1"));
+    link.setHandshaking(configuration.handshaking);
+    link.setCommPort(configuration.commPort);
+    link.setRThreshold(1);
+    link.setInputMode(SerialLink::InputMode::Binary);
+    link.setInBufferSize(configuration.inBufferSize);
+    link.setOutBufferSize(configuration.outBufferSize);
+}
+
+bool START(ConfigWindow &window, SerialLink &link)
+{
+    // An open link belongs to the procedure inside whose wait this runs; it refuses a new
+    // configuration and a second open.
+    if (link.isOpen())
+        return true;
+
+    const QString portText = readSetting(QStringLiteral("par5"));
+    StartConfiguration configuration;
+    if (const std::optional<QString> fault = readConfiguration(portText, configuration)) {
+        window.setStatusText(startFailureText(portText, *fault));
+        return false;
+    }
+    configureLink(link, configuration);
+    if (!link.open()) {
+        window.setStatusText(startFailureText(portText, linkFailureReason(link)));
+        return false;
+    }
+
+    window.setStatusText(QStringLiteral("ComPort") + readSetting(QStringLiteral("par5"))
+        + QStringLiteral(" is Open , Connecting....."));
+    WaitMs(200);
+    if (!link.isOpen()) {
+        // Closed by a stop click, or the device went away.
+        if (link.lastError() == LinkError::Lost)
+            window.setStatusText(startFailureText(portText, linkFailureReason(link)));
+        return false;
+    }
+    link.discardReceived();
+    return true;
+}
+
+} // namespace ve715

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "link/FailureTexts.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace ve715 {
+
+class ConfigWindow;
+class SerialLink;
+
+// The values START takes from the settings file; the defaults are those that the Read Config
+// procedure stores there.
+struct StartConfiguration {
+    quint16 commPort = 1;
+    qint32 handshaking = 0;
+    quint16 inBufferSize = 2048;
+    quint16 outBufferSize = 2048;
+};
+
+// The port number of a port text such as "COM3": the whole number from its fourth character
+// on, or what keeps the text from naming a port.
+std::optional<SettingFault> readPortNumber(const QString &portText, quint16 &port);
+
+// Configures the link as START does, from the given values instead of the settings file:
+// line settings "9600,n,8,1", the port number, the handshaking number, receive threshold 1,
+// binary input and the buffer sizes. The link is not opened.
+void configureLink(SerialLink &link, const StartConfiguration &configuration);
+
+// Configures the link from par0, par5, InBuff and OutBuff of the settings file, opens it, shows
+// "ComPort" with par5 and " is Open , Connecting....." on StatusLine, waits 200 ms and drops the
+// received bytes still waiting. When a setting does not read as a number in the range of its
+// item, or the port does not open, the link stays closed and keeps its configuration, and
+// StatusLine says which port failed and why. A link that is open already (START run from
+// inside another procedure's wait) is left as it is. Returns whether the link is open at the end.
+bool START(ConfigWindow &window, SerialLink &link);
+
+} // namespace ve715

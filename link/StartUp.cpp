@@ -1,0 +1,26 @@
+#include "link/StartUp.h"
+
+#include "editor/ConfigWindow.h"
+#include "link/SerialLink.h"
+#include "link/SettingsFile.h"
+
+namespace ve715 {
+
+QString savedPortName()
+{
+    return readSetting(QStringLiteral("par5"));
+}
+
+void probePorts(ConfigWindow &window, SerialLink &link)
+{
+    constexpr quint16 LastProbedPort = 16;
+    for (quint16 port = 1; port <= LastProbedPort; ++port) {
+        link.setCommPort(port);
+        if (!link.open())
+            continue;
+        window.appendPortName(link.portName(), link.lastDevice());
+        link.close();
+    }
+}
+
+} // namespace ve715

@@ -1,0 +1,113 @@
+#include "procedures/ReadConfig.h"
+
+#include "editor/ConfigWindow.h"
+#include "link/FailureTexts.h"
+#include "link/SerialLink.h"
+#include "link/SettingsFile.h"
+#include "link/Start.h"
+#include "link/WaitMs.h"
+#include "procedures/Idle.h"
+#include "procedures/PortNameRule.h"
+#include "procedures/ProcedureRun.h"
+#include "procedures/StatusTexts.h"
+#include "protocol/Commands.h"
+#include "protocol/ReceiveState.h"
+
+namespace ve715 {
+
+namespace {
+constexpr int Attempts = 20;
+constexpr int AttemptWaitMs = 500;
+constexpr int DisplayWaitMs = 1000;
+} // namespace
+
+ReadConfig::ReadConfig(ConfigWindow &window, SerialLink &link, ReceiveState &rx, ProcedureRun &run)
+    : m_window(window)
+    , m_link(link)
+    , m_rx(rx)
+    , m_run(run)
+{
+}
+
+void ReadConfig::Command1_Click()
+{
+    if (m_link.isOpen()) {
+        stop();
+        return;
+    }
+
+    const ProcedureRun::Ticket ticket = m_run.begin();
+    m_window.setButtonCaption(Button::ReadConfig, QStringLiteral("Stop"));
+    m_window.setControlEnabled(Control::WriteConfig, false);
+
+    const QString portName = m_window.text(TextField::PortName);
+    if (comPortName(portName) != portName)
+        m_window.setText(TextField::PortName, comPortName(portName));
+    WriteCommSet(m_window.text(TextField::PortName), QStringLiteral("9600"), QStringLiteral("1"),
+                 QStringLiteral("n"), QStringLiteral("8"), QStringLiteral("0"),
+                 QStringLiteral("2048"), QStringLiteral("2048"));
+
+    // A START that could not open the port has said why on the status line; that reason
+    // stays, and the window goes back to idle. A stop during START's own wait ends here too.
+    if (!START(m_window, m_link)) {
+        if (m_run.isCurrent(ticket)) {
+            returnToIdle(m_window, m_link);
+            m_run.release(ticket);
+        }
+        return;
+    }
+
+    for (ConnectAttempt = 1; ConnectAttempt <= Attempts; ++ConnectAttempt) {
+        // A newer procedure started inside our wait: the window is its business now.
+        if (!m_run.isCurrent(ticket))
+            return;
+        // A pulled cable closed the link under us: say so instead of counting on.
+        if (!m_link.isOpen() && m_link.lastError() == LinkError::Lost) {
+            m_window.setStatusText(
+                    startFailureText(m_link.portName(), linkFailureReason(m_link)));
+            returnToIdle(m_window, m_link);
+            m_run.release(ticket);
+            return;
+        }
+        m_window.setStatusText(status::attempt(ConnectAttempt));
+        // Stopped: the stop click has restored the button; the procedure just ends.
+        if (!m_link.isOpen())
+            return;
+        m_link.send(commands::Setup);
+        if (ConnectAttempt == Attempts)
+            m_window.appendStatusText(status::ConnectionFails);
+
+        if (m_rx.SetupAck == 1) {
+            m_window.setStatusText(status::ConnectionSuccessful);
+            m_link.send(commands::Display);
+            m_rx.LineBuffer.clear();
+            m_rx.SetupAck = 0;
+            const quint32 linesBefore = m_rx.ConfigLines;
+            WaitMs(DisplayWaitMs);
+            if (!m_run.isCurrent(ticket))
+                return;
+            // Success only when the tracker's configuration actually arrived.
+            m_window.appendStatusText(m_rx.ConfigLines != linesBefore ? status::ReadSuccessfully
+                                                                      : status::ReadFailure);
+            break;
+        }
+        WaitMs(AttemptWaitMs);
+    }
+
+    if (!m_run.isCurrent(ticket))
+        return;
+    returnToIdle(m_window, m_link);
+    m_rx.LineBuffer.clear();
+    m_run.release(ticket);
+}
+
+void ReadConfig::stop()
+{
+    m_window.setButtonCaption(Button::ReadConfig, QStringLiteral("Read Config"));
+    m_link.close();
+    m_window.setControlEnabled(Control::ReadConfig, true);
+    // The stopped procedure winds down inside its wait; the buttons are free again.
+    m_run.releaseCurrent();
+}
+
+} // namespace ve715

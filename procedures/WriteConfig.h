@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace ve715 {
+
+class ConfigWindow;
+class ProcedureRun;
+class SerialLink;
+struct ReceiveState;
+
+// Write Config: sends the sixteen field commands in their fixed order, paced, checks
+// DelayTime, the map offsets and Frequency on the way, and reports whether the tracker
+// acknowledged.
+class WriteConfig {
+public:
+    WriteConfig(ConfigWindow &window, SerialLink &link, ReceiveState &rx, ProcedureRun &run);
+
+    void Command2_Click();
+
+private:
+    // Each returns the reason to stop with, or nothing to go on.
+    std::optional<QString> openLink();
+    std::optional<QString> sendField(int fieldNumber);
+    std::optional<QString> sendMapFix();
+    std::optional<QString> check(int fieldNumber) const;
+    QString linkFailure() const;
+
+    ConfigWindow &m_window;
+    SerialLink &m_link;
+    ReceiveState &m_rx;
+    ProcedureRun &m_run;
+};
+
+} // namespace ve715

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QByteArray>
+
+namespace ve715 {
+
+class ConfigWindow;
+struct ReceiveState;
+
+// The receive handler: assembles the tracker's reply lines in LineBuffer and, after every
+// byte, interprets the line as it stands (InterpretLine), writing decoded values straight
+// into the window and setting SetupAck or WriteAck. A line is read by its first two
+// characters alone, whatever procedure runs. Lines as the tracker sends them, for example:
+//     "00 VE715 V1.3"  "01 NOCALL9"  "06 >/"  "14 0PP"  "15 0!3035.00N/11417.00ErPHG1010"
+class ReceiveHandler {
+public:
+    // Real reply lines are a few dozen characters long. LineBuffer keeps at most this many;
+    // the further characters of a longer line are dropped until its line feed, so that a
+    // flood without line feeds (a wrong baud rate, a runaway device) costs a constant time
+    // per byte instead of a pass over an ever longer line.
+    static constexpr qsizetype LineBufferLimit = 1024;
+
+    ReceiveHandler(ConfigWindow &window, ReceiveState &state);
+
+    // One receive notification, with the bytes that it delivered (the link's takeReceived()).
+    void MSComm1_OnComm(const QByteArray &received);
+
+private:
+    void InterpretLine();
+
+    ConfigWindow &m_window;
+    ReceiveState &m_state;
+};
+
+} // namespace ve715

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace ve715 {
+
+// What the receive handler keeps between receive notifications, shared with the procedures
+// that poll the two acknowledgement flags.
+struct ReceiveState {
+    QByteArray RxBytes;  // the bytes of the latest receive notification
+    QString LineBuffer;  // the reply line being assembled
+    quint8 SetupAck = 0; // an "SE" line arrived
+    quint8 WriteAck = 0; // an "OK" line arrived
+    // Passes that interpreted a configuration line ("00" to "17"): Read Config reports
+    // success only when this grew while it waited for the tracker's configuration.
+    quint32 ConfigLines = 0;
+};
+
+} // namespace ve715

@@ -1,0 +1,111 @@
+#include "sim/SimCommandLine.h"
+
+#include "sim/ReplyWriter.h"
+#include "sim/SimTracker.h"
+
+#include <QCommandLineParser>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace ve715::sim {
+
+namespace {
+
+[[noreturn]] void fail(const QString &message)
+{
+    std::fprintf(stderr, "ve715-sim: %s\n", qPrintable(message));
+    std::exit(2);
+}
+
+int count(const QCommandLineParser &parser, const QCommandLineOption &option, int lowest)
+{
+    bool ok = false;
+    const int value = parser.value(option).toInt(&ok);
+    if (!ok || value < lowest)
+        fail(QStringLiteral("--%1 needs a whole number of at least %2")
+                 .arg(option.names().constFirst())
+                 .arg(lowest));
+    return value;
+}
+
+QString description()
+{
+    return QStringLiteral(
+        "A simulated Duvidav VE715 tracker on a pseudo-terminal, for trying and testing\n"
+        "ve715-config without hardware. The first line printed is the device to open as\n"
+        "the tool's port. Commands are told apart by the pauses between them: a request\n"
+        "word (@SETUP, @DISP, @EXIT) is answered as soon as it is complete, anything\n"
+        "else once the line has been silent for %1 ms. Answers: SETUP OK to @SETUP,\n"
+        "the lines 00 to 17 to @DISP, OK to each field command, nothing to @EXIT.\n"
+        "The configuration file holds one NN=value line per field, the value as the\n"
+        "display line shows it after \"NN:\", with backslash escapes (\\\\ \\0 \\r \\n\n"
+        "\\t \\xHH). SIGINT, SIGTERM and SIGHUP end the program and remove its link.")
+        .arg(SimTracker::kCommandSilence.count());
+}
+
+} // namespace
+
+SimCommandLine parseSimCommandLine(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(description());
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption link("link",
+        "Make a symbolic link to the slave at <path> (an existing symbolic link is replaced, "
+        "any other file refused); it is removed at the end.",
+        "path");
+    const QCommandLineOption config("config",
+        "Load the configuration from <file> (factory values when it does not exist) and save "
+        "it there after every field command.",
+        "file");
+    const QCommandLineOption log("log",
+        "Print every command received (ms since start, text with escapes, hex) and every "
+        "reply to stdout.");
+    const QCommandLineOption version("version",
+        "Version text of the 00 line (default: " + QString::fromLatin1(SimOptions().version) + ").",
+        "text");
+    const QCommandLineOption silent("silent", "Answer nothing.");
+    const QCommandLineOption ackFrom("ack-from", "Answer only the <n>-th and later @SETUP.", "n");
+    const QCommandLineOption noOk("no-ok", "Never answer a field command with OK.");
+    const QCommandLineOption split("split",
+        QStringLiteral("Send every reply byte by byte, %1 ms before each byte.")
+            .arg(ReplyWriter::kBytePause.count()));
+    const QCommandLineOption lf("lf", "End lines with LF alone.");
+    const QCommandLineOption garbage(
+        "garbage", "Send <n> random bytes, none of them CR or LF, after the display lines.", "n");
+    const QCommandLineOption hangup("hangup-after",
+        "Close the line when the <n>-th command has arrived (it is applied, not answered) "
+        "and end.",
+        "n");
+    parser.addOptions(
+        { link, config, log, version, silent, ackFrom, noOk, split, lf, garbage, hangup });
+    if (!parser.parse(arguments))
+        fail(parser.errorText());
+    if (parser.isSet(help) || parser.isSet("help-all"))
+        parser.showHelp(0);
+    if (!parser.positionalArguments().isEmpty())
+        fail(QStringLiteral("unexpected argument %1")
+                 .arg(parser.positionalArguments().constFirst()));
+
+    SimCommandLine result;
+    result.linkPath = parser.value(link);
+    result.log = parser.isSet(log);
+    SimOptions &options = result.options;
+    options.configFile = parser.value(config);
+    if (parser.isSet(version))
+        options.version = parser.value(version).toLatin1();
+    options.silent = parser.isSet(silent);
+    if (parser.isSet(ackFrom))
+        options.ackFrom = count(parser, ackFrom, 1);
+    options.noOk = parser.isSet(noOk);
+    options.split = parser.isSet(split);
+    options.lfOnly = parser.isSet(lf);
+    if (parser.isSet(garbage))
+        options.garbage = count(parser, garbage, 0);
+    if (parser.isSet(hangup))
+        options.hangupAfter = count(parser, hangup, 1);
+    return result;
+}
+
+} // namespace ve715::sim

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace ve715::sim {
+
+// How the simulated tracker behaves. The defaults make a well-behaved VE715 with the
+// factory configuration; each other setting is one way of misbehaving on purpose.
+struct SimOptions {
+    // Version text of the "00" display line. With "A" as its first and "T" or "4" as its
+    // fifth character the tool would grey DigiEnable or SavePower; this one greys neither.
+    QByteArray version = "VE715 V1.3";
+    // Loaded at start and saved after every field command; empty: factory values, not saved.
+    QString configFile {};
+    bool silent = false; // answer nothing at all
+    int ackFrom = 1;     // only the ackFrom-th and later "@SETUP" get the "SE" line
+    bool noOk = false;   // never answer a field command
+    bool split = false;  // every reply byte by byte, with a short pause before each
+    bool lfOnly = false; // lines end in LF alone instead of CR LF
+    int garbage = 0;     // random bytes, no CR or LF among them, after the display lines
+    int hangupAfter = 0; // close the line at this command, unanswered; 0: never
+};
+
+} // namespace ve715::sim

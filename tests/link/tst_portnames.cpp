@@ -1,0 +1,79 @@
+#include "link/PortNames.h"
+#include "link/PresentDevices.h"
+
+#include <QTest>
+
+using namespace ve715;
+
+using Devices = QList<SerialDevice>;
+using Entries = QList<IniEntry>;
+
+class PortNamesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void resolves_data();
+    void resolves();
+    void presentDevicesAreDevices();
+};
+
+void PortNamesTest::resolves_data()
+{
+    QTest::addColumn<Entries>("ports");
+    QTest::addColumn<Devices>("present");
+    QTest::addColumn<QStringList>("expected"); // COM1, COM2, ... in turn; "" for nothing
+
+    const Devices mixed = { { "/dev/ttyS1", false }, { "/dev/ttyUSB1", true },
+        { "/dev/ttyACM0", true }, { "/dev/ttyS0", false }, { "/dev/ttyUSB0", true } };
+
+    QTest::newRow("no devices, no entries: nothing, port 0 is no port")
+        << Entries {} << Devices {} << QStringList { "", "", "" };
+    QTest::newRow("USB and ACM first, then the others, each by path")
+        << Entries {} << mixed
+        << QStringList { "/dev/ttyACM0", "/dev/ttyUSB0", "/dev/ttyUSB1", "/dev/ttyS0", "/dev/ttyS1",
+               "" };
+    QTest::newRow("a single USB cable is COM1")
+        << Entries {} << Devices { { "/dev/ttyS0", false }, { "/dev/ttyUSB0", true } }
+        << QStringList { "/dev/ttyUSB0", "/dev/ttyS0" };
+    QTest::newRow("entries win, the rest fill the numbers without entry")
+        << Entries { { "COM2", "/dev/pts/4" }, { "com4", "/tmp/ve715" } } << mixed
+        << QStringList { "/dev/ttyACM0", "/dev/pts/4", "/dev/ttyUSB0", "/tmp/ve715", "/dev/ttyUSB1",
+               "/dev/ttyS0", "/dev/ttyS1", "" };
+    QTest::newRow("a device named in an entry is not given out again")
+        << Entries { { "COM3", "/dev/ttyUSB0" }, { "Other", "/dev/ttyS0" } } << mixed
+        << QStringList { "/dev/ttyACM0", "/dev/ttyUSB1", "/dev/ttyUSB0", "/dev/ttyS1", "" };
+    QTest::newRow("empty entries and keys that are no port name are ignored") << Entries {
+        { "COM1", "" }, { "COM01", "/dev/a" }, { "COM", "/dev/b" }, { "XCOM2", "/dev/c" }
+    } << Devices { { "/dev/ttyUSB0", true } } << QStringList { "/dev/ttyUSB0", "" };
+    QTest::newRow("high numbers map too")
+        << Entries { { "COM20", "/dev/pts/9" } } << Devices {} << QStringList {};
+}
+
+void PortNamesTest::resolves()
+{
+    QFETCH(Entries, ports);
+    QFETCH(Devices, present);
+    QFETCH(QStringList, expected);
+
+    const auto presentNow = [&] { return present; };
+    QCOMPARE(deviceForPort(0, ports, presentNow), QString());
+    for (qsizetype i = 0; i < expected.size(); ++i)
+        QCOMPARE(deviceForPort(quint16(i + 1), ports, presentNow), expected[i]);
+    for (const IniEntry &entry : ports) {
+        if (entry.key.compare(u"COM20", Qt::CaseInsensitive) == 0)
+            QCOMPARE(deviceForPort(20, ports, presentNow), entry.value);
+    }
+}
+
+void PortNamesTest::presentDevicesAreDevices()
+{
+    // Whatever this machine has: device nodes, never virtual consoles or pseudo-terminals.
+    for (const SerialDevice &device : presentSerialDevices()) {
+        QVERIFY2(device.path.startsWith(u"/dev/tty"), qPrintable(device.path));
+        QVERIFY2(!device.path.contains(QRegularExpression(QStringLiteral("^/dev/tty[0-9]*$"))),
+            qPrintable(device.path));
+    }
+}
+
+QTEST_GUILESS_MAIN(PortNamesTest)
+#include "tst_portnames.moc"

@@ -1,0 +1,310 @@
+#include "Pty.h"
+#include "SettingsFixture.h"
+#include "editor/ConfigWindow.h"
+#include "link/SerialLink.h"
+#include "link/Start.h"
+#include "link/StartUp.h"
+
+#include <QComboBox>
+#include <QSerialPort>
+#include <QTest>
+#include <QTimer>
+
+using namespace ve715;
+
+namespace {
+
+// The keys that the Read Config procedure stores, with the given port name.
+QByteArray readConfigSettings(const QByteArray &par5)
+{
+    return "[ZIVIver]\r\npar5=" + par5
+        + "\r\npar4=9600\r\npar1=1\r\npar3=n\r\npar2=8\r\npar0=0\r\nInBuff=2048\r\nOutBuff="
+          "2048\r\n";
+}
+
+// What the Read Config procedure stores for COM1, with COM1 mapped to the pty.
+bool putCom1Settings(const Pty &pty)
+{
+    return putSettingsFile(
+        readConfigSettings("COM1") + "[Ports]\r\n" + portLine(1, pty.slavePath()));
+}
+
+QByteArray replaced(QByteArray settings, const QByteArray &line, const QByteArray &by)
+{
+    return settings.replace(line, by);
+}
+
+} // namespace
+
+class StartTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void configuresAndOpensFromTheSettingsFile_data();
+    void configuresAndOpensFromTheSettingsFile();
+    void failuresLeaveTheLinkClosed_data();
+    void failuresLeaveTheLinkClosed();
+    void handlesEarlyBytesAndDropsTheRest();
+    void closedDuringTheWait_data();
+    void closedDuringTheWait();
+    void leavesAnOpenLinkAsItIs();
+    void configureLinkWithoutTheSettingsFile();
+    void probeListsThePortsThatOpen();
+    void probeWithoutPortsListsNothing();
+    void savedPortName();
+};
+
+void StartTest::configuresAndOpensFromTheSettingsFile_data()
+{
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<int>("port");
+    QTest::addColumn<bool>("rtsCts");
+    QTest::addColumn<int>("inBuffer");
+    QTest::addColumn<int>("outBuffer");
+
+    QTest::newRow("COM3") << readConfigSettings("COM3") << 3 << false << 2048 << 2048;
+    QTest::newRow("COM12 gives 12") << readConfigSettings("COM12") << 12 << false << 2048 << 2048;
+    QTest::newRow("XYZ7 gives 7: the first three characters go unread")
+        << readConfigSettings("XYZ7") << 7 << false << 2048 << 2048;
+    QTest::newRow("par4 4800 and par3 e: still 9600,n,8,1") << replaced(
+        replaced(readConfigSettings("COM3"), "par4=9600", "par4=4800"), "par3=n", "par3=e")
+                                                            << 3 << false << 2048 << 2048;
+    QTest::newRow("par0 2 gives RTS/CTS")
+        << replaced(readConfigSettings("COM3"), "par0=0", "par0=2") << 3 << true << 2048 << 2048;
+    QTest::newRow("buffer sizes, signs and leading zeros") << replaced(
+        replaced(readConfigSettings("COM+03"), "InBuff=2048", "InBuff=65535"), "OutBuff=2048",
+        "OutBuff=0100") << 3 << false << 65535 << 100;
+}
+
+void StartTest::configuresAndOpensFromTheSettingsFile()
+{
+    QFETCH(QByteArray, settings);
+    QFETCH(int, port);
+    QFETCH(bool, rtsCts);
+    QFETCH(int, inBuffer);
+    QFETCH(int, outBuffer);
+
+    Pty pty;
+    QVERIFY(pty.isValid());
+    QVERIFY(putSettingsFile(settings + "[Ports]\r\n" + portLine(port, pty.slavePath())));
+    ConfigWindow window;
+    SerialLink link;
+
+    QVERIFY(START(window, link));
+    QVERIFY(link.isOpen());
+    QCOMPARE(link.commPort(), quint16(port));
+    QCOMPARE(link.settings(), QStringLiteral("9600,n,8,1"));
+    QCOMPARE(link.rThreshold(), 1);
+    QCOMPARE(link.inputMode(), SerialLink::InputMode::Binary);
+    QCOMPARE(link.inBufferSize(), quint16(inBuffer));
+    QCOMPARE(link.outBufferSize(), quint16(outBuffer));
+    const termios line = pty.lineSettings();
+    QCOMPARE(cfgetispeed(&line), speed_t(B9600));
+    QCOMPARE(line.c_cflag & (CSIZE | PARENB | CSTOPB), tcflag_t(CS8));
+    QCOMPARE(bool(line.c_cflag & CRTSCTS), rtsCts);
+    const QString par5
+        = QString::fromLatin1(settings.mid(settings.indexOf("par5=") + 5).split('\r').first());
+    QCOMPARE(window.statusText(),
+        QStringLiteral("ComPort") + par5 + QStringLiteral(" is Open , Connecting....."));
+    link.close();
+}
+
+void StartTest::failuresLeaveTheLinkClosed_data()
+{
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<QString>("port");   // the par5 text
+    QTest::addColumn<QString>("reason"); // after "ComPort", the port and " Open Error , "
+
+    const QByteArray normal = readConfigSettings("COM3");
+    auto with
+        = [&](const QByteArray &line, const QByteArray &by) { return replaced(normal, line, by); };
+    const QString notWhole = QStringLiteral("in ZIVIver.ini is not a whole number .");
+    const QString outOfRange = QStringLiteral("in ZIVIver.ini is out of range .");
+    const QString noPortNumber = QStringLiteral("Setting par5 in ZIVIver.ini has no port number .");
+
+    QTest::newRow("first run, no settings file") << QByteArray() << ""
+                                                 << "Setting par0 " + notWhole;
+    QTest::newRow("par0 empty") << with("par0=0", "par0=") << "COM3"
+                                << "Setting par0 " + notWhole;
+    QTest::newRow("par0 2.0") << with("par0=0", "par0=2.0") << "COM3"
+                              << "Setting par0 " + notWhole;
+    QTest::newRow("par0 beyond 32 bits") << with("par0=0", "par0=2147483648") << "COM3"
+                                         << "Setting par0 " + outOfRange;
+    QTest::newRow("par0 4, no handshaking mode")
+        << with("par0=0", "par0=4") << "COM3"
+        << "Setting par0 in ZIVIver.ini is not a handshaking mode the port accepts , 0 to 3 .";
+    QTest::newRow("par5 COM alone") << with("par5=COM3", "par5=COM") << "COM" << noPortNumber;
+    QTest::newRow("par5 empty") << with("par5=COM3", "par5=") << "" << noPortNumber;
+    QTest::newRow("par5 COM3x") << with("par5=COM3", "par5=COM3x") << "COM3x" << noPortNumber;
+    QTest::newRow("par5 beyond 16 bits") << with("par5=COM3", "par5=COM65536") << "COM65536"
+                                         << "Setting par5 " + outOfRange;
+    QTest::newRow("InBuff beyond 16 bits") << with("InBuff=2048", "InBuff=65536") << "COM3"
+                                           << "Setting InBuff " + outOfRange;
+    QTest::newRow("OutBuff negative") << with("OutBuff=2048", "OutBuff=-1") << "COM3"
+                                      << "Setting OutBuff " + outOfRange;
+    QTest::newRow("OutBuff 2k") << with("OutBuff=2048", "OutBuff=2k") << "COM3"
+                                << "Setting OutBuff " + notWhole;
+    QTest::newRow("no such port") << with("par5=COM3", "par5=COM9") << "COM9"
+                                  << "No such port .";
+    QTest::newRow("port 0 is no port") << with("par5=COM3", "par5=COM0") << "COM0"
+                                       << "No such port .";
+    QTest::newRow("port held by another program") << normal << "COM3"
+                                                  << "Port in use by another program .";
+    QTest::newRow("not a serial device: the system's words")
+        << with("par5=COM3", "par5=COM5") << "COM5"
+        << "Inappropriate ioctl for device .";
+}
+
+void StartTest::failuresLeaveTheLinkClosed()
+{
+    QFETCH(QByteArray, settings);
+    QFETCH(QString, port);
+    QFETCH(QString, reason);
+
+    Pty pty;
+    QSerialPort otherProgram(pty.slavePath());
+    QVERIFY(otherProgram.open(QIODevice::ReadWrite));
+    QVERIFY(putSettingsFile(settings + "[Ports]\r\n" + portLine(3, pty.slavePath())
+        + portLine(5, "/dev/null") + portLine(9, "/nonexistent/tty")));
+    ConfigWindow window;
+    SerialLink link;
+
+    QVERIFY(!START(window, link));
+    QVERIFY(!link.isOpen());
+    QCOMPARE(window.statusText(), "ComPort" + port + " Open Error , " + reason);
+    QCOMPARE(link.rThreshold(), reason.startsWith(u"Setting") ? 0 : 1); // configured only when read
+}
+
+void StartTest::handlesEarlyBytesAndDropsTheRest()
+{
+    Pty pty;
+    QVERIFY(putCom1Settings(pty));
+    ConfigWindow window;
+    SerialLink link;
+    // The receive handler takes what the first notification brings and leaves the rest waiting.
+    QByteArray handled;
+    connect(&link, &SerialLink::received, this, [&] {
+        if (handled.isEmpty())
+            handled = link.takeReceived();
+    });
+    QTimer::singleShot(100, this, [&] { pty.write("SE\r\n"); });
+    QTimer::singleShot(150, this, [&] { pty.write("late"); });
+
+    QVERIFY(START(window, link));
+    QCOMPARE(handled, QByteArray("SE\r\n"));
+    QVERIFY(link.takeReceived().isEmpty());
+    pty.write("next");
+    QByteArray after;
+    QTRY_COMPARE((after += link.takeReceived()), QByteArray("next"));
+}
+
+void StartTest::closedDuringTheWait_data()
+{
+    QTest::addColumn<bool>("stopClick"); // otherwise the cable is pulled
+    QTest::addColumn<QString>("status");
+    QTest::newRow("stop click") << true << "ComPortCOM1 is Open , Connecting.....";
+    QTest::newRow("port lost") << false << "ComPortCOM1 Open Error , The port went away .";
+}
+
+void StartTest::closedDuringTheWait()
+{
+    QFETCH(bool, stopClick);
+    QFETCH(QString, status);
+    Pty pty;
+    QVERIFY(putCom1Settings(pty));
+    ConfigWindow window;
+    SerialLink link;
+    QTimer::singleShot(100, this, [&] {
+        if (stopClick)
+            link.close();
+        else
+            pty.closeMaster();
+    });
+    QVERIFY(!START(window, link));
+    QVERIFY(!link.isOpen());
+    QCOMPARE(window.statusText(), status);
+}
+
+void StartTest::leavesAnOpenLinkAsItIs()
+{
+    Pty pty;
+    QVERIFY(putSettingsFile("[Ports]\r\n" + portLine(1, pty.slavePath())));
+    ConfigWindow window;
+    SerialLink link;
+    QVERIFY(link.open()); // the initial configuration, as Write Config uses it
+    window.setStatusText(QStringLiteral("Writing"));
+    QVERIFY(
+        putSettingsFile(readConfigSettings("COM2") + "[Ports]\r\n" + portLine(1, pty.slavePath())));
+
+    QVERIFY(START(window, link));
+    QVERIFY(link.isOpen());
+    QCOMPARE(link.commPort(), quint16(1));
+    QCOMPARE(link.rThreshold(), 0);
+    QCOMPARE(window.statusText(), QStringLiteral("Writing"));
+}
+
+void StartTest::configureLinkWithoutTheSettingsFile()
+{
+    SerialLink link;
+    link.setHandshaking(2);
+    configureLink(link, { .commPort = 16 });
+    QCOMPARE(link.commPort(), quint16(16));
+    QCOMPARE(link.settings(), QStringLiteral("9600,n,8,1"));
+    QCOMPARE(link.handshaking(), 0);
+    QCOMPARE(link.rThreshold(), 1);
+    QCOMPARE(link.inputMode(), SerialLink::InputMode::Binary);
+    QCOMPARE(link.inBufferSize(), quint16(2048));
+    QCOMPARE(link.outBufferSize(), quint16(2048));
+    QVERIFY(!link.isOpen());
+}
+
+void StartTest::probeListsThePortsThatOpen()
+{
+    Pty com1, com2, com3;
+    QSerialPort otherProgram(com2.slavePath());
+    QVERIFY(otherProgram.open(QIODevice::ReadWrite));
+    QByteArray ports = "[Ports]\r\n" + portLine(3, com3.slavePath()) + portLine(1, com1.slavePath())
+        + portLine(2, com2.slavePath());
+    for (int n = 4; n <= 16; ++n)
+        ports += portLine(n, QStringLiteral("/nonexistent/tty%1").arg(n));
+    QVERIFY(putSettingsFile(readConfigSettings("COM5") + ports));
+    ConfigWindow window;
+    SerialLink link;
+
+    probePorts(window, link);
+    QCOMPARE(window.portNames(), (QStringList { "COM1", "COM3" }));
+    const auto *list = window.findChild<QComboBox *>(QStringLiteral("CmbCommPort"));
+    QVERIFY(list);
+    QCOMPARE(list->itemData(0, Qt::ToolTipRole).toString(), com1.slavePath());
+    QCOMPARE(list->itemData(1, Qt::ToolTipRole).toString(), com3.slavePath());
+    QVERIFY(!link.isOpen());
+    QCOMPARE(link.commPort(), quint16(16));
+    QCOMPARE(link.rThreshold(), 0); // the rest of the configuration is the initial one
+    QCOMPARE(link.inputMode(), SerialLink::InputMode::Text);
+}
+
+void StartTest::probeWithoutPortsListsNothing()
+{
+    QByteArray ports = "[Ports]\r\n";
+    for (int n = 1; n <= 16; ++n)
+        ports += portLine(n, QStringLiteral("/nonexistent/tty%1").arg(n));
+    QVERIFY(putSettingsFile(ports));
+    ConfigWindow window;
+    const QString statusBefore = window.statusText();
+    SerialLink link;
+    probePorts(window, link);
+    QVERIFY(window.portNames().isEmpty());
+    QCOMPARE(window.statusText(), statusBefore);
+    QCOMPARE(link.commPort(), quint16(16));
+}
+
+void StartTest::savedPortName()
+{
+    QVERIFY(putSettingsFile(QByteArray()));
+    QCOMPARE(ve715::savedPortName(), QString());
+    QVERIFY(putSettingsFile(readConfigSettings("COM5")));
+    QCOMPARE(ve715::savedPortName(), QStringLiteral("COM5"));
+}
+
+QTEST_MAIN(StartTest)
+#include "tst_start.moc"

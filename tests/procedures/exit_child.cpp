@@ -1,0 +1,50 @@
+// The whole tool in a process of its own, for the tests of leaving it: the real window and
+// session, whose exit ends the process. It drives itself, as told by its argument, answers
+// every question with Yes and prints each question's text. A process that returns from its
+// event loop did not end through the exit procedure and says so by its exit code.
+#include "QuestionAnswerer.h"
+
+#include "editor/ConfigWindow.h"
+#include "procedures/Session.h"
+
+#include <QApplication>
+
+#include <cstdio>
+
+using namespace ve715;
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("ve715-config"));
+    const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+
+    ConfigWindow window;
+    Session session(window);
+    window.show();
+
+    QuestionAnswerer answerer([](QMessageBox *box) {
+        std::printf("question: %s\n", qPrintable(box->text()));
+        std::fflush(stdout);
+        QuestionAnswerer::pressYes(box);
+    });
+
+    const auto click = [&window](Control control) {
+        QTest::mouseClick(window.widget(control), Qt::LeftButton);
+    };
+    if (mode == QLatin1String("button")) {
+        QTimer::singleShot(100, &window, [&] { click(Control::Exit); });
+    } else if (mode == QLatin1String("close")) {
+        QTimer::singleShot(100, &window, [&] { window.close(); });
+    } else if (mode == QLatin1String("during-write")) {
+        QTimer::singleShot(100, &window, [&] {
+            window.Command0_Click();
+            click(Control::WriteConfig);
+        });
+        QTimer::singleShot(1500, &window, [&] { click(Control::Exit); });
+    } else {
+        return 2;
+    }
+    QApplication::exec();
+    return 3;
+}

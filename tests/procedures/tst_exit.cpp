@@ -1,0 +1,156 @@
+#include "ProcedureRig.h"
+#include "QuestionAnswerer.h"
+
+#include "procedures/StatusTexts.h"
+
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace ve715;
+
+namespace {
+
+const QByteArray ExitRequest = "@EXIT";
+
+void storeTrackerPort()
+{
+    WriteCommSet(QStringLiteral("COM1"), QStringLiteral("9600"), QStringLiteral("1"),
+                 QStringLiteral("n"), QStringLiteral("8"), QStringLiteral("0"),
+                 QStringLiteral("2048"), QStringLiteral("2048"));
+}
+
+} // namespace
+
+class TestExit : public QObject {
+    Q_OBJECT
+
+private slots:
+    void yesTellsTheTrackerTwiceAndEnds_data();
+    void yesTellsTheTrackerTwiceAndEnds();
+    void yesDuringAWriteEndsWithoutResumingIt();
+    void noKeepsTheToolRunning_data();
+    void noKeepsTheToolRunning();
+    void noDuringAWriteLetsItFinish();
+    void withoutSettingsTheQuestionIsStillAsked();
+};
+
+void TestExit::yesTellsTheTrackerTwiceAndEnds_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("question");
+    QTest::newRow("Exit button") << "button" << status::ExitButtonQuestion;
+    QTest::newRow("close box") << "close" << status::CloseBoxQuestion;
+}
+
+// Ending the program is what these check, so the tool runs as a process of its own.
+void TestExit::yesTellsTheTrackerTwiceAndEnds()
+{
+    QFETCH(QString, mode);
+    QFETCH(QString, question);
+
+    ProcedureRig rig;
+    QVERIFY(rig.ready());
+    storeTrackerPort();
+    QProcess tool;
+    QSignalSpy finished(&tool, &QProcess::finished);
+    tool.start(QStringLiteral(EXIT_CHILD), {mode});
+    QVERIFY(finished.wait(20000));
+
+    QCOMPARE(tool.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(tool.exitCode(), 0);
+    // One question only: the close handler does not run again as the program ends.
+    QCOMPARE(tool.readAllStandardOutput(), QByteArray("question: " + question.toUtf8() + "\n"));
+    QCOMPARE(rig.commandBytes(), (QList<QByteArray> {ExitRequest, ExitRequest}));
+    const auto &received = rig.tracker->commands();
+    QVERIFY(received[1].firstByteMs - received[0].firstByteMs >= 180);
+}
+
+void TestExit::yesDuringAWriteEndsWithoutResumingIt()
+{
+    ProcedureRig rig;
+    QVERIFY(rig.ready());
+    storeTrackerPort();
+    QProcess tool;
+    QSignalSpy finished(&tool, &QProcess::finished);
+    tool.start(QStringLiteral(EXIT_CHILD), {QStringLiteral("during-write")});
+    QVERIFY(finished.wait(20000));
+    QTest::qWait(500); // anything the write would still send
+
+    QCOMPARE(tool.exitCode(), 0);
+    QList<QByteArray> received = rig.commandBytes();
+    QVERIFY(received.size() > 2);
+    QCOMPARE(received.takeLast(), ExitRequest);
+    QCOMPARE(received.takeLast(), ExitRequest);
+    for (qsizetype i = 0; i < received.size(); ++i)
+        QCOMPARE(received[i], factoryWrite()[i].bytes);
+}
+
+void TestExit::noKeepsTheToolRunning_data()
+{
+    QTest::addColumn<bool>("closeBox");
+    QTest::newRow("Exit button") << false;
+    QTest::newRow("close box") << true;
+}
+
+void TestExit::noKeepsTheToolRunning()
+{
+    QFETCH(bool, closeBox);
+
+    ProcedureRig rig;
+    QVERIFY(rig.ready());
+    storeTrackerPort();
+    rig.window->show();
+    QuestionAnswerer answerer; // Enter: the default button
+    if (closeBox)
+        QVERIFY(!rig.window->close());
+    else
+        rig.click(Control::Exit);
+
+    QCOMPARE(answerer.questions.size(), 1);
+    const auto &question = answerer.questions.first();
+    QCOMPARE(question.text, closeBox ? status::CloseBoxQuestion : status::ExitButtonQuestion);
+    QCOMPARE(question.icon, QMessageBox::Question);
+    QCOMPARE(question.defaultButton, QMessageBox::No);
+    QCOMPARE(question.title, QApplication::applicationDisplayName());
+
+    QCOMPARE(rig.programEnded, 0);
+    QVERIFY(rig.window->isVisible());
+    QVERIFY(!rig.session->link().isOpen());
+    QVERIFY(rig.tracker->commands().isEmpty());
+    QCOMPARE(rig.window->statusText(), QStringLiteral("ComPortCOM1 is Open , Connecting....."));
+    // The link keeps START's configuration for a later Write Config.
+    QCOMPARE(rig.session->link().rThreshold(), 1);
+    QCOMPARE(rig.session->link().commPort(), quint16(1));
+}
+
+void TestExit::noDuringAWriteLetsItFinish()
+{
+    ProcedureRig rig;
+    QVERIFY(rig.ready());
+    QuestionAnswerer answerer;
+    rig.window->Command0_Click();
+    rig.clickAfter(1000, Control::Exit);
+    rig.click(Control::WriteConfig);
+
+    QCOMPARE(answerer.questions.size(), 1);
+    QCOMPARE(rig.commandBytes().size(), factoryWrite().size());
+    QCOMPARE(rig.window->statusText(), status::WriteSuccessful);
+    QVERIFY(rig.idle());
+}
+
+void TestExit::withoutSettingsTheQuestionIsStillAsked()
+{
+    ProcedureRig rig;
+    QuestionAnswerer answerer;
+    rig.click(Control::Exit);
+
+    QCOMPARE(answerer.questions.size(), 1);
+    QCOMPARE(rig.window->statusText(),
+             QStringLiteral("ComPort Open Error , Setting par0 in ZIVIver.ini is not a whole number ."));
+    QVERIFY(!rig.session->link().isOpen());
+    QCOMPARE(rig.programEnded, 0);
+}
+
+QTEST_MAIN(TestExit)
+#include "tst_exit.moc"

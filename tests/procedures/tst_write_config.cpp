@@ -1,0 +1,164 @@
+#include "ProcedureRig.h"
+
+#include "procedures/StatusTexts.h"
+#include "protocol/ReceiveState.h"
+
+#include <QTest>
+
+using namespace ve715;
+
+class TestWriteConfig : public QObject {
+    Q_OBJECT
+
+private slots:
+    void factoryValuesReachTheTrackerInOrderAndPaced();
+    void checkStopsAfterItsCommands_data();
+    void checkStopsAfterItsCommands();
+    void silentTrackerIsAFailure();
+    void okFromAnEarlierProcedureDoesNotCount();
+    void mapOffsetMinus16TravelsAsExclamationMark();
+    void unreadableSsidSendsNothing();
+    void missingPortIsReportedAndIdle();
+    void pulledCableStopsTheWrite();
+};
+
+void TestWriteConfig::factoryValuesReachTheTrackerInOrderAndPaced()
+{
+    ProcedureRig rig;
+    QVERIFY(rig.ready());
+    rig.window->Command0_Click();
+    rig.click(Control::WriteConfig);
+
+    const auto &received = rig.tracker->commands();
+    const auto &expected = factoryWrite();
+    QCOMPARE(received.size(), expected.size());
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+        QCOMPARE(received[i].bytes, expected[i].bytes);
+        // The arrival times jitter by a few milliseconds; a missing pause shows as ~0.
+        if (i + 1 < expected.size())
+            QVERIFY(received[i + 1].firstByteMs - received[i].firstByteMs
+                    >= expected[i].pauseMs - 20);
+    }
+    QCOMPARE(rig.window->statusText(), status::WriteSuccessful);
+    QVERIFY(rig.idle());
+    QCOMPARE(rig.session->receiveState().WriteAck, quint8(0));
+    QVERIFY(rig.session->receiveState().LineBuffer.isEmpty());
+}
+
+void TestWriteConfig::checkStopsAfterItsCommands_data()
+{
+    QTest::addColumn<TextField>("field");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<int>("commandsSent");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("DelayTime of two characters") << TextField::DelayTime << "15" << 7
+                                                 << status::DelayTimeReason;
+    QTest::newRow("DelayTime not a number") << TextField::DelayTime << "12a4" << 7
+                                            << status::DelayTimeReason;
+    QTest::newRow("MapFixLon 46") << TextField::MapFixLon << "46" << 12 << status::MapOffsetReason;
+    QTest::newRow("MapFixLat -46") << TextField::MapFixLat << "-46" << 12
+                                   << status::MapOffsetReason;
+    QTest::newRow("MapFixLon not a number") << TextField::MapFixLon << "east" << 12
+                                            << status::MapOffsetReason;
+    QTest::newRow("Frequency of seven characters") << TextField::Frequency << "144.640" << 14
+                                                   << status::FrequencyReason;
+}
+
+void TestWriteConfig::checkStopsAfterItsCommands()
+{
+    QFETCH(TextField, field);
+    QFETCH(QString, value);
+    QFETCH(int, commandsSent);
+    QFETCH(QString, reason);
+
+    ProcedureRig rig;
+    QVERIFY(rig.ready());
+    rig.window->Command0_Click();
+    rig.window->setText(field, value);
+    rig.click(Control::WriteConfig);
+
+    QList<QByteArray> expected;
+    for (int i = 0; i < commandsSent; ++i)
+        expected.append(factoryWrite()[i].bytes);
+    QCOMPARE(rig.commandBytes(), expected);
+    QCOMPARE(rig.window->statusText(), status::WriteError + reason);
+    QVERIFY(rig.idle());
+}
+
+void TestWriteConfig::silentTrackerIsAFailure()
+{
+    ProcedureRig rig({.silent = true});
+    QVERIFY(rig.ready());
+    rig.window->Command0_Click();
+    rig.click(Control::WriteConfig);
+
+    QCOMPARE(rig.tracker->commands().size(), factoryWrite().size());
+    QCOMPARE(rig.window->statusText(), status::WriteFailure);
+    QVERIFY(rig.idle());
+}
+
+void TestWriteConfig::okFromAnEarlierProcedureDoesNotCount()
+{
+    // An acknowledgement left over from an earlier procedure (a write stopped at a check, a
+    // Read Config) must not make a write that the tracker did not acknowledge a success.
+    ProcedureRig rig({.noOk = true});
+    QVERIFY(rig.ready());
+    rig.window->Command0_Click();
+    rig.session->receiveState().WriteAck = 1;
+    rig.click(Control::WriteConfig);
+    QCOMPARE(rig.window->statusText(), status::WriteFailure);
+}
+
+void TestWriteConfig::mapOffsetMinus16TravelsAsExclamationMark()
+{
+    ProcedureRig rig;
+    QVERIFY(rig.ready());
+    rig.window->Command0_Click();
+    rig.window->setText(TextField::MapFixLon, QStringLiteral("-16.0"));
+    rig.click(Control::WriteConfig);
+
+    QVERIFY(rig.commandBytes().contains(QByteArray("@140!P")));
+    QCOMPARE(rig.window->text(TextField::MapFixLon), QStringLiteral("-16"));
+    QCOMPARE(rig.tracker->config().value(14), QByteArray("0!P"));
+}
+
+void TestWriteConfig::unreadableSsidSendsNothing()
+{
+    // Before any Load Default or Read Config the Ssid is empty.
+    ProcedureRig rig;
+    QVERIFY(rig.ready());
+    rig.window->setControlEnabled(Control::WriteConfig, true);
+    rig.click(Control::WriteConfig);
+
+    QVERIFY(rig.tracker->commands().isEmpty());
+    QCOMPARE(rig.window->statusText(), status::WriteError + status::SsidReason);
+    QVERIFY(rig.idle());
+}
+
+void TestWriteConfig::missingPortIsReportedAndIdle()
+{
+    ProcedureRig rig;
+    rig.window->Command0_Click();
+    rig.window->setText(TextField::PortName, QStringLiteral("COM99"));
+    rig.click(Control::WriteConfig);
+
+    QCOMPARE(rig.window->statusText(), status::WriteError + QStringLiteral("COM99 No such port ."));
+    QVERIFY(rig.idle());
+}
+
+void TestWriteConfig::pulledCableStopsTheWrite()
+{
+    ProcedureRig rig({.hangupAfter = 3});
+    QVERIFY(rig.ready());
+    rig.window->Command0_Click();
+    rig.click(Control::WriteConfig);
+
+    QCOMPARE(rig.tracker->commands().size(), 3);
+    QCOMPARE(rig.window->statusText(),
+             status::WriteError + QStringLiteral("COM1 The port went away ."));
+    QVERIFY(rig.idle());
+}
+
+QTEST_MAIN(TestWriteConfig)
+#include "tst_write_config.moc"

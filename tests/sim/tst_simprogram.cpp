@@ -1,0 +1,119 @@
+// The program ve715-sim as a user starts it: a child process with a command line.
+
+#include "tests/sim/PtyPeer.h"
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// Starts the program and returns the first line it prints (its slave device), or nothing.
+QString startSimulator(QProcess &process, const QStringList &arguments)
+{
+    process.start(VE715_SIM_PROGRAM, arguments);
+    if (!process.waitForStarted())
+        return {};
+    while (!process.canReadLine() && process.waitForReadyRead(10000)) { }
+    return QString::fromLocal8Bit(process.readLine()).trimmed();
+}
+
+} // namespace
+
+class TestSimProgram : public QObject {
+    Q_OBJECT
+
+private slots:
+    void printsItsDeviceLinksItAndLogs();
+    void endsWhenItHangsUp();
+    void refusesABadCommandLine_data();
+    void refusesABadCommandLine();
+};
+
+void TestSimProgram::printsItsDeviceLinksItAndLogs()
+{
+    QTemporaryDir folder;
+    const QString link = folder.filePath("ve715");
+    QFile::link("/nonexistent/left-over", link); // a stale link of an earlier run is replaced
+    QProcess simulator;
+    const QString device = startSimulator(simulator, { "--link", link, "--log" });
+    QVERIFY(device.startsWith("/dev/"));
+    QCOMPARE(QFileInfo(link).symLinkTarget(), device);
+
+    PtyPeer peer; // opening it as a raw terminal fails for anything but a terminal
+    QVERIFY(peer.open(link));
+    peer.send("@SETUP");
+    QTRY_COMPARE(peer.received(), QByteArray("SETUP OK\r\n"));
+    QByteArray log;
+    QTRY_VERIFY((log += simulator.readAllStandardOutput()).contains("tx  \"SETUP OK\\r\\n\""));
+    QVERIFY2(log.contains(" ms  rx  \"@SETUP\"  40 53 45 54 55 50\n"), log.constData());
+
+    peer.close();
+    simulator.terminate();
+    QVERIFY(simulator.waitForFinished());
+    QCOMPARE(simulator.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(simulator.exitCode(), 0);
+    QVERIFY(!QFileInfo(link).isSymLink());
+}
+
+void TestSimProgram::endsWhenItHangsUp()
+{
+    QTemporaryDir folder;
+    const QString link = folder.filePath("ve715");
+    QProcess simulator;
+    QVERIFY(!startSimulator(simulator, { "--link", link, "--hangup-after", "2" }).isEmpty());
+    PtyPeer peer;
+    QVERIFY(peer.open(link));
+    peer.send("@SETUP");
+    QTRY_COMPARE(peer.received(), QByteArray("SETUP OK\r\n"));
+    peer.send("@DISP");
+    QTRY_VERIFY(peer.hungUp());
+    QTRY_COMPARE(simulator.state(), QProcess::NotRunning);
+    QCOMPARE(simulator.exitCode(), 0);
+    QVERIFY(!QFileInfo(link).isSymLink());
+}
+
+void TestSimProgram::refusesABadCommandLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+
+    // FILE stands for a regular file that must survive.
+    QTest::newRow("link over a regular file") << QStringList { "--link", "FILE" } << 1;
+    QTest::newRow("unreadable configuration") << QStringList { "--config", "FILE" } << 1;
+    QTest::newRow("ack-from 0") << QStringList { "--ack-from", "0" } << 2;
+    QTest::newRow("garbage not a number") << QStringList { "--garbage", "many" } << 2;
+    QTest::newRow("negative hang-up") << QStringList { "--hangup-after", "-1" } << 2;
+    QTest::newRow("unknown option") << QStringList { "--bogus" } << 2;
+    QTest::newRow("stray argument") << QStringList { "extra" } << 2;
+}
+
+void TestSimProgram::refusesABadCommandLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+
+    QTemporaryDir folder;
+    const QString file = folder.filePath("precious.txt");
+    const QByteArray content = "not a configuration\n";
+    {
+        QFile precious(file);
+        QVERIFY(precious.open(QIODevice::WriteOnly));
+        precious.write(content);
+    }
+    arguments.replaceInStrings(QStringLiteral("FILE"), file);
+
+    QProcess simulator;
+    simulator.start(VE715_SIM_PROGRAM, arguments);
+    QVERIFY(simulator.waitForFinished());
+    QCOMPARE(simulator.exitCode(), exitCode);
+    QVERIFY(simulator.readAllStandardOutput().isEmpty());
+    QVERIFY(simulator.readAllStandardError().startsWith("ve715-sim: "));
+    QFile precious(file);
+    QVERIFY(precious.open(QIODevice::ReadOnly));
+    QCOMPARE(precious.readAll(), content);
+}
+
+QTEST_GUILESS_MAIN(TestSimProgram)
+#include "tst_simprogram.moc"
