@@ -1,6 +1,7 @@
 #include "AppIcon.h"
 #include "CommandLine.h"
 #include "editor/ConfigWindow.h"
+#include "procedures/Session.h"
 
 #include <QApplication>
 
@@ -13,11 +14,13 @@ int main(int argc, char *argv[])
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ve715-config"));
+    // The title of the exit question; the same as the window's, so it is not repeated there.
+    QApplication::setApplicationDisplayName(QStringLiteral("Duvidav VE715 APRS Tracker"));
     QApplication::setApplicationVersion(QStringLiteral(VE715_VERSION));
     QApplication::setWindowIcon(ve715::applicationIcon());
 
     ve715::ConfigWindow window;
-    window.Form_Load();
+    ve715::Session session(window);
     window.show();
     return QApplication::exec();
 }
