@@ -20,6 +20,7 @@ private slots:
     void unreadableSsidSendsNothing();
     void missingPortIsReportedAndIdle();
     void pulledCableStopsTheWrite();
+    void loadDefaultDuringAWriteKeepsItsButtons();
 };
 
 void TestWriteConfig::factoryValuesReachTheTrackerInOrderAndPaced()
@@ -157,6 +158,26 @@ void TestWriteConfig::pulledCableStopsTheWrite()
     QCOMPARE(rig.tracker->commands().size(), 3);
     QCOMPARE(rig.window->statusText(),
              status::WriteError + QStringLiteral("COM1 The port went away ."));
+    QVERIFY(rig.idle());
+}
+
+void TestWriteConfig::loadDefaultDuringAWriteKeepsItsButtons()
+{
+    ProcedureRig rig;
+    QVERIFY(rig.ready());
+    rig.window->Command0_Click();
+    rig.clickAfter(500, Control::LoadDefault);
+    bool readEnabled = true;
+    bool writeEnabled = true;
+    QTimer::singleShot(700, rig.window.get(), [&] {
+        readEnabled = rig.window->isControlEnabled(Control::ReadConfig);
+        writeEnabled = rig.window->isControlEnabled(Control::WriteConfig);
+    });
+    rig.click(Control::WriteConfig);
+
+    QVERIFY(!readEnabled);
+    QVERIFY(!writeEnabled);
+    QCOMPARE(rig.window->statusText(), status::WriteSuccessful);
     QVERIFY(rig.idle());
 }
 
