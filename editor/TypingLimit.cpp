@@ -12,7 +12,7 @@ TypingLimit::TypingLimit(int limit, QLineEdit *box)
     , m_limit(limit)
 {
     box->setMaxLength(limit);
-    connect(box, &QLineEdit::textEdited, this, &TypingLimit::restoreLimit);
+    connect(box, &QLineEdit::textEdited, this, &TypingLimit::followShortening);
 }
 
 void TypingLimit::setProgramText(const QString &text)
@@ -30,12 +30,13 @@ void TypingLimit::setProgramText(const QString &text)
     m_box->setCursorPosition(0); // shows the text's beginning, as after any new value
 }
 
-void TypingLimit::restoreLimit()
+void TypingLimit::followShortening()
 {
-    if (m_box->maxLength() <= m_limit || m_box->text().size() > m_limit)
+    const int allowed = std::max(m_limit, static_cast<int>(m_box->text().size()));
+    if (allowed >= m_box->maxLength())
         return;
     const int cursor = m_box->cursorPosition();
-    m_box->setMaxLength(m_limit);
+    m_box->setMaxLength(allowed);
     m_box->setCursorPosition(cursor);
 }
 

@@ -8,9 +8,9 @@ namespace ve715 {
 
 // The typing limit of a text box. It bounds only what the user types, pastes or drops: a
 // text that the program sets stays whole, however long. The box's maximum length is raised
-// to such a text's length, so the user may edit it but never lengthen it, and it falls back
-// to the limit once the user has brought the text within it. (QLineEdit::setMaxLength on its
-// own would cut the program's texts as well.)
+// to such a text's length and follows it down as the user shortens it, so the user may edit
+// it but never lengthen it, and the limit holds again once the text is within it.
+// (QLineEdit::setMaxLength on its own would cut the program's texts as well.)
 class TypingLimit : public QObject {
     Q_OBJECT
 
@@ -21,7 +21,7 @@ public:
     void setProgramText(const QString &text);
 
 private:
-    void restoreLimit();
+    void followShortening();
 
     QLineEdit *m_box;
     int m_limit;

@@ -439,14 +439,15 @@ void WindowTest::typingLimits()
     QTest::keyClick(box, Qt::Key_End);
     QTest::keyClicks(box, QStringLiteral("XY"));
     QCOMPARE(window.text(field), decoded);
+    // ... not even back to the length it had before the user shortened it ...
     QTest::keyClick(box, Qt::Key_Backspace);
     QTest::keyClicks(box, QStringLiteral("XY"));
-    QCOMPARE(window.text(field), decoded.chopped(1) + u'X');
+    QCOMPARE(window.text(field), decoded.chopped(1));
     // ... and once the user has brought it within the limit, the limit holds again.
     for (int i = 0; i < 6; ++i)
         QTest::keyClick(box, Qt::Key_Backspace);
     QTest::keyClicks(box, typed);
-    QCOMPARE(window.text(field), decoded.left(limit));
+    QCOMPARE(window.text(field), decoded.left(limit - 1) + typed.left(1));
     // A paste is cut to the room that is left.
     typeInto(box, QString());
     QApplication::clipboard()->setText(typed);
