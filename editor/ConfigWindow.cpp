@@ -563,12 +563,24 @@ void ConfigWindow::Command0_Click()
     setStatusText(QStringLiteral("Default Load Successed"));
     // A running procedure keeps its buttons as it set them, so that no second procedure
     // can start inside its waits; it restores them when it ends.
-    if (!m_procedureButtonsHeld) {
+    if (m_procedureButtonsHeld) {
+        m_enableWhenReleased = true;
+    } else {
         Command1->setEnabled(true);
         Command2->setEnabled(true);
     }
     setText(TextField::Frequency, QStringLiteral("144.6400"));
     setCheckValue(CheckField::Beep, Checked);
+}
+
+void ConfigWindow::setProcedureButtonsHeld(bool held)
+{
+    m_procedureButtonsHeld = held;
+    if (held || !m_enableWhenReleased)
+        return;
+    m_enableWhenReleased = false;
+    Command1->setEnabled(true);
+    Command2->setEnabled(true);
 }
 
 void ConfigWindow::closeEvent(QCloseEvent *event)

@@ -83,8 +83,8 @@ public:
     void Command0_Click();
 
     // While a procedure runs, Load Default leaves the Read Config and Write Config buttons
-    // as the procedure set them.
-    void setProcedureButtonsHeld(bool held) { m_procedureButtonsHeld = held; }
+    // as the procedure set them, and enables them once the procedure lets go of them.
+    void setProcedureButtonsHeld(bool held);
 
 signals:
     void readConfigClicked();  // Command1
@@ -155,6 +155,7 @@ private:
     BackgroundArea *Command9 = nullptr; // reports pointer movement over the bare background
 
     bool m_procedureButtonsHeld = false;
+    bool m_enableWhenReleased = false; // Load Default ran while the buttons were held
     QString StatusLine; // as the procedures set it, with "\r\n" where a new line starts
 };
 

@@ -27,6 +27,11 @@ QString linkFailureReason(const SerialLink &link)
     return link.lastErrorString() + QStringLiteral(" .");
 }
 
+QString settingsMissingReason()
+{
+    return QStringLiteral("No port settings stored yet , Read Config stores them .");
+}
+
 QString settingFailureReason(SettingFault fault, const QString &key)
 {
     const QString setting = QStringLiteral("Setting %1 in ZIVIver.ini ").arg(key);
@@ -41,6 +46,12 @@ QString settingFailureReason(SettingFault fault, const QString &key)
         return setting + QStringLiteral("has no port number .");
     }
     return {};
+}
+
+QString linkLostText(const SerialLink &link)
+{
+    return QStringLiteral("ComPort") + link.portName() + QStringLiteral(" Error , ")
+        + linkFailureReason(link);
 }
 
 QString startFailureText(const QString &portText, const QString &reason)

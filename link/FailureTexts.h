@@ -18,10 +18,16 @@ enum class SettingFault {
 // procedure reports it as "Write Error , " followed by the port and this reason.
 QString linkFailureReason(const SerialLink &link);
 
+// "No port settings stored yet , Read Config stores them ."
+QString settingsMissingReason();
+
 // E.g. "Setting par0 in ZIVIver.ini is not a whole number ."
 QString settingFailureReason(SettingFault fault, const QString &key);
 
 // START's one-line report: "ComPort", the par5 text, " Open Error , " and the reason.
 QString startFailureText(const QString &portText, const QString &reason);
+
+// The report of a link that went away while in use: "ComPortCOM3 Error , The port went away ."
+QString linkLostText(const SerialLink &link);
 
 } // namespace ve715

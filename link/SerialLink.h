@@ -50,6 +50,10 @@ public:
     quint16 outBufferSize() const { return m_outBufferSize; } // 512
     void setOutBufferSize(quint16 bytes) { m_outBufferSize = bytes; }
 
+    // Whether START has given the link its configuration since the program started.
+    bool configuredByStart() const { return m_configuredByStart; }
+    void setConfiguredByStart() { m_configuredByStart = true; }
+
     // "COM" and the port number, the name under which the user knows the port.
     QString portName() const;
 
@@ -97,6 +101,7 @@ private:
     InputMode m_inputMode = InputMode::Text;
     quint16 m_inBufferSize = 1024;
     quint16 m_outBufferSize = 512;
+    bool m_configuredByStart = false;
     LinkError m_lastError = LinkError::None;
     QString m_lastErrorString;
     QString m_lastDevice;

@@ -33,7 +33,10 @@ template <typename T> std::optional<SettingFault> readNumber(const QString &text
 // be read.
 std::optional<QString> readConfiguration(const QString &portText, StartConfiguration &configuration)
 {
+    // Before the first Read Config there is nothing to read; say so rather than blame a key.
     const QString par0 = QStringLiteral("par0");
+    if (portText.isEmpty() && readSetting(par0).isEmpty())
+        return settingsMissingReason();
     if (const auto fault = readNumber(readSetting(par0), configuration.handshaking))
         return settingFailureReason(*fault, par0);
     if (!SerialLink::acceptsHandshaking(configuration.handshaking))
@@ -87,6 +90,7 @@ bool START(ConfigWindow &window, SerialLink &link)
         return false;
     }
     configureLink(link, configuration);
+    link.setConfiguredByStart();
     if (!link.open()) {
         window.setStatusText(startFailureText(portText, linkFailureReason(link)));
         return false;
@@ -98,7 +102,7 @@ bool START(ConfigWindow &window, SerialLink &link)
     if (!link.isOpen()) {
         // Closed by a stop click, or the device went away.
         if (link.lastError() == LinkError::Lost)
-            window.setStatusText(startFailureText(portText, linkFailureReason(link)));
+            window.setStatusText(linkLostText(link));
         return false;
     }
     link.discardReceived();

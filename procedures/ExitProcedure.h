@@ -26,11 +26,13 @@ public:
 private:
     void run(const QString &question);
     bool askYes(const QString &question);
+    void holdProcedureButtons();
 
     ConfigWindow &m_window;
     SerialLink &m_link;
     ProcedureRun &m_run;
     std::function<void()> m_endProgram;
+    bool m_running = false;
 };
 
 } // namespace ve715

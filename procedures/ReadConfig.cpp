@@ -62,13 +62,8 @@ void ReadConfig::Command1_Click()
         if (!m_run.isCurrent(ticket))
             return;
         // A pulled cable closed the link under us: say so instead of counting on.
-        if (!m_link.isOpen() && m_link.lastError() == LinkError::Lost) {
-            m_window.setStatusText(
-                    startFailureText(m_link.portName(), linkFailureReason(m_link)));
-            returnToIdle(m_window, m_link);
-            m_run.release(ticket);
-            return;
-        }
+        if (linkLost())
+            break;
         m_window.setStatusText(status::attempt(ConnectAttempt));
         // Stopped: the stop click has restored the button; the procedure just ends.
         if (!m_link.isOpen())
@@ -84,11 +79,11 @@ void ReadConfig::Command1_Click()
             m_rx.SetupAck = 0;
             const quint32 linesBefore = m_rx.ConfigLines;
             WaitMs(DisplayWaitMs);
-            if (!m_run.isCurrent(ticket))
-                return;
             // Success only when the tracker's configuration actually arrived.
-            m_window.appendStatusText(m_rx.ConfigLines != linesBefore ? status::ReadSuccessfully
-                                                                      : status::ReadFailure);
+            if (m_run.isCurrent(ticket) && !linkLost())
+                m_window.appendStatusText(m_rx.ConfigLines != linesBefore
+                                                  ? status::ReadSuccessfully
+                                                  : status::ReadFailure);
             break;
         }
         WaitMs(AttemptWaitMs);
@@ -96,9 +91,16 @@ void ReadConfig::Command1_Click()
 
     if (!m_run.isCurrent(ticket))
         return;
+    if (linkLost())
+        m_window.setStatusText(linkLostText(m_link));
     returnToIdle(m_window, m_link);
     m_rx.LineBuffer.clear();
     m_run.release(ticket);
+}
+
+bool ReadConfig::linkLost() const
+{
+    return !m_link.isOpen() && m_link.lastError() == LinkError::Lost;
 }
 
 void ReadConfig::stop()

@@ -22,6 +22,7 @@ public:
 
 private:
     void stop();
+    bool linkLost() const;
 
     ConfigWindow &m_window;
     SerialLink &m_link;

@@ -97,9 +97,10 @@ void WriteConfig::Command2_Click()
 
 std::optional<QString> WriteConfig::openLink()
 {
-    // A link that START has never configured raises no receive notifications; give it
-    // START's configuration for the port in PortName, so that the acknowledgements arrive.
-    if (m_link.rThreshold() == 0) {
+    // Until START has configured the link (it raises no receive notifications before), it
+    // gets START's configuration for the port in PortName, so that the acknowledgements
+    // arrive; the settings file stays as it is.
+    if (!m_link.configuredByStart()) {
         const QString portName = comPortName(m_window.text(TextField::PortName));
         StartConfiguration configuration;
         if (readPortNumber(portName, configuration.commPort))

@@ -1,4 +1,4 @@
-# Shared set-up of scripts/run and scripts/test: installs what is missing, then configures
+# Shared set-up of the scripts: installs what is missing, then configures
 # and builds in build/. Sourced, not run.
 
 # Debian packages the build, the tests and the package check need.
@@ -40,4 +40,26 @@ ve715_build() {
         cmake -S "$ve715_root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
     fi
     cmake --build "$dir"
+}
+
+# ve715_start_sim WORK [ve715-sim options...]: starts the simulated tracker of build/ in the
+# background, its link at WORK/tracker and its log in WORK/ve715-sim.log, and writes the
+# settings file of a configuration folder WORK/config (for XDG_CONFIG_HOME) in which COM1
+# is that link and the saved port is COM1. Sets ve715_sim_pid.
+ve715_start_sim() {
+    local work=$1
+    shift
+    "$ve715_root/build/ve715-sim" --link "$work/tracker" --log "$@" >"$work/ve715-sim.log" 2>&1 &
+    ve715_sim_pid=$!
+    for _ in $(seq 50); do
+        [ -L "$work/tracker" ] && break
+        sleep 0.1
+    done
+    if [ ! -L "$work/tracker" ]; then
+        echo "The simulated tracker did not start; see $work/ve715-sim.log" >&2
+        return 1
+    fi
+    mkdir -p "$work/config/ve715-config"
+    printf '[ZIVIver]\r\npar5=COM1\r\npar4=9600\r\npar1=1\r\npar3=n\r\npar2=8\r\npar0=0\r\nInBuff=2048\r\nOutBuff=2048\r\n[Ports]\r\nCOM1=%s\r\n' \
+        "$work/tracker" >"$work/config/ve715-config/ZIVIver.ini"
 }

@@ -122,8 +122,8 @@ void StartTest::failuresLeaveTheLinkClosed_data()
     const QString outOfRange = QStringLiteral("in ZIVIver.ini is out of range .");
     const QString noPortNumber = QStringLiteral("Setting par5 in ZIVIver.ini has no port number .");
 
-    QTest::newRow("first run, no settings file") << QByteArray() << ""
-                                                 << "Setting par0 " + notWhole;
+    QTest::newRow("first run, no settings file")
+        << QByteArray() << "" << "No port settings stored yet , Read Config stores them .";
     QTest::newRow("par0 empty") << with("par0=0", "par0=") << "COM3"
                                 << "Setting par0 " + notWhole;
     QTest::newRow("par0 2.0") << with("par0=0", "par0=2.0") << "COM3"
@@ -172,7 +172,10 @@ void StartTest::failuresLeaveTheLinkClosed()
     QVERIFY(!START(window, link));
     QVERIFY(!link.isOpen());
     QCOMPARE(window.statusText(), "ComPort" + port + " Open Error , " + reason);
-    QCOMPARE(link.rThreshold(), reason.startsWith(u"Setting") ? 0 : 1); // configured only when read
+    // Configured only when the settings could be read.
+    const bool unread = reason.startsWith(u"Setting") || reason.startsWith(u"No port settings");
+    QCOMPARE(link.rThreshold(), unread ? 0 : 1);
+    QCOMPARE(link.configuredByStart(), !unread);
 }
 
 void StartTest::handlesEarlyBytesAndDropsTheRest()
@@ -203,7 +206,7 @@ void StartTest::closedDuringTheWait_data()
     QTest::addColumn<bool>("stopClick"); // otherwise the cable is pulled
     QTest::addColumn<QString>("status");
     QTest::newRow("stop click") << true << "ComPortCOM1 is Open , Connecting.....";
-    QTest::newRow("port lost") << false << "ComPortCOM1 Open Error , The port went away .";
+    QTest::newRow("port lost") << false << "ComPortCOM1 Error , The port went away .";
 }
 
 void StartTest::closedDuringTheWait()

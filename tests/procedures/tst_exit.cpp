@@ -33,6 +33,7 @@ private slots:
     void noKeepsTheToolRunning();
     void noDuringAWriteLetsItFinish();
     void withoutSettingsTheQuestionIsStillAsked();
+    void noSecondProcedureStartsInsideTheExitWaits();
 };
 
 void TestExit::yesTellsTheTrackerTwiceAndEnds_data()
@@ -147,9 +148,28 @@ void TestExit::withoutSettingsTheQuestionIsStillAsked()
 
     QCOMPARE(answerer.questions.size(), 1);
     QCOMPARE(rig.window->statusText(),
-             QStringLiteral("ComPort Open Error , Setting par0 in ZIVIver.ini is not a whole number ."));
+             QStringLiteral("ComPort Open Error , No port settings stored yet , Read Config stores them ."));
     QVERIFY(!rig.session->link().isOpen());
     QCOMPARE(rig.programEnded, 0);
+}
+
+void TestExit::noSecondProcedureStartsInsideTheExitWaits()
+{
+    // During START's wait: a Write Config click does nothing, Load Default loads its values,
+    // and on No the buttons are enabled as Load Default wants them.
+    ProcedureRig rig;
+    QVERIFY(rig.ready());
+    storeTrackerPort();
+    QuestionAnswerer answerer;
+    rig.clickAfter(50, Control::LoadDefault);
+    rig.clickAfter(100, Control::WriteConfig);
+    rig.clickAfter(150, Control::Exit);
+    rig.click(Control::Exit);
+
+    QCOMPARE(answerer.questions.size(), 1);
+    QVERIFY(rig.tracker->commands().isEmpty());
+    QCOMPARE(rig.window->text(TextField::Callsign), QStringLiteral("NOCALL"));
+    QVERIFY(rig.idle());
 }
 
 QTEST_MAIN(TestExit)

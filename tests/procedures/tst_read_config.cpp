@@ -164,7 +164,7 @@ void TestReadConfig::pulledCableIsReportedAndIdles()
 
     QCOMPARE(rig.commandBytes(), (QList<QByteArray> {SetupRequest}));
     QCOMPARE(rig.window->statusText(),
-             QStringLiteral("ComPortCOM1 Open Error , The port went away ."));
+             QStringLiteral("ComPortCOM1 Error , The port went away ."));
     QVERIFY(rig.idle());
 }
 

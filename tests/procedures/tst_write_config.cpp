@@ -19,6 +19,7 @@ private slots:
     void mapOffsetMinus16TravelsAsExclamationMark();
     void unreadableSsidSendsNothing();
     void missingPortIsReportedAndIdle();
+    void withoutStartEachWriteUsesPortName();
     void pulledCableStopsTheWrite();
     void loadDefaultDuringAWriteKeepsItsButtons();
 };
@@ -146,6 +147,21 @@ void TestWriteConfig::missingPortIsReportedAndIdle()
 
     QCOMPARE(rig.window->statusText(), status::WriteError + QStringLiteral("COM99 No such port ."));
     QVERIFY(rig.idle());
+}
+
+void TestWriteConfig::withoutStartEachWriteUsesPortName()
+{
+    ProcedureRig rig;
+    QVERIFY(rig.ready());
+    rig.window->Command0_Click();
+    rig.window->setText(TextField::PortName, QStringLiteral("COM99"));
+    rig.click(Control::WriteConfig);
+    QCOMPARE(rig.window->statusText(), status::WriteError + QStringLiteral("COM99 No such port ."));
+
+    rig.window->setText(TextField::PortName, QStringLiteral("COM1"));
+    rig.click(Control::WriteConfig);
+    QCOMPARE(rig.window->statusText(), status::WriteSuccessful);
+    QCOMPARE(rig.tracker->commands().size(), factoryWrite().size());
 }
 
 void TestWriteConfig::pulledCableStopsTheWrite()
