@@ -1,4 +1,6 @@
 // The start-up probe of COM1 to COM16 when none of them exists.
+#include "BenchEnvironment.h"
+
 #include "editor/ConfigWindow.h"
 #include "link/IniFile.h"
 #include "link/SerialLink.h"
@@ -7,7 +9,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
@@ -34,11 +35,7 @@ double medianProbeMs(int rounds)
 
 int main(int argc, char *argv[])
 {
-    // A settings folder of its own, never the user's.
-    QTemporaryDir configHome;
-    qputenv("XDG_CONFIG_HOME", configHome.path().toLocal8Bit());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const BenchEnvironment environment;
     QApplication app(argc, argv);
     constexpr int Rounds = 20;
 

@@ -4,6 +4,8 @@
 //
 //     ve715_bench_procedures [write] [read] [reply]     (none: all three)
 
+#include "BenchEnvironment.h"
+
 #include "editor/ConfigWindow.h"
 #include "link/IniFile.h"
 #include "link/SerialLink.h"
@@ -21,7 +23,6 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -293,11 +294,7 @@ bool benchReplyLatency()
 
 int main(int argc, char *argv[])
 {
-    // A settings folder of its own, never the user's, before anything reads the settings.
-    QTemporaryDir configHome;
-    qputenv("XDG_CONFIG_HOME", configHome.path().toLocal8Bit());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const BenchEnvironment environment;
     QApplication app(argc, argv);
 
     QStringList wanted = QApplication::arguments().mid(1);

@@ -1,6 +1,8 @@
 // Throughput of the receive handler with a real window behind it: a whole "@DISP" answer,
 // and a flood of one line without line feed at two lengths to show the cost is linear.
 
+#include "BenchEnvironment.h"
+
 #include "editor/ConfigWindow.h"
 #include "protocol/ReceiveHandler.h"
 #include "protocol/ReceiveState.h"
@@ -67,8 +69,7 @@ QByteArray noiseFlood(qsizetype bytes)
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const BenchEnvironment environment;
     QApplication app(argc, argv);
 
     const QByteArray &answer = samples::DisplayAnswer;
