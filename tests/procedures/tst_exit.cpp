@@ -34,6 +34,7 @@ private slots:
     void noDuringAWriteLetsItFinish();
     void withoutSettingsTheQuestionIsStillAsked();
     void noSecondProcedureStartsInsideTheExitWaits();
+    void yesWithoutSettingsOpensNoUnconfiguredPort();
 };
 
 void TestExit::yesTellsTheTrackerTwiceAndEnds_data()
@@ -170,6 +171,22 @@ void TestExit::noSecondProcedureStartsInsideTheExitWaits()
     QVERIFY(rig.tracker->commands().isEmpty());
     QCOMPARE(rig.window->text(TextField::Callsign), QStringLiteral("NOCALL"));
     QVERIFY(rig.idle());
+}
+
+void TestExit::yesWithoutSettingsOpensNoUnconfiguredPort()
+{
+    // Right after start-up the link names COM16, the probe's last port; here that is the
+    // tracker, but without stored settings it is no port the user chose.
+    ProcedureRig rig;
+    QVERIFY(rig.ready());
+    WriteINI(QStringLiteral("Ports"), QStringLiteral("COM16"), rig.tracker->slavePath(),
+             settingsFilePath());
+    QuestionAnswerer answerer(QuestionAnswerer::pressYes);
+    rig.click(Control::Exit);
+
+    QCOMPARE(answerer.questions.size(), 1);
+    QCOMPARE(rig.programEnded, 1);
+    QVERIFY(rig.tracker->commands().isEmpty());
 }
 
 QTEST_MAIN(TestExit)

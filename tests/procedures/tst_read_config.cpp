@@ -33,6 +33,7 @@ private slots:
     void acknowledgedButSilentDisplayIsAFailure();
     void missingPortLeavesItsReasonAndIdles();
     void pulledCableIsReportedAndIdles();
+    void pulledCableDuringTheDisplayWaitIsReported();
     void stoppedReadStaysSilentUnderANewerOne();
 };
 
@@ -165,6 +166,18 @@ void TestReadConfig::pulledCableIsReportedAndIdles()
     QCOMPARE(rig.commandBytes(), (QList<QByteArray> {SetupRequest}));
     QCOMPARE(rig.window->statusText(),
              QStringLiteral("ComPortCOM1 Error , The port went away ."));
+    QVERIFY(rig.idle());
+}
+
+void TestReadConfig::pulledCableDuringTheDisplayWaitIsReported()
+{
+    // The tracker goes away as the display request arrives.
+    ProcedureRig rig({.hangupAfter = 3});
+    QVERIFY(rig.ready());
+    rig.click(Control::ReadConfig);
+
+    QCOMPARE(rig.commandBytes(), (QList<QByteArray> {SetupRequest, SetupRequest, DisplayRequest}));
+    QCOMPARE(rig.window->statusText(), QStringLiteral("ComPortCOM1 Error , The port went away ."));
     QVERIFY(rig.idle());
 }
 
