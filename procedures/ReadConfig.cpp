@@ -37,6 +37,7 @@ void ReadConfig::Command1_Click()
     }
 
     const ProcedureRun::Ticket ticket = m_run.begin();
+    m_ticket = ticket;
     m_window.setButtonCaption(Button::ReadConfig, QStringLiteral("Stop"));
     m_window.setControlEnabled(Control::WriteConfig, false);
 
@@ -62,7 +63,7 @@ void ReadConfig::Command1_Click()
         if (!m_run.isCurrent(ticket))
             return;
         // A pulled cable closed the link under us: say so instead of counting on.
-        if (linkLost())
+        if (wasLost())
             break;
         m_window.setStatusText(status::attempt(ConnectAttempt));
         // Stopped: the stop click has restored the button; the procedure just ends.
@@ -80,7 +81,7 @@ void ReadConfig::Command1_Click()
             const quint32 linesBefore = m_rx.ConfigLines;
             WaitMs(DisplayWaitMs);
             // Success only when the tracker's configuration actually arrived.
-            if (m_run.isCurrent(ticket) && !linkLost())
+            if (m_run.isCurrent(ticket) && !wasLost())
                 m_window.appendStatusText(m_rx.ConfigLines != linesBefore
                                                   ? status::ReadSuccessfully
                                                   : status::ReadFailure);
@@ -91,16 +92,24 @@ void ReadConfig::Command1_Click()
 
     if (!m_run.isCurrent(ticket))
         return;
-    if (linkLost())
+    if (wasLost())
         m_window.setStatusText(linkLostText(m_link));
     returnToIdle(m_window, m_link);
     m_rx.LineBuffer.clear();
     m_run.release(ticket);
 }
 
-bool ReadConfig::linkLost() const
+bool ReadConfig::wasLost() const
 {
     return !m_link.isOpen() && m_link.lastError() == LinkError::Lost;
+}
+
+void ReadConfig::linkLost()
+{
+    if (!m_run.isRunning() || !m_run.isCurrent(m_ticket))
+        return;
+    m_window.setStatusText(linkLostText(m_link));
+    m_window.setButtonCaption(Button::ReadConfig, QStringLiteral("Read Config"));
 }
 
 void ReadConfig::stop()

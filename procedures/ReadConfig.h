@@ -1,11 +1,12 @@
 #pragma once
 
+#include "procedures/ProcedureRun.h"
+
 #include <QtGlobal>
 
 namespace ve715 {
 
 class ConfigWindow;
-class ProcedureRun;
 class SerialLink;
 struct ReceiveState;
 
@@ -17,17 +18,21 @@ public:
     ReadConfig(ConfigWindow &window, SerialLink &link, ReceiveState &rx, ProcedureRun &run);
 
     void Command1_Click();
+    // The link went away (cable pulled): says so at once and offers a new read on the
+    // button; the running read ends at its next look at the link.
+    void linkLost();
 
     quint8 ConnectAttempt = 0;
 
 private:
     void stop();
-    bool linkLost() const;
+    bool wasLost() const;
 
     ConfigWindow &m_window;
     SerialLink &m_link;
     ReceiveState &m_rx;
     ProcedureRun &m_run;
+    ProcedureRun::Ticket m_ticket = 0; // of the latest read started
 };
 
 } // namespace ve715

@@ -32,6 +32,7 @@ Session::Session(ConfigWindow &window, std::function<void()> endProgram)
 {
     connect(&m_link, &SerialLink::received, this,
             [this] { m_receiveHandler.MSComm1_OnComm(m_link.takeReceived()); });
+    connect(&m_link, &SerialLink::lost, this, [this] { m_read.linkLost(); });
     connect(&window, &ConfigWindow::readConfigClicked, this, [this] { m_read.Command1_Click(); });
     connect(&window, &ConfigWindow::writeConfigClicked, this, [this] { m_write.Command2_Click(); });
     connect(&window, &ConfigWindow::exitClicked, this, [this] { m_exit.Command3_Click(); });

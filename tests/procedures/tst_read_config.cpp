@@ -159,10 +159,20 @@ void TestReadConfig::missingPortLeavesItsReasonAndIdles()
 
 void TestReadConfig::pulledCableIsReportedAndIdles()
 {
+    // The tracker goes away at the first request, about 200 ms after the click.
     ProcedureRig rig({.hangupAfter = 1});
     QVERIFY(rig.ready());
+    QString captionInTheWait;
+    QString statusInTheWait;
+    QTimer::singleShot(450, rig.window.get(), [&] {
+        captionInTheWait = rig.window->buttonCaption(Button::ReadConfig);
+        statusInTheWait = rig.window->statusText();
+    });
     rig.click(Control::ReadConfig);
 
+    // Said at once, not only when the read looks at the link again.
+    QCOMPARE(captionInTheWait, QStringLiteral("Read Config"));
+    QCOMPARE(statusInTheWait, QStringLiteral("ComPortCOM1 Error , The port went away ."));
     QCOMPARE(rig.commandBytes(), (QList<QByteArray> {SetupRequest}));
     QCOMPARE(rig.window->statusText(),
              QStringLiteral("ComPortCOM1 Error , The port went away ."));
