@@ -1,6 +1,7 @@
 #include "editor/ConfigWindow.h"
 
 #include "editor/BackgroundArea.h"
+#include "editor/Choices.h"
 #include "editor/GreyCheckBox.h"
 #include "editor/HoverLabel.h"
 #include "editor/Layout.h"
@@ -111,6 +112,14 @@ QPushButton *makeButton(QWidget *window, const char *name, const QString &captio
     button->setAccessibleName(caption);
     button->setAutoDefault(false);
     return button;
+}
+
+QStringList textsOf(const DigitChoices &choices)
+{
+    QStringList texts;
+    for (QStringView text : choices.texts)
+        texts << text.toString();
+    return texts;
 }
 
 QStringList numberRange(int first, int last)
@@ -324,23 +333,15 @@ void ConfigWindow::Form_Load(const StartUpSteps &steps)
     if (steps.savedPortName)
         setText(TextField::PortName, steps.savedPortName());
     appendItems(Combo5, numberRange(1, 14));
-    appendItems(Combo2,
-        { QStringLiteral("60ms"), QStringLiteral("120ms"), QStringLiteral("180ms"),
-            QStringLiteral("300ms"), QStringLiteral("480ms"), QStringLiteral("600ms"),
-            QStringLiteral("1000ms") });
-    appendItems(Combo1,
-        { QStringLiteral("Non"), QStringLiteral("WIDE1-1"), QStringLiteral("WIDE1-1 WIDE2-1"),
-            QStringLiteral("WIDE1-1 WIDE2-2"), QStringLiteral("TEMP1-1"),
-            QStringLiteral("TEMP1-1 WIDE2-1") });
+    appendItems(Combo2, textsOf(choices::PttDelay));
+    appendItems(Combo1, textsOf(choices::DigiPath));
     appendItems(Combo7, { QStringLiteral("/"), QStringLiteral("\\") });
     // Each number goes to MapFixLon's list and then to MapFixLat's.
     for (const QString &offset : numberRange(-45, 45)) {
         appendItems(Combo6, { offset });
         appendItems(Combo4, { offset });
     }
-    appendItems(Combo3,
-        { QStringLiteral("Manual"), QStringLiteral("Auto"), QStringLiteral("Manual+Auto"),
-            QStringLiteral("Smart"), QStringLiteral("Smart+Manual") });
+    appendItems(Combo3, textsOf(choices::TransMode));
     if (steps.probePorts)
         steps.probePorts();
     setText(TextField::Ctcss, QStringLiteral("----"));

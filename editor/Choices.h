@@ -7,9 +7,10 @@
 
 namespace ve715 {
 
-// A choice list whose entries travel as one digit each, the first entry as firstDigit and
-// every further one as the next digit. Commands turn the text into its digit and replies
-// the digit into its text, so both directions use the same list.
+// A choice list of the window whose entries travel to and from the tracker as one digit
+// each, the first entry as firstDigit and every further one as the next digit. The window
+// fills its list from it, commands turn the text into its digit and replies the digit into
+// its text, so all three use the same list.
 struct DigitChoices {
     char firstDigit;
     std::span<const QStringView> texts;
