@@ -1,6 +1,5 @@
 // The start-up probe of COM1 to COM16 when none of them exists.
 #include "BenchEnvironment.h"
-
 #include "editor/ConfigWindow.h"
 #include "link/IniFile.h"
 #include "link/SerialLink.h"

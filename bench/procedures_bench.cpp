@@ -5,7 +5,6 @@
 //     ve715_bench_procedures [write] [read] [reply]     (none: all three)
 
 #include "BenchEnvironment.h"
-
 #include "editor/ConfigWindow.h"
 #include "link/IniFile.h"
 #include "link/SerialLink.h"

@@ -2,7 +2,6 @@
 // and a flood of one line without line feed at two lengths to show the cost is linear.
 
 #include "BenchEnvironment.h"
-
 #include "editor/ConfigWindow.h"
 #include "protocol/ReceiveHandler.h"
 #include "protocol/ReceiveState.h"

@@ -15,8 +15,8 @@
 
 namespace ve715 {
 
-ExitProcedure::ExitProcedure(ConfigWindow &window, SerialLink &link, ProcedureRun &run,
-                             std::function<void()> endProgram)
+ExitProcedure::ExitProcedure(
+    ConfigWindow &window, SerialLink &link, ProcedureRun &run, std::function<void()> endProgram)
     : m_window(window)
     , m_link(link)
     , m_run(run)
@@ -91,7 +91,7 @@ void ExitProcedure::holdProcedureButtons()
 bool ExitProcedure::askYes(const QString &question)
 {
     QMessageBox box(QMessageBox::Question, QApplication::applicationDisplayName(), question,
-                    QMessageBox::Yes | QMessageBox::No, &m_window);
+        QMessageBox::Yes | QMessageBox::No, &m_window);
     box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }

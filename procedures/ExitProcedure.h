@@ -18,7 +18,7 @@ class ExitProcedure {
 public:
     // endProgram ends the process without returning; tests replace it.
     ExitProcedure(ConfigWindow &window, SerialLink &link, ProcedureRun &run,
-                  std::function<void()> endProgram);
+        std::function<void()> endProgram);
 
     void Command3_Click();
     void Form_Unload(QCloseEvent *event);

@@ -13,7 +13,10 @@ class ProcedureRun {
 public:
     using Ticket = quint64;
 
-    explicit ProcedureRun(ConfigWindow &window) : m_window(window) { }
+    explicit ProcedureRun(ConfigWindow &window)
+        : m_window(window)
+    {
+    }
 
     // A procedure starts: it becomes the current one, and Load Default leaves the
     // procedure buttons in their running state until it ends.

@@ -45,8 +45,8 @@ void ReadConfig::Command1_Click()
     if (comPortName(portName) != portName)
         m_window.setText(TextField::PortName, comPortName(portName));
     WriteCommSet(m_window.text(TextField::PortName), QStringLiteral("9600"), QStringLiteral("1"),
-                 QStringLiteral("n"), QStringLiteral("8"), QStringLiteral("0"),
-                 QStringLiteral("2048"), QStringLiteral("2048"));
+        QStringLiteral("n"), QStringLiteral("8"), QStringLiteral("0"), QStringLiteral("2048"),
+        QStringLiteral("2048"));
 
     // A START that could not open the port has said why on the status line; that reason
     // stays, and the window goes back to idle. A stop during START's own wait ends here too.
@@ -82,9 +82,8 @@ void ReadConfig::Command1_Click()
             WaitMs(DisplayWaitMs);
             // Success only when the tracker's configuration actually arrived.
             if (m_run.isCurrent(ticket) && !wasLost())
-                m_window.appendStatusText(m_rx.ConfigLines != linesBefore
-                                                  ? status::ReadSuccessfully
-                                                  : status::ReadFailure);
+                m_window.appendStatusText(m_rx.ConfigLines != linesBefore ? status::ReadSuccessfully
+                                                                          : status::ReadFailure);
             break;
         }
         WaitMs(AttemptWaitMs);

@@ -31,16 +31,16 @@ Session::Session(ConfigWindow &window, std::function<void()> endProgram)
     , m_exit(window, m_link, m_run, endProgram ? std::move(endProgram) : endProcessNow)
 {
     connect(&m_link, &SerialLink::received, this,
-            [this] { m_receiveHandler.MSComm1_OnComm(m_link.takeReceived()); });
+        [this] { m_receiveHandler.MSComm1_OnComm(m_link.takeReceived()); });
     connect(&m_link, &SerialLink::lost, this, [this] { m_read.linkLost(); });
     connect(&window, &ConfigWindow::readConfigClicked, this, [this] { m_read.Command1_Click(); });
     connect(&window, &ConfigWindow::writeConfigClicked, this, [this] { m_write.Command2_Click(); });
     connect(&window, &ConfigWindow::exitClicked, this, [this] { m_exit.Command3_Click(); });
     connect(&window, &ConfigWindow::closeRequested, this,
-            [this](QCloseEvent *event) { m_exit.Form_Unload(event); });
+        [this](QCloseEvent *event) { m_exit.Form_Unload(event); });
 
-    window.Form_Load({.savedPortName = savedPortName,
-                      .probePorts = [this] { probePorts(m_window, m_link); }});
+    window.Form_Load(
+        { .savedPortName = savedPortName, .probePorts = [this] { probePorts(m_window, m_link); } });
 }
 
 } // namespace ve715

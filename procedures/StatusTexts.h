@@ -19,8 +19,8 @@ inline const QString WriteSuccessful = QStringLiteral("Write successful !");
 inline const QString WriteFailure = QStringLiteral("Write failure , Please try again !");
 inline const QString WriteError = QStringLiteral("Write Error , ");
 inline const QString DelayTimeReason = QStringLiteral("Delay Time Value Must be 0000-9999 .");
-inline const QString MapOffsetReason =
-        QStringLiteral("Longitude And Latitude Value Must be -45 ---45 Between");
+inline const QString MapOffsetReason
+    = QStringLiteral("Longitude And Latitude Value Must be -45 ---45 Between");
 inline const QString FrequencyReason = QStringLiteral("Tx/Rx Value Must be xxx.xxxx .");
 inline const QString SsidReason = QStringLiteral("SSID Value Must be a number from -48 to 207 .");
 

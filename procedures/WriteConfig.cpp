@@ -23,11 +23,25 @@ struct Step {
 };
 
 constexpr Step Steps[] = {
-    {1, 200},  {5, 200},  {2, 200},  {6, 200}, {4, 200},  {3, 200},  {7, 200},  {8, 200},
-    {9, 500},  {10, 500}, {12, 200}, {13, 200}, {14, 300}, {15, 500}, {16, 200}, {17, 200},
+    { 1, 200 },
+    { 5, 200 },
+    { 2, 200 },
+    { 6, 200 },
+    { 4, 200 },
+    { 3, 200 },
+    { 7, 200 },
+    { 8, 200 },
+    { 9, 500 },
+    { 10, 500 },
+    { 12, 200 },
+    { 13, 200 },
+    { 14, 300 },
+    { 15, 500 },
+    { 16, 200 },
+    { 17, 200 },
 };
 
-constexpr TextField MapOffsets[] = {TextField::MapFixLon, TextField::MapFixLat};
+constexpr TextField MapOffsets[] = { TextField::MapFixLon, TextField::MapFixLat };
 
 bool isNumberOfLength(const QString &text, int length)
 {
@@ -51,8 +65,8 @@ void switchMapOffsets(ConfigWindow &window, double from, const QString &to)
 
 } // namespace
 
-WriteConfig::WriteConfig(ConfigWindow &window, SerialLink &link, ReceiveState &rx,
-                         ProcedureRun &run)
+WriteConfig::WriteConfig(
+    ConfigWindow &window, SerialLink &link, ReceiveState &rx, ProcedureRun &run)
     : m_window(window)
     , m_link(link)
     , m_rx(rx)

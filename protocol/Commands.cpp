@@ -1,7 +1,7 @@
 #include "protocol/Commands.h"
 
-#include "editor/ConfigWindow.h"
 #include "editor/Choices.h"
+#include "editor/ConfigWindow.h"
 #include "protocol/Latin1.h"
 #include "protocol/NumberReader.h"
 

@@ -1,7 +1,7 @@
 #include "protocol/ReceiveHandler.h"
 
-#include "editor/ConfigWindow.h"
 #include "editor/Choices.h"
+#include "editor/ConfigWindow.h"
 #include "protocol/NumberReader.h"
 #include "protocol/ReceiveState.h"
 

@@ -123,7 +123,8 @@ void StartTest::failuresLeaveTheLinkClosed_data()
     const QString noPortNumber = QStringLiteral("Setting par5 in ZIVIver.ini has no port number .");
 
     QTest::newRow("first run, no settings file")
-        << QByteArray() << "" << "No port settings stored yet , Read Config stores them .";
+        << QByteArray() << ""
+        << "No port settings stored yet , Read Config stores them .";
     QTest::newRow("par0 empty") << with("par0=0", "par0=") << "COM3"
                                 << "Setting par0 " + notWhole;
     QTest::newRow("par0 2.0") << with("par0=0", "par0=2.0") << "COM3"

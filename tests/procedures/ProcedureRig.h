@@ -27,7 +27,7 @@ struct ProcedureRig {
         QFile::remove(ve715::settingsFilePath());
         if (tracker->start())
             ve715::WriteINI(QStringLiteral("Ports"), QStringLiteral("COM1"), tracker->slavePath(),
-                            ve715::settingsFilePath());
+                ve715::settingsFilePath());
         window = std::make_unique<ve715::ConfigWindow>();
         session = std::make_unique<ve715::Session>(*window, [this] { ++programEnded; });
         window->setText(ve715::TextField::PortName, QStringLiteral("COM1"));
@@ -57,8 +57,8 @@ struct ProcedureRig {
     bool idle() const
     {
         return !session->link().isOpen() && window->isControlEnabled(ve715::Control::ReadConfig)
-                && window->isControlEnabled(ve715::Control::WriteConfig)
-                && window->buttonCaption(ve715::Button::ReadConfig) == QLatin1String("Read Config");
+            && window->isControlEnabled(ve715::Control::WriteConfig)
+            && window->buttonCaption(ve715::Button::ReadConfig) == QLatin1String("Read Config");
     }
 };
 
@@ -72,22 +72,22 @@ struct ExpectedCommand {
 inline const QList<ExpectedCommand> &factoryWrite()
 {
     static const QList<ExpectedCommand> commands = {
-        {"@01NOCALL9", 200},
-        {"@052", 200},
-        {"@024", 200},
-        {"@06>/", 200},
-        {"@041", 200},
-        {"@031", 200},
-        {"@071", 200},
-        {"@080015", 200},
-        {QByteArray("@09VE715\0\r\n", 11), 500},
-        {QByteArray("@10144.640MHz\0\r\n", 16), 500},
-        {"@120", 200},
-        {"@131", 200},
-        {"@140PP", 300},
-        {"@150", 500},
-        {"@16144.6400", 200},
-        {"@171", 200},
+        { "@01NOCALL9", 200 },
+        { "@052", 200 },
+        { "@024", 200 },
+        { "@06>/", 200 },
+        { "@041", 200 },
+        { "@031", 200 },
+        { "@071", 200 },
+        { "@080015", 200 },
+        { QByteArray("@09VE715\0\r\n", 11), 500 },
+        { QByteArray("@10144.640MHz\0\r\n", 16), 500 },
+        { "@120", 200 },
+        { "@131", 200 },
+        { "@140PP", 300 },
+        { "@150", 500 },
+        { "@16144.6400", 200 },
+        { "@171", 200 },
     };
     return commands;
 }

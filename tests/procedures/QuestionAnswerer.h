@@ -29,8 +29,8 @@ public:
             if (!box || box == m_answered)
                 return;
             m_answered = box;
-            questions.append({box->windowTitle(), box->text(), box->icon(),
-                              box->standardButton(box->defaultButton())});
+            questions.append({ box->windowTitle(), box->text(), box->icon(),
+                box->standardButton(box->defaultButton()) });
             m_answer(box);
         });
         m_poll.start();

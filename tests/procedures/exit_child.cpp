@@ -3,7 +3,6 @@
 // every question with Yes and prints each question's text. A process that returns from its
 // event loop did not end through the exit procedure and says so by its exit code.
 #include "QuestionAnswerer.h"
-
 #include "editor/ConfigWindow.h"
 #include "procedures/Session.h"
 
@@ -29,9 +28,8 @@ int main(int argc, char *argv[])
         QuestionAnswerer::pressYes(box);
     });
 
-    const auto click = [&window](Control control) {
-        QTest::mouseClick(window.widget(control), Qt::LeftButton);
-    };
+    const auto click
+        = [&window](Control control) { QTest::mouseClick(window.widget(control), Qt::LeftButton); };
     if (mode == QLatin1String("button")) {
         QTimer::singleShot(100, &window, [&] { click(Control::Exit); });
     } else if (mode == QLatin1String("close")) {

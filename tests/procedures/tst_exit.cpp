@@ -1,6 +1,5 @@
 #include "ProcedureRig.h"
 #include "QuestionAnswerer.h"
-
 #include "procedures/StatusTexts.h"
 
 #include <QProcess>
@@ -16,8 +15,8 @@ const QByteArray ExitRequest = "@EXIT";
 void storeTrackerPort()
 {
     WriteCommSet(QStringLiteral("COM1"), QStringLiteral("9600"), QStringLiteral("1"),
-                 QStringLiteral("n"), QStringLiteral("8"), QStringLiteral("0"),
-                 QStringLiteral("2048"), QStringLiteral("2048"));
+        QStringLiteral("n"), QStringLiteral("8"), QStringLiteral("0"), QStringLiteral("2048"),
+        QStringLiteral("2048"));
 }
 
 } // namespace
@@ -56,14 +55,14 @@ void TestExit::yesTellsTheTrackerTwiceAndEnds()
     storeTrackerPort();
     QProcess tool;
     QSignalSpy finished(&tool, &QProcess::finished);
-    tool.start(QStringLiteral(EXIT_CHILD), {mode});
+    tool.start(QStringLiteral(EXIT_CHILD), { mode });
     QVERIFY(finished.wait(20000));
 
     QCOMPARE(tool.exitStatus(), QProcess::NormalExit);
     QCOMPARE(tool.exitCode(), 0);
     // One question only: the close handler does not run again as the program ends.
     QCOMPARE(tool.readAllStandardOutput(), QByteArray("question: " + question.toUtf8() + "\n"));
-    QCOMPARE(rig.commandBytes(), (QList<QByteArray> {ExitRequest, ExitRequest}));
+    QCOMPARE(rig.commandBytes(), (QList<QByteArray> { ExitRequest, ExitRequest }));
     const auto &received = rig.tracker->commands();
     QVERIFY(received[1].firstByteMs - received[0].firstByteMs >= 180);
 }
@@ -75,7 +74,7 @@ void TestExit::yesDuringAWriteEndsWithoutResumingIt()
     storeTrackerPort();
     QProcess tool;
     QSignalSpy finished(&tool, &QProcess::finished);
-    tool.start(QStringLiteral(EXIT_CHILD), {QStringLiteral("during-write")});
+    tool.start(QStringLiteral(EXIT_CHILD), { QStringLiteral("during-write") });
     QVERIFY(finished.wait(20000));
     QTest::qWait(500); // anything the write would still send
 
@@ -149,7 +148,8 @@ void TestExit::withoutSettingsTheQuestionIsStillAsked()
 
     QCOMPARE(answerer.questions.size(), 1);
     QCOMPARE(rig.window->statusText(),
-             QStringLiteral("ComPort Open Error , No port settings stored yet , Read Config stores them ."));
+        QStringLiteral(
+            "ComPort Open Error , No port settings stored yet , Read Config stores them ."));
     QVERIFY(!rig.session->link().isOpen());
     QCOMPARE(rig.programEnded, 0);
 }
@@ -180,7 +180,7 @@ void TestExit::yesWithoutSettingsOpensNoUnconfiguredPort()
     ProcedureRig rig;
     QVERIFY(rig.ready());
     WriteINI(QStringLiteral("Ports"), QStringLiteral("COM16"), rig.tracker->slavePath(),
-             settingsFilePath());
+        settingsFilePath());
     QuestionAnswerer answerer(QuestionAnswerer::pressYes);
     rig.click(Control::Exit);
 

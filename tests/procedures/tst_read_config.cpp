@@ -1,5 +1,4 @@
 #include "ProcedureRig.h"
-
 #include "procedures/StatusTexts.h"
 #include "protocol/ReceiveState.h"
 
@@ -39,11 +38,12 @@ private slots:
 
 void TestReadConfig::acknowledgementIsSeenAtTheSecondAttempt()
 {
-    ProcedureRig rig({.version = "VE715 V2.0"});
+    ProcedureRig rig({ .version = "VE715 V2.0" });
     QVERIFY(rig.ready());
     rig.click(Control::ReadConfig);
 
-    QCOMPARE(rig.commandBytes(), (QList<QByteArray> {SetupRequest, SetupRequest, DisplayRequest}));
+    QCOMPARE(
+        rig.commandBytes(), (QList<QByteArray> { SetupRequest, SetupRequest, DisplayRequest }));
     QVERIFY(rig.tracker->commands()[1].firstByteMs - rig.tracker->commands()[0].firstByteMs >= 480);
     QCOMPARE(rig.window->statusText(), status::ConnectionSuccessful + status::ReadSuccessfully);
     QCOMPARE(rig.window->versionText(), QStringLiteral("VE715 V2.0"));
@@ -57,9 +57,12 @@ void TestReadConfig::portNameIsMadeToBeginWithCom_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("stored");
-    QTest::newRow("lower case") << "com3" << "COM1";
-    QTest::newRow("empty") << "" << "COM1";
-    QTest::newRow("two digits") << "COM12" << "COM12";
+    QTest::newRow("lower case") << "com3"
+                                << "COM1";
+    QTest::newRow("empty") << ""
+                           << "COM1";
+    QTest::newRow("two digits") << "COM12"
+                                << "COM12";
 }
 
 void TestReadConfig::portNameIsMadeToBeginWithCom()
@@ -68,18 +71,19 @@ void TestReadConfig::portNameIsMadeToBeginWithCom()
     QFETCH(QString, stored);
 
     // The tracker hangs up at the first request, so that the read ends early.
-    ProcedureRig rig({.hangupAfter = 1});
+    ProcedureRig rig({ .hangupAfter = 1 });
     rig.window->setText(TextField::PortName, typed);
     rig.click(Control::ReadConfig);
 
     QCOMPARE(rig.window->text(TextField::PortName), stored);
-    QCOMPARE(ReadINI(QStringLiteral("ZIVIver"), QStringLiteral("par5"), settingsFilePath()), stored);
+    QCOMPARE(
+        ReadINI(QStringLiteral("ZIVIver"), QStringLiteral("par5"), settingsFilePath()), stored);
     QVERIFY(rig.idle());
 }
 
 void TestReadConfig::silentTrackerGetsTwentyRequests()
 {
-    ProcedureRig rig({.silent = true});
+    ProcedureRig rig({ .silent = true });
     QVERIFY(rig.ready());
     rig.click(Control::ReadConfig);
 
@@ -94,7 +98,7 @@ void TestReadConfig::silentTrackerGetsTwentyRequests()
 void TestReadConfig::stopDuringAnAttemptShowsTheNextAttempt()
 {
     // Attempt 5 waits from about 2200 ms to 2700 ms after the click.
-    ProcedureRig rig({.silent = true});
+    ProcedureRig rig({ .silent = true });
     QVERIFY(rig.ready());
     rig.clickAfter(2450, Control::ReadConfig);
     rig.click(Control::ReadConfig);
@@ -115,7 +119,8 @@ void TestReadConfig::stopDuringTheDisplayWaitCleansUp()
     rig.clickAfter(1200, Control::ReadConfig);
     rig.click(Control::ReadConfig);
 
-    QCOMPARE(rig.commandBytes(), (QList<QByteArray> {SetupRequest, SetupRequest, DisplayRequest}));
+    QCOMPARE(
+        rig.commandBytes(), (QList<QByteArray> { SetupRequest, SetupRequest, DisplayRequest }));
     QCOMPARE(rig.window->statusText(), status::ConnectionSuccessful + status::ReadSuccessfully);
     QCOMPARE(rig.window->text(TextField::Callsign), QStringLiteral("NOCALL"));
     QVERIFY(rig.idle());
@@ -130,18 +135,20 @@ void TestReadConfig::leftOverAcknowledgementConnectsAtOnce()
     QCOMPARE(rig.session->receiveState().SetupAck, quint8(1));
 
     rig.click(Control::ReadConfig);
-    QCOMPARE(rig.commandBytes(), (QList<QByteArray> {SetupRequest, SetupRequest, DisplayRequest, SetupRequest, DisplayRequest}));
+    QCOMPARE(rig.commandBytes(),
+        (QList<QByteArray> {
+            SetupRequest, SetupRequest, DisplayRequest, SetupRequest, DisplayRequest }));
     QCOMPARE(rig.window->statusText(), status::ConnectionSuccessful + status::ReadSuccessfully);
 }
 
 void TestReadConfig::acknowledgedButSilentDisplayIsAFailure()
 {
-    ProcedureRig rig({.silent = true});
+    ProcedureRig rig({ .silent = true });
     QVERIFY(rig.ready());
     rig.session->receiveState().SetupAck = 1;
     rig.click(Control::ReadConfig);
 
-    QCOMPARE(rig.commandBytes(), (QList<QByteArray> {SetupRequest, DisplayRequest}));
+    QCOMPARE(rig.commandBytes(), (QList<QByteArray> { SetupRequest, DisplayRequest }));
     QCOMPARE(rig.window->statusText(), status::ConnectionSuccessful + status::ReadFailure);
     QVERIFY(rig.idle());
 }
@@ -160,7 +167,7 @@ void TestReadConfig::missingPortLeavesItsReasonAndIdles()
 void TestReadConfig::pulledCableIsReportedAndIdles()
 {
     // The tracker goes away at the first request, about 200 ms after the click.
-    ProcedureRig rig({.hangupAfter = 1});
+    ProcedureRig rig({ .hangupAfter = 1 });
     QVERIFY(rig.ready());
     QString captionInTheWait;
     QString statusInTheWait;
@@ -173,20 +180,20 @@ void TestReadConfig::pulledCableIsReportedAndIdles()
     // Said at once, not only when the read looks at the link again.
     QCOMPARE(captionInTheWait, QStringLiteral("Read Config"));
     QCOMPARE(statusInTheWait, QStringLiteral("ComPortCOM1 Error , The port went away ."));
-    QCOMPARE(rig.commandBytes(), (QList<QByteArray> {SetupRequest}));
-    QCOMPARE(rig.window->statusText(),
-             QStringLiteral("ComPortCOM1 Error , The port went away ."));
+    QCOMPARE(rig.commandBytes(), (QList<QByteArray> { SetupRequest }));
+    QCOMPARE(rig.window->statusText(), QStringLiteral("ComPortCOM1 Error , The port went away ."));
     QVERIFY(rig.idle());
 }
 
 void TestReadConfig::pulledCableDuringTheDisplayWaitIsReported()
 {
     // The tracker goes away as the display request arrives.
-    ProcedureRig rig({.hangupAfter = 3});
+    ProcedureRig rig({ .hangupAfter = 3 });
     QVERIFY(rig.ready());
     rig.click(Control::ReadConfig);
 
-    QCOMPARE(rig.commandBytes(), (QList<QByteArray> {SetupRequest, SetupRequest, DisplayRequest}));
+    QCOMPARE(
+        rig.commandBytes(), (QList<QByteArray> { SetupRequest, SetupRequest, DisplayRequest }));
     QCOMPARE(rig.window->statusText(), QStringLiteral("ComPortCOM1 Error , The port went away ."));
     QVERIFY(rig.idle());
 }
@@ -195,7 +202,7 @@ void TestReadConfig::stoppedReadStaysSilentUnderANewerOne()
 {
     // Stop during attempt 2's wait, then start a new read inside the stopped one's wait:
     // when the stopped read resumes it must not overwrite the newer read's result.
-    ProcedureRig rig({.ackFrom = 3});
+    ProcedureRig rig({ .ackFrom = 3 });
     QVERIFY(rig.ready());
     rig.clickAfter(900, Control::ReadConfig);
     rig.clickAfter(1000, Control::ReadConfig);

@@ -1,5 +1,4 @@
 #include "ProcedureRig.h"
-
 #include "procedures/StatusTexts.h"
 #include "protocol/ReceiveState.h"
 
@@ -38,8 +37,8 @@ void TestWriteConfig::factoryValuesReachTheTrackerInOrderAndPaced()
         QCOMPARE(received[i].bytes, expected[i].bytes);
         // The arrival times jitter by a few milliseconds; a missing pause shows as ~0.
         if (i + 1 < expected.size())
-            QVERIFY(received[i + 1].firstByteMs - received[i].firstByteMs
-                    >= expected[i].pauseMs - 20);
+            QVERIFY(
+                received[i + 1].firstByteMs - received[i].firstByteMs >= expected[i].pauseMs - 20);
     }
     QCOMPARE(rig.window->statusText(), status::WriteSuccessful);
     QVERIFY(rig.idle());
@@ -54,17 +53,17 @@ void TestWriteConfig::checkStopsAfterItsCommands_data()
     QTest::addColumn<int>("commandsSent");
     QTest::addColumn<QString>("reason");
 
-    QTest::newRow("DelayTime of two characters") << TextField::DelayTime << "15" << 7
-                                                 << status::DelayTimeReason;
-    QTest::newRow("DelayTime not a number") << TextField::DelayTime << "12a4" << 7
-                                            << status::DelayTimeReason;
+    QTest::newRow("DelayTime of two characters")
+        << TextField::DelayTime << "15" << 7 << status::DelayTimeReason;
+    QTest::newRow("DelayTime not a number")
+        << TextField::DelayTime << "12a4" << 7 << status::DelayTimeReason;
     QTest::newRow("MapFixLon 46") << TextField::MapFixLon << "46" << 12 << status::MapOffsetReason;
-    QTest::newRow("MapFixLat -46") << TextField::MapFixLat << "-46" << 12
-                                   << status::MapOffsetReason;
-    QTest::newRow("MapFixLon not a number") << TextField::MapFixLon << "east" << 12
-                                            << status::MapOffsetReason;
-    QTest::newRow("Frequency of seven characters") << TextField::Frequency << "144.640" << 14
-                                                   << status::FrequencyReason;
+    QTest::newRow("MapFixLat -46")
+        << TextField::MapFixLat << "-46" << 12 << status::MapOffsetReason;
+    QTest::newRow("MapFixLon not a number")
+        << TextField::MapFixLon << "east" << 12 << status::MapOffsetReason;
+    QTest::newRow("Frequency of seven characters")
+        << TextField::Frequency << "144.640" << 14 << status::FrequencyReason;
 }
 
 void TestWriteConfig::checkStopsAfterItsCommands()
@@ -90,7 +89,7 @@ void TestWriteConfig::checkStopsAfterItsCommands()
 
 void TestWriteConfig::silentTrackerIsAFailure()
 {
-    ProcedureRig rig({.silent = true});
+    ProcedureRig rig({ .silent = true });
     QVERIFY(rig.ready());
     rig.window->Command0_Click();
     rig.click(Control::WriteConfig);
@@ -104,7 +103,7 @@ void TestWriteConfig::okFromAnEarlierProcedureDoesNotCount()
 {
     // An acknowledgement left over from an earlier procedure (a write stopped at a check, a
     // Read Config) must not make a write that the tracker did not acknowledge a success.
-    ProcedureRig rig({.noOk = true});
+    ProcedureRig rig({ .noOk = true });
     QVERIFY(rig.ready());
     rig.window->Command0_Click();
     rig.session->receiveState().WriteAck = 1;
@@ -166,14 +165,14 @@ void TestWriteConfig::withoutStartEachWriteUsesPortName()
 
 void TestWriteConfig::pulledCableStopsTheWrite()
 {
-    ProcedureRig rig({.hangupAfter = 3});
+    ProcedureRig rig({ .hangupAfter = 3 });
     QVERIFY(rig.ready());
     rig.window->Command0_Click();
     rig.click(Control::WriteConfig);
 
     QCOMPARE(rig.tracker->commands().size(), 3);
-    QCOMPARE(rig.window->statusText(),
-             status::WriteError + QStringLiteral("COM1 The port went away ."));
+    QCOMPARE(
+        rig.window->statusText(), status::WriteError + QStringLiteral("COM1 The port went away ."));
     QVERIFY(rig.idle());
 }
 

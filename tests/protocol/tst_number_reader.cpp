@@ -52,8 +52,8 @@ void TestNumberReader::refusesEverythingElse_data()
 {
     QTest::addColumn<QString>("text");
 
-    for (const char *text : {"", "   ", "-", ".", "-.", "+9", "1e3", "1E3", "1,5", "1.2.3", "9 9",
-                             "- 9", "--9", "9-", "0x1F", "inf", "-inf", "nan", "9a", "a9"})
+    for (const char *text : { "", "   ", "-", ".", "-.", "+9", "1e3", "1E3", "1,5", "1.2.3", "9 9",
+             "- 9", "--9", "9-", "0x1F", "inf", "-inf", "nan", "9a", "a9" })
         QTest::newRow(text) << QString::fromLatin1(text);
     QTest::newRow("no-break space") << QStringLiteral("\u00A09");
     QTest::newRow("full-width digit") << QStringLiteral("\uFF19");
