@@ -367,8 +367,12 @@ void ConfigWindow::setText(TextField field, const QString &value)
     auto *combo = qobject_cast<QComboBox *>(control);
     const int item = combo->findText(value, Qt::MatchExactly | Qt::MatchCaseSensitive);
     combo->setCurrentIndex(item);
-    if (combo->isEditable() && item < 0)
+    if (!combo->isEditable())
+        return;
+    if (item < 0)
         combo->setEditText(value);
+    // A value wider than the box shows from its first character, as in the text boxes.
+    combo->lineEdit()->setCursorPosition(0);
 }
 
 int ConfigWindow::checkValue(CheckField field) const

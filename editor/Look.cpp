@@ -45,6 +45,11 @@ void setTextColour(QWidget *widget, const QColor &colour)
 QFont windowFont()
 {
     QFont font = QApplication::font();
+    // The layout was drawn for the narrow sans serif of Windows dialogs; its own family or
+    // one with Arial's metrics keeps values such as "WIDE1-1 WIDE2-1" whole in their boxes,
+    // where a wider default font would cut them.
+    font.setFamilies({ QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Arial"),
+        QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), font.family() });
     font.setPointSize(8);
     return font;
 }

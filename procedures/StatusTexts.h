@@ -22,7 +22,7 @@ inline const QString DelayTimeReason = QStringLiteral("Delay Time Value Must be 
 inline const QString MapOffsetReason
     = QStringLiteral("Longitude And Latitude Value Must be -45 ---45 Between");
 inline const QString FrequencyReason = QStringLiteral("Tx/Rx Value Must be xxx.xxxx .");
-inline const QString SsidReason = QStringLiteral("SSID Value Must be a number from -48 to 207 .");
+inline const QString SsidReason = QStringLiteral("SSID Value Must be 0-15 .");
 
 inline const QString ExitButtonQuestion = QStringLiteral("Areyou EXIT) ?");
 inline const QString CloseBoxQuestion = QStringLiteral("Are you Exit ?");
