@@ -28,7 +28,6 @@ public:
 
     SerialLink &link() { return m_link; }
     ReceiveState &receiveState() { return m_rx; }
-    ReadConfig &readConfig() { return m_read; }
 
 private:
     ConfigWindow &m_window;
