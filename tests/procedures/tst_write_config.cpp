@@ -17,8 +17,7 @@ private slots:
     void okFromAnEarlierProcedureDoesNotCount();
     void mapOffsetMinus16TravelsAsExclamationMark();
     void unreadableSsidSendsNothing();
-    void missingPortIsReportedAndIdle();
-    void withoutStartEachWriteUsesPortName();
+    void missingPortIsReportedThenTheCorrectedOneUsed();
     void pulledCableStopsTheWrite();
     void loadDefaultDuringAWriteKeepsItsButtons();
 };
@@ -137,18 +136,8 @@ void TestWriteConfig::unreadableSsidSendsNothing()
     QVERIFY(rig.idle());
 }
 
-void TestWriteConfig::missingPortIsReportedAndIdle()
-{
-    ProcedureRig rig;
-    rig.window->Command0_Click();
-    rig.window->setText(TextField::PortName, QStringLiteral("COM99"));
-    rig.click(Control::WriteConfig);
-
-    QCOMPARE(rig.window->statusText(), status::WriteError + QStringLiteral("COM99 No such port ."));
-    QVERIFY(rig.idle());
-}
-
-void TestWriteConfig::withoutStartEachWriteUsesPortName()
+// Until START has run, every write takes its port from PortName anew.
+void TestWriteConfig::missingPortIsReportedThenTheCorrectedOneUsed()
 {
     ProcedureRig rig;
     QVERIFY(rig.ready());
@@ -156,6 +145,7 @@ void TestWriteConfig::withoutStartEachWriteUsesPortName()
     rig.window->setText(TextField::PortName, QStringLiteral("COM99"));
     rig.click(Control::WriteConfig);
     QCOMPARE(rig.window->statusText(), status::WriteError + QStringLiteral("COM99 No such port ."));
+    QVERIFY(rig.idle());
 
     rig.window->setText(TextField::PortName, QStringLiteral("COM1"));
     rig.click(Control::WriteConfig);
