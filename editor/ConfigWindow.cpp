@@ -1,7 +1,7 @@
 #include "editor/ConfigWindow.h"
 
 #include "editor/BackgroundArea.h"
-#include "editor/Choices.h"
+#include "fields/Choices.h"
 #include "editor/GreyCheckBox.h"
 #include "editor/HoverLabel.h"
 #include "editor/Layout.h"

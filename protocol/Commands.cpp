@@ -1,6 +1,6 @@
 #include "protocol/Commands.h"
 
-#include "editor/Choices.h"
+#include "fields/Choices.h"
 #include "editor/ConfigWindow.h"
 #include "protocol/Latin1.h"
 #include "protocol/NumberReader.h"

@@ -1,6 +1,6 @@
 #include "protocol/ReceiveHandler.h"
 
-#include "editor/Choices.h"
+#include "fields/Choices.h"
 #include "editor/ConfigWindow.h"
 #include "protocol/NumberReader.h"
 #include "protocol/ReceiveState.h"

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "fields/Field.h"
+
+#include <QLatin1StringView>
+#include <QStringList>
+#include <QStringView>
+
+#include <optional>
+#include <span>
+
+namespace ve715 {
+
+// What the tool knows of each field, in one table: names, kind, control, typing limit and
+// the number of the command and reply line that carry it.
+struct FieldInfo {
+    Field field;
+    QLatin1StringView name;        // as configuration files and the command line spell it
+    QLatin1StringView displayName; // its caption as the window shows it, for messages
+    FieldKind kind;
+    QLatin1StringView control; // the control's object name in the window
+    int typingLimit;           // 0 for no limit
+    int lineNumber;            // the command and reply line that carry the field
+};
+
+std::span<const FieldInfo> fieldTable();
+const FieldInfo &fieldInfo(Field field);
+// The field of a name as fieldInfo().name spells it (case counts).
+std::optional<Field> fieldNamed(QStringView name);
+
+bool holdsText(Field field);  // text boxes and combo boxes
+bool holdsCheck(Field field); // check boxes
+
+// The items of a combo box's list, in the window's order; empty for other fields.
+QStringList choiceList(Field field);
+
+// The captions of the OutputMode buttons, KissOut first.
+QLatin1StringView outputModeCaption(OutputMode mode); // empty for None
+std::optional<OutputMode> outputModeOfCaption(QStringView caption);
+
+} // namespace ve715
