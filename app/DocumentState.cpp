@@ -1,0 +1,34 @@
+#include "app/DocumentState.h"
+
+#include "app/AppTexts.h"
+
+#include <QFileInfo>
+
+namespace ve715 {
+
+void DocumentState::opened(const QString &path)
+{
+    m_filePath = path;
+    m_modified = false;
+}
+
+void DocumentState::restore(const QString &path, bool modified)
+{
+    m_filePath = path;
+    m_modified = modified;
+}
+
+QString DocumentState::displayName() const
+{
+    return m_filePath.isEmpty() ? texts::Untitled : QFileInfo(m_filePath).fileName();
+}
+
+QString DocumentState::windowTitle() const
+{
+    // A literal "[*]" in a file name would be taken for the marker; Qt reads "[*][*]" as one.
+    QString name = displayName();
+    name.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+    return name + QStringLiteral("[*] - ") + texts::ApplicationTitle;
+}
+
+} // namespace ve715
