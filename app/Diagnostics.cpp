@@ -1,0 +1,147 @@
+#include "app/Diagnostics.h"
+
+#include "app/AppTexts.h"
+#include "app/Preferences.h"
+#include "link/PresentDevices.h"
+#include "link/SettingsFile.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSysInfo>
+
+#include <algorithm>
+
+namespace ve715 {
+
+namespace {
+
+// The number of a [Ports] key "COMn", 0 for any other key.
+quint16 pinnedPort(const QString &key)
+{
+    static const QRegularExpression pattern(
+        QStringLiteral("^COM([1-9][0-9]{0,4})$"), QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = pattern.match(key);
+    const uint number = match.hasMatch() ? match.captured(1).toUInt() : 0;
+    return number <= 0xFFFF ? quint16(number) : 0;
+}
+
+// A path in the home folder as "~/...", so that the user's name stays out of a report.
+QString withoutHome(const QString &path, const QString &home)
+{
+    const QString folder = QDir::cleanPath(home);
+    if (folder.isEmpty() || folder == QLatin1StringView("/"))
+        return path;
+    if (path == folder)
+        return QStringLiteral("~");
+    if (path.startsWith(folder + u'/'))
+        return u'~' + path.mid(folder.size());
+    return path;
+}
+
+QString portLine(const PortMapping &mapping, const QString &home)
+{
+    QStringList notes;
+    if (mapping.pinned)
+        notes << QStringLiteral("[Ports]");
+    if (mapping.usb)
+        notes << QStringLiteral("USB");
+    if (!mapping.present)
+        notes << QStringLiteral("not present");
+    QString line
+        = QStringLiteral("  COM%1 = %2").arg(mapping.port).arg(withoutHome(mapping.device, home));
+    if (!notes.isEmpty())
+        line += QStringLiteral(" (") + notes.join(QStringLiteral(", ")) + u')';
+    return line;
+}
+
+} // namespace
+
+QList<PortMapping> portMapping(
+    const QList<IniEntry> &portsSection, const QList<SerialDevice> &devices)
+{
+    QList<quint16> ports;
+    for (quint16 port = 1; port <= 16; ++port)
+        ports << port;
+    QList<quint16> pinned;
+    for (const IniEntry &entry : portsSection) {
+        const quint16 port = pinnedPort(entry.key);
+        if (port != 0 && !entry.value.isEmpty())
+            pinned << port;
+        if (port > 16 && !ports.contains(port))
+            ports << port;
+    }
+    std::sort(ports.begin(), ports.end());
+
+    QList<PortMapping> mapping;
+    const auto presentNow = [&] { return devices; };
+    for (quint16 port : ports) {
+        const QString device = deviceForPort(port, portsSection, presentNow);
+        if (device.isEmpty())
+            continue;
+        const auto found = std::find_if(devices.cbegin(), devices.cend(),
+            [&](const SerialDevice &candidate) { return candidate.path == device; });
+        const bool isPinned = pinned.contains(port);
+        mapping.append({ port, device, isPinned, found != devices.cend() && found->usb,
+            isPinned ? QFileInfo::exists(device) : true });
+    }
+    return mapping;
+}
+
+DiagnosticFacts diagnosticFacts()
+{
+    const QString settingsFile = settingsFilePath();
+    const QList<SerialDevice> devices = presentSerialDevices();
+    return {
+        .toolVersion = QStringLiteral(VE715_VERSION),
+        .qtVersion = QString::fromLatin1(qVersion()),
+        .qtBuildVersion = QStringLiteral(QT_VERSION_STR),
+        .os = QSysInfo::prettyProductName() + QStringLiteral("; ") + QSysInfo::kernelType() + u' '
+            + QSysInfo::kernelVersion() + QStringLiteral("; ") + QSysInfo::currentCpuArchitecture(),
+        .settingsFilePath = settingsFile,
+        .preferencesFilePath = Preferences::defaultFilePath(),
+        .homePath = QDir::homePath(),
+        .ports = portMapping(readIniSection(QStringLiteral("Ports"), settingsFile), devices),
+        .devices = devices,
+    };
+}
+
+QString aboutText(const DiagnosticFacts &facts)
+{
+    return texts::about(
+        facts.toolVersion, QDir::toNativeSeparators(facts.settingsFilePath), facts.qtVersion);
+}
+
+QString diagnosticsText(const DiagnosticFacts &facts, const QStringList &logLines)
+{
+    const QString &home = facts.homePath;
+    QStringList lines;
+    lines
+        << QStringLiteral("ve715-config %1").arg(facts.toolVersion)
+        << QStringLiteral("Qt %1 (built with %2)").arg(facts.qtVersion, facts.qtBuildVersion)
+        << QStringLiteral("OS: %1").arg(facts.os)
+        << QStringLiteral("Settings file: %1").arg(withoutHome(facts.settingsFilePath, home))
+        << QStringLiteral("Preferences file: %1").arg(withoutHome(facts.preferencesFilePath, home))
+        << QString() << QStringLiteral("Ports:");
+    for (const PortMapping &mapping : facts.ports)
+        lines << portLine(mapping, home);
+    if (facts.ports.isEmpty())
+        lines << QStringLiteral("  none");
+
+    QStringList devices;
+    for (const SerialDevice &device : facts.devices)
+        devices << withoutHome(device.path, home)
+                + (device.usb ? QStringLiteral(" (USB)") : QString());
+    devices.sort();
+    lines << QStringLiteral("Serial devices present: %1")
+                 .arg(devices.isEmpty() ? QStringLiteral("none")
+                                        : devices.join(QStringLiteral(", ")));
+
+    lines << QString() << QStringLiteral("Serial log, last %1 lines:").arg(DiagnosticLogLines);
+    if (logLines.isEmpty())
+        lines << QStringLiteral("  empty");
+    lines << logLines.mid(qMax(qsizetype(0), logLines.size() - DiagnosticLogLines));
+    return lines.join(u'\n') + u'\n';
+}
+
+} // namespace ve715
