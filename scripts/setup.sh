@@ -5,6 +5,7 @@
 VE715_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-serialport-dev
                 xvfb xauth fonts-dejavu-core fonts-liberation2
                 dpkg-dev file man-db desktop-file-utils appstream
+                shared-mime-info libxml2-utils
                 matchbox-window-manager wmctrl xdotool x11-utils)
 
 ve715_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
