@@ -27,6 +27,8 @@ class TestSimProgram : public QObject {
 private slots:
     void printsItsDeviceLinksItAndLogs();
     void endsWhenItHangsUp();
+    void printsItsOwnVersion();
+    void showsTheTrackerVersionItIsGiven();
     void refusesABadCommandLine_data();
     void refusesABadCommandLine();
 };
@@ -74,6 +76,32 @@ void TestSimProgram::endsWhenItHangsUp()
     QVERIFY(!QFileInfo(link).isSymLink());
 }
 
+void TestSimProgram::printsItsOwnVersion()
+{
+    QProcess simulator;
+    simulator.start(VE715_SIM_PROGRAM, { "--version" });
+    QVERIFY(simulator.waitForFinished());
+    QCOMPARE(simulator.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(simulator.exitCode(), 0);
+    QCOMPARE(simulator.readAllStandardOutput(), QByteArray("ve715-sim " VE715_VERSION "\n"));
+    QCOMPARE(simulator.readAllStandardError(), QByteArray());
+}
+
+void TestSimProgram::showsTheTrackerVersionItIsGiven()
+{
+    QProcess simulator;
+    const QString device = startSimulator(simulator, { "--tracker-version", "AVRT T V2" });
+    QVERIFY(device.startsWith("/dev/"));
+    PtyPeer peer;
+    QVERIFY(peer.open(device));
+    peer.send("@DISP");
+    QTRY_VERIFY(peer.received().endsWith("17:1\r\n"));
+    QVERIFY2(
+        peer.received().startsWith("00:AVRT T V2\r\n01:NOCALL9\r\n"), peer.received().constData());
+    simulator.terminate();
+    QVERIFY(simulator.waitForFinished());
+}
+
 void TestSimProgram::refusesABadCommandLine_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -86,6 +114,9 @@ void TestSimProgram::refusesABadCommandLine_data()
     QTest::newRow("garbage not a number") << QStringList { "--garbage", "many" } << 2;
     QTest::newRow("negative hang-up") << QStringList { "--hangup-after", "-1" } << 2;
     QTest::newRow("unknown option") << QStringList { "--bogus" } << 2;
+    QTest::newRow("tracker version without text") << QStringList { "--tracker-version" } << 2;
+    // Before --tracker-version, --version took the text: such a call must not pass silently.
+    QTest::newRow("version with a text") << QStringList { "--version", "V2" } << 2;
     QTest::newRow("stray argument") << QStringList { "extra" } << 2;
 }
 
