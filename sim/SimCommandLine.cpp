@@ -89,8 +89,12 @@ SimCommandLine parseSimCommandLine(const QStringList &arguments)
         "Close the line when the <n>-th command has arrived (it is applied, not answered) "
         "and end.",
         "n");
-    parser.addOptions({ version, link, config, log, trackerVersion, silent, ackFrom, noOk, split,
-        lf, garbage, hangup });
+    const QCommandLineOption okLimit("ok-limit",
+        "Answer only the first <n> field commands with OK, none of the later ones (they are "
+        "still applied).",
+        "n");
+    parser.addOptions({ version, link, config, log, trackerVersion, silent, ackFrom, noOk, okLimit,
+        split, lf, garbage, hangup });
     if (!parser.parse(arguments))
         fail(parser.errorText());
     if (parser.isSet(help) || parser.isSet("help-all"))
@@ -112,6 +116,8 @@ SimCommandLine parseSimCommandLine(const QStringList &arguments)
     if (parser.isSet(ackFrom))
         options.ackFrom = count(parser, ackFrom, 1);
     options.noOk = parser.isSet(noOk);
+    if (parser.isSet(okLimit))
+        options.okLimit = count(parser, okLimit, 0);
     options.split = parser.isSet(split);
     options.lfOnly = parser.isSet(lf);
     if (parser.isSet(garbage))
