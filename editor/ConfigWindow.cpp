@@ -1,13 +1,15 @@
 #include "editor/ConfigWindow.h"
 
 #include "editor/BackgroundArea.h"
-#include "fields/Choices.h"
 #include "editor/GreyCheckBox.h"
 #include "editor/HoverLabel.h"
 #include "editor/Layout.h"
 #include "editor/Look.h"
 #include "editor/OptionButton.h"
 #include "editor/TypingLimit.h"
+#include "fields/EnablingRules.h"
+#include "fields/FactoryValues.h"
+#include "fields/FieldTable.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -19,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <utility>
 
 namespace ve715 {
@@ -114,57 +117,17 @@ QPushButton *makeButton(QWidget *window, const char *name, const QString &captio
     return button;
 }
 
-QStringList textsOf(const DigitChoices &choices)
-{
-    QStringList texts;
-    for (QStringView text : choices.texts)
-        texts << text.toString();
-    return texts;
-}
-
-QStringList numberRange(int first, int last)
-{
-    QStringList numbers;
-    for (int n = first; n <= last; ++n)
-        numbers << QString::number(n);
-    return numbers;
-}
-
-// Fields.h lists the text fields, the check boxes and the buttons in the order of Control.
-constexpr Control controlOf(TextField field)
-{
-    return static_cast<Control>(static_cast<int>(field));
-}
-static_assert(controlOf(TextField::Callsign) == Control::Callsign
-    && controlOf(TextField::PortName) == Control::PortName);
-
-constexpr Control controlOf(CheckField field)
-{
-    return static_cast<Control>(static_cast<int>(Control::MicE) + static_cast<int>(field));
-}
-static_assert(controlOf(CheckField::Beep) == Control::Beep);
-
-constexpr Control controlOf(Button button)
-{
-    return static_cast<Control>(static_cast<int>(Control::LoadDefault) + static_cast<int>(button));
-}
-static_assert(controlOf(Button::Exit) == Control::Exit);
-
-bool isSmartMode(const QString &mode)
-{
-    return mode == QLatin1StringView("Smart+Manual") || mode == QLatin1StringView("Smart");
-}
-
-Qt::CheckState toCheckState(int value)
+Qt::CheckState toCheckState(CheckValue value)
 {
     switch (value) {
-    case Checked:
+    case CheckValue::Checked:
         return Qt::Checked;
-    case Grey:
+    case CheckValue::Grey:
         return Qt::PartiallyChecked;
-    default:
-        return Qt::Unchecked;
+    case CheckValue::Unchecked:
+        break;
     }
+    return Qt::Unchecked;
 }
 
 } // namespace
@@ -177,13 +140,14 @@ ConfigWindow::ConfigWindow(QWidget *parent)
     look::paintWindow(this);
     setFont(look::windowFont());
     buildControls();
+    mapControls();
 
     connect(Command0, &QPushButton::clicked, this, &ConfigWindow::Command0_Click);
     connect(Command1, &QPushButton::clicked, this, &ConfigWindow::readConfigClicked);
     connect(Command2, &QPushButton::clicked, this, &ConfigWindow::writeConfigClicked);
     connect(Command3, &QPushButton::clicked, this, &ConfigWindow::exitClicked);
-    connect(Check6, &QCheckBox::stateChanged, this, &ConfigWindow::applyVirtualGpsRule);
-    connect(Combo3, &QComboBox::activated, this, &ConfigWindow::applyTransModeRule);
+    connect(Check6, &QCheckBox::stateChanged, this, [this] { applyVirtualGpsRule(*this); });
+    connect(Combo3, &QComboBox::activated, this, [this] { applyTransModeRule(*this); });
     connect(Label20, &HoverLabel::pointerMoved, this, [this] { setHoverHighlighted(true); });
     connect(Command9, &BackgroundArea::pointerMoved, this, [this] { setHoverHighlighted(false); });
 
@@ -331,35 +295,50 @@ void ConfigWindow::buildControls()
 void ConfigWindow::Form_Load(const StartUpSteps &steps)
 {
     if (steps.savedPortName)
-        setText(TextField::PortName, steps.savedPortName());
-    appendItems(Combo5, numberRange(1, 14));
-    appendItems(Combo2, textsOf(choices::PttDelay));
-    appendItems(Combo1, textsOf(choices::DigiPath));
-    appendItems(Combo7, { QStringLiteral("/"), QStringLiteral("\\") });
+        setText(Control::PortName, steps.savedPortName());
+    for (Field field : { Field::Ssid, Field::PttDelay, Field::DigiPath, Field::Symbol })
+        appendItems(qobject_cast<QComboBox *>(widget(field)), choiceList(field));
     // Each number goes to MapFixLon's list and then to MapFixLat's.
-    for (const QString &offset : numberRange(-45, 45)) {
+    const QStringList offsets = choiceList(Field::MapFixLon);
+    Q_ASSERT(offsets == choiceList(Field::MapFixLat));
+    for (const QString &offset : offsets) {
         appendItems(Combo6, { offset });
         appendItems(Combo4, { offset });
     }
-    appendItems(Combo3, textsOf(choices::TransMode));
+    appendItems(Combo3, choiceList(Field::TransMode));
     if (steps.probePorts)
         steps.probePorts();
-    setText(TextField::Ctcss, QStringLiteral("----"));
+    setText(Control::Ctcss, QStringLiteral("----"));
     Text5->setEnabled(false);
     Label21->setEnabled(false);
 }
 
-QString ConfigWindow::text(TextField field) const
+namespace {
+
+// The object names of the controls that hold no field, in the order of Control.
+constexpr const char *ControlNames[] = {
+    "CmbCommPort",
+    "Text5",
+    "Option2(0)",
+    "Option2(1)",
+    "Option2(2)",
+    "Command0",
+    "Command1",
+    "Command2",
+    "Command3",
+    "Label21",
+};
+static_assert(std::size(ControlNames) == ControlCount);
+
+QString textOf(const QWidget *control)
 {
-    QWidget *control = widget(controlOf(field));
-    if (auto *box = qobject_cast<QLineEdit *>(control))
+    if (const auto *box = qobject_cast<const QLineEdit *>(control))
         return box->text();
-    return qobject_cast<QComboBox *>(control)->currentText();
+    return qobject_cast<const QComboBox *>(control)->currentText();
 }
 
-void ConfigWindow::setText(TextField field, const QString &value)
+void setTextOf(QWidget *control, const QString &value)
 {
-    QWidget *control = widget(controlOf(field));
     if (auto *box = qobject_cast<QLineEdit *>(control)) {
         box->findChild<TypingLimit *>()->setProgramText(value);
         return;
@@ -375,22 +354,66 @@ void ConfigWindow::setText(TextField field, const QString &value)
     combo->lineEdit()->setCursorPosition(0);
 }
 
-int ConfigWindow::checkValue(CheckField field) const
+} // namespace
+
+void ConfigWindow::mapControls()
 {
-    switch (qobject_cast<QCheckBox *>(widget(controlOf(field)))->checkState()) {
+    const auto named = [this](QLatin1StringView name) {
+        auto *found = findChild<QWidget *>(name);
+        if (!found)
+            qFatal("The window has no control %s", name.data());
+        return found;
+    };
+    for (const FieldInfo &info : fieldTable()) {
+        m_fieldWidgets[std::size_t(info.field)]
+            = info.field == Field::OutputMode ? Option2[0] : named(info.control);
+    }
+    for (std::size_t i = 0; i < std::size(ControlNames); ++i)
+        m_controlWidgets[i] = named(QLatin1StringView(ControlNames[i]));
+}
+
+QString ConfigWindow::text(Field field) const
+{
+    Q_ASSERT(holdsText(field));
+    return textOf(widget(field));
+}
+
+void ConfigWindow::setText(Field field, const QString &value)
+{
+    Q_ASSERT(holdsText(field));
+    setTextOf(widget(field), value);
+}
+
+QString ConfigWindow::text(Control control) const
+{
+    Q_ASSERT(control == Control::PortName || control == Control::Ctcss);
+    return textOf(widget(control));
+}
+
+void ConfigWindow::setText(Control control, const QString &value)
+{
+    Q_ASSERT(control == Control::PortName || control == Control::Ctcss);
+    setTextOf(widget(control), value);
+}
+
+CheckValue ConfigWindow::checkValue(Field field) const
+{
+    Q_ASSERT(holdsCheck(field));
+    switch (qobject_cast<QCheckBox *>(widget(field))->checkState()) {
     case Qt::Checked:
-        return Checked;
+        return CheckValue::Checked;
     case Qt::PartiallyChecked:
-        return Grey;
+        return CheckValue::Grey;
     case Qt::Unchecked:
         break;
     }
-    return Unchecked;
+    return CheckValue::Unchecked;
 }
 
-void ConfigWindow::setCheckValue(CheckField field, int value)
+void ConfigWindow::setCheckValue(Field field, CheckValue value)
 {
-    qobject_cast<QCheckBox *>(widget(controlOf(field)))->setCheckState(toCheckState(value));
+    Q_ASSERT(holdsCheck(field));
+    qobject_cast<QCheckBox *>(widget(field))->setCheckState(toCheckState(value));
 }
 
 OutputMode ConfigWindow::outputMode() const
@@ -411,6 +434,24 @@ void ConfigWindow::setOutputMode(OutputMode mode)
     Option2[static_cast<int>(mode)]->setChecked(true);
 }
 
+bool ConfigWindow::isEnabled(Field field) const
+{
+    if (field == Field::OutputMode)
+        return std::all_of(std::begin(Option2), std::end(Option2),
+            [](const QRadioButton *option) { return option->isEnabled(); });
+    return widget(field)->isEnabled();
+}
+
+void ConfigWindow::setEnabled(Field field, bool enabled)
+{
+    if (field == Field::OutputMode) {
+        for (QRadioButton *option : Option2)
+            option->setEnabled(enabled);
+        return;
+    }
+    widget(field)->setEnabled(enabled);
+}
+
 bool ConfigWindow::isControlEnabled(Control control) const
 {
     return widget(control)->isEnabled();
@@ -421,14 +462,14 @@ void ConfigWindow::setControlEnabled(Control control, bool enabled)
     widget(control)->setEnabled(enabled);
 }
 
-QString ConfigWindow::buttonCaption(Button button) const
+QString ConfigWindow::buttonCaption(Control button) const
 {
-    return qobject_cast<QPushButton *>(widget(controlOf(button)))->text();
+    return qobject_cast<QPushButton *>(widget(button))->text();
 }
 
-void ConfigWindow::setButtonCaption(Button button, const QString &caption)
+void ConfigWindow::setButtonCaption(Control button, const QString &caption)
 {
-    auto *command = qobject_cast<QPushButton *>(widget(controlOf(button)));
+    auto *command = qobject_cast<QPushButton *>(widget(button));
     command->setText(caption);
     command->setAccessibleName(caption);
 }
@@ -474,116 +515,24 @@ QStringList ConfigWindow::portNames() const
     return names;
 }
 
+QWidget *ConfigWindow::widget(Field field) const
+{
+    return m_fieldWidgets[std::size_t(field)];
+}
+
 QWidget *ConfigWindow::widget(Control control) const
 {
-    switch (control) {
-    case Control::Callsign:
-        return Text1;
-    case Control::Ssid:
-        return Combo5;
-    case Control::DigiPath:
-        return Combo1;
-    case Control::PttDelay:
-        return Combo2;
-    case Control::Symbol:
-        return Combo7;
-    case Control::Overlay:
-        return Text4;
-    case Control::TransMode:
-        return Combo3;
-    case Control::DelayTime:
-        return Text10;
-    case Control::StatusText:
-        return Text6;
-    case Control::CommentText:
-        return Text7;
-    case Control::MapFixLon:
-        return Combo6;
-    case Control::MapFixLat:
-        return Combo4;
-    case Control::VirtualGpsText:
-        return Text2;
-    case Control::Frequency:
-        return Text3;
-    case Control::Ctcss:
-        return Text5;
-    case Control::PortName:
-        return CmbCommPort;
-    case Control::MicE:
-        return Check1;
-    case Control::DigiEnable:
-        return Check2;
-    case Control::SavePower:
-        return Check5;
-    case Control::MapFix:
-        return Check4;
-    case Control::VirtualGps:
-        return Check6;
-    case Control::Beep:
-        return Check3;
-    case Control::KissOut:
-        return Option2[0];
-    case Control::WaypointOut:
-        return Option2[1];
-    case Control::UiOut:
-        return Option2[2];
-    case Control::LoadDefault:
-        return Command0;
-    case Control::ReadConfig:
-        return Command1;
-    case Control::WriteConfig:
-        return Command2;
-    case Control::Exit:
-        return Command3;
-    case Control::CtcssLabel:
-        return Label21;
-    }
-    return nullptr;
+    return m_controlWidgets[std::size_t(control)];
 }
 
 void ConfigWindow::Command0_Click()
 {
-    setText(TextField::Callsign, QStringLiteral("NOCALL"));
-    setText(TextField::Ssid, QStringLiteral("9"));
-    setText(TextField::DigiPath, QStringLiteral("WIDE1-1 WIDE2-1"));
-    setText(TextField::Symbol, QStringLiteral("/"));
-    setText(TextField::Overlay, QStringLiteral(">"));
-    setText(TextField::PttDelay, QStringLiteral("300ms"));
-    setCheckValue(CheckField::MicE, Checked);
-    setText(TextField::StatusText, QStringLiteral("VE715"));
-    setText(TextField::CommentText, QStringLiteral("144.640MHz"));
-    setCheckValue(CheckField::DigiEnable, Unchecked);
-    setText(TextField::TransMode, QStringLiteral("Manual"));
-    // DelayTime is never left disabled beside the "Manual" just loaded.
-    applyTransModeRule();
-    setText(TextField::DelayTime, QStringLiteral("0015"));
-    setOutputMode(OutputMode::KissOut);
-    setCheckValue(CheckField::MapFix, Unchecked);
-    setText(TextField::MapFixLon, QStringLiteral("0"));
-    setText(TextField::MapFixLat, QStringLiteral("0"));
-    setCheckValue(CheckField::SavePower, Checked);
-    setCheckValue(CheckField::VirtualGps, Unchecked);
-    setText(TextField::VirtualGpsText, QStringLiteral("!3035.00N/11417.00ErPHG1010"));
-    Text2->setEnabled(false);
+    loadFactoryValues(*this);
     setStatusText(QStringLiteral("Default Load Successed"));
-    // A running procedure keeps its buttons as it set them, so that no second procedure
-    // can start inside its waits; it restores them when it ends.
-    if (m_procedureButtonsHeld) {
-        m_enableWhenReleased = true;
-    } else {
-        Command1->setEnabled(true);
-        Command2->setEnabled(true);
-    }
-    setText(TextField::Frequency, QStringLiteral("144.6400"));
-    setCheckValue(CheckField::Beep, Checked);
-}
-
-void ConfigWindow::setProcedureButtonsHeld(bool held)
-{
-    m_procedureButtonsHeld = held;
-    if (held || !m_enableWhenReleased)
+    if (isSignalConnected(QMetaMethod::fromSignal(&ConfigWindow::defaultsLoaded))) {
+        emit defaultsLoaded();
         return;
-    m_enableWhenReleased = false;
+    }
     Command1->setEnabled(true);
     Command2->setEnabled(true);
 }
@@ -594,34 +543,6 @@ void ConfigWindow::closeEvent(QCloseEvent *event)
         emit closeRequested(event);
     else
         event->accept();
-}
-
-void ConfigWindow::applyVirtualGpsRule()
-{
-    if (Check6->checkState() == Qt::Checked) {
-        Text2->setEnabled(true);
-        Text4->setEnabled(false);
-        Text7->setEnabled(false);
-        Text10->setEnabled(true);
-        Combo3->setEnabled(false);
-        Check1->setEnabled(false);
-        Check5->setEnabled(false);
-        Combo7->setEnabled(false);
-        return;
-    }
-    Text2->setEnabled(false);
-    Text4->setEnabled(true);
-    Text7->setEnabled(true);
-    Combo3->setEnabled(true);
-    Check1->setEnabled(true);
-    Check5->setEnabled(true);
-    Combo7->setEnabled(true);
-    applyTransModeRule();
-}
-
-void ConfigWindow::applyTransModeRule()
-{
-    Text10->setEnabled(!isSmartMode(Combo3->currentText()));
 }
 
 void ConfigWindow::setHoverHighlighted(bool highlighted)

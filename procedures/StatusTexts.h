@@ -2,7 +2,8 @@
 
 #include <QString>
 
-// Every text that the procedures show on the status line, in one place.
+// Every text that the procedures show on the status line and on the procedure buttons, in one
+// place.
 namespace ve715::status {
 
 inline QString attempt(int n)
@@ -23,6 +24,9 @@ inline const QString MapOffsetReason
     = QStringLiteral("Longitude And Latitude Value Must be -45 ---45 Between");
 inline const QString FrequencyReason = QStringLiteral("Tx/Rx Value Must be xxx.xxxx .");
 inline const QString SsidReason = QStringLiteral("SSID Value Must be 0-15 .");
+
+inline const QString ReadConfigCaption = QStringLiteral("Read Config");
+inline const QString StopCaption = QStringLiteral("Stop");
 
 inline const QString ExitButtonQuestion = QStringLiteral("Areyou EXIT) ?");
 inline const QString CloseBoxQuestion = QStringLiteral("Are you Exit ?");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/WindowSession.h"
 #include "editor/ConfigWindow.h"
 #include "link/IniFile.h"
 #include "link/SettingsFile.h"
@@ -18,7 +19,8 @@
 struct ProcedureRig {
     std::unique_ptr<ve715::sim::SimTracker> tracker;
     std::unique_ptr<ve715::ConfigWindow> window;
-    std::unique_ptr<ve715::Session> session;
+    std::unique_ptr<ve715::WindowSession> wiring;
+    ve715::Session *session = nullptr;
     int programEnded = 0;
 
     explicit ProcedureRig(ve715::sim::SimOptions options = {})
@@ -29,8 +31,9 @@ struct ProcedureRig {
             ve715::WriteINI(QStringLiteral("Ports"), QStringLiteral("COM1"), tracker->slavePath(),
                 ve715::settingsFilePath());
         window = std::make_unique<ve715::ConfigWindow>();
-        session = std::make_unique<ve715::Session>(*window, [this] { ++programEnded; });
-        window->setText(ve715::TextField::PortName, QStringLiteral("COM1"));
+        wiring = std::make_unique<ve715::WindowSession>(*window, [this] { ++programEnded; });
+        session = &wiring->session();
+        window->setText(ve715::Control::PortName, QStringLiteral("COM1"));
     }
 
     bool ready() const { return tracker->isOpen(); }
@@ -58,7 +61,7 @@ struct ProcedureRig {
     {
         return !session->link().isOpen() && window->isControlEnabled(ve715::Control::ReadConfig)
             && window->isControlEnabled(ve715::Control::WriteConfig)
-            && window->buttonCaption(ve715::Button::ReadConfig) == QLatin1String("Read Config");
+            && window->buttonCaption(ve715::Control::ReadConfig) == QLatin1String("Read Config");
     }
 };
 

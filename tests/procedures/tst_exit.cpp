@@ -169,7 +169,7 @@ void TestExit::noSecondProcedureStartsInsideTheExitWaits()
 
     QCOMPARE(answerer.questions.size(), 1);
     QVERIFY(rig.tracker->commands().isEmpty());
-    QCOMPARE(rig.window->text(TextField::Callsign), QStringLiteral("NOCALL"));
+    QCOMPARE(rig.window->text(Field::Callsign), QStringLiteral("NOCALL"));
     QVERIFY(rig.idle());
 }
 

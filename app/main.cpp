@@ -1,7 +1,7 @@
-#include "AppIcon.h"
-#include "CommandLine.h"
+#include "app/AppIcon.h"
+#include "app/CommandLine.h"
+#include "app/WindowSession.h"
 #include "editor/ConfigWindow.h"
-#include "procedures/Session.h"
 
 #include <QApplication>
 
@@ -20,7 +20,7 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(ve715::applicationIcon());
 
     ve715::ConfigWindow window;
-    ve715::Session session(window);
+    ve715::WindowSession session(window);
     window.show();
     return QApplication::exec();
 }

@@ -1,4 +1,4 @@
-#include "link/FailureTexts.h"
+#include "procedures/FailureTexts.h"
 
 namespace ve715 {
 
