@@ -11,18 +11,12 @@
 #include <functional>
 
 class QButtonGroup;
-class QCheckBox;
 class QCloseEvent;
 class QComboBox;
-class QGroupBox;
 class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
 
 namespace ve715 {
 
-class BackgroundArea;
 class HoverLabel;
 
 // The tool's one window: every setting of the tracker as a control, Load Default, the two
@@ -110,64 +104,19 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void buildControls();
     void mapControls();
     void setHoverHighlighted(bool highlighted);
+    QComboBox *comboBox(Field field) const;
 
-    // Frames
-    QGroupBox *Frame10 = nullptr; // "Main"
-    QGroupBox *Frame3 = nullptr;  // "Output"
-    QGroupBox *Frame6 = nullptr;  // "CHINA Only"
-    QGroupBox *Frame9 = nullptr;  // "DIGI"
-    QGroupBox *Frame7 = nullptr;  // "Save Power"
-    QGroupBox *Frame1 = nullptr;  // "Beep"
-    QGroupBox *Frame5 = nullptr;  // "Auto Trans"
-    QGroupBox *Frame2 = nullptr;  // "FREQ Tx/RX CTCSS"
-    QGroupBox *Frame4 = nullptr;  // "Config"
-    QGroupBox *Frame8 = nullptr;  // "VER"
-    QGroupBox *Frame11 = nullptr; // "DISPLAY"
-    QGroupBox *Frame12 = nullptr; // holds the hover label
-
-    // Fields
-    QLineEdit *Text1 = nullptr;    // Callsign
-    QComboBox *Combo5 = nullptr;   // Ssid
-    QComboBox *Combo1 = nullptr;   // DigiPath
-    QComboBox *Combo2 = nullptr;   // PttDelay
-    QComboBox *Combo7 = nullptr;   // Symbol
-    QLineEdit *Text4 = nullptr;    // Overlay
-    QCheckBox *Check1 = nullptr;   // MicE
-    QRadioButton *Option2[3] = {}; // OutputMode
-    QButtonGroup *OutputGroup = nullptr;
-    QComboBox *Combo3 = nullptr; // TransMode
-    QLineEdit *Text10 = nullptr; // DelayTime
-    QLineEdit *Text6 = nullptr;  // StatusText
-    QLineEdit *Text7 = nullptr;  // CommentText
-    QCheckBox *Check2 = nullptr; // DigiEnable
-    QCheckBox *Check5 = nullptr; // SavePower
-    QCheckBox *Check4 = nullptr; // MapFix
-    QComboBox *Combo6 = nullptr; // MapFixLon
-    QComboBox *Combo4 = nullptr; // MapFixLat
-    QCheckBox *Check6 = nullptr; // VirtualGps
-    QLineEdit *Text2 = nullptr;  // VirtualGpsText
-    QLineEdit *Text3 = nullptr;  // Frequency
-    QCheckBox *Check3 = nullptr; // Beep
-
-    // Other controls
-    QLineEdit *Text5 = nullptr;         // Ctcss
-    QComboBox *CmbCommPort = nullptr;   // PortName
-    QLabel *Label17 = nullptr;          // VersionLabel
-    QLabel *Label19 = nullptr;          // StatusLine
-    HoverLabel *Label20 = nullptr;      // hover label
-    QLabel *Label21 = nullptr;          // "CTCSS"
-    QPushButton *Command0 = nullptr;    // "Load Default"
-    QPushButton *Command1 = nullptr;    // "Read Config"
-    QPushButton *Command2 = nullptr;    // "Write Config"
-    QPushButton *Command3 = nullptr;    // "Exit"
-    BackgroundArea *Command9 = nullptr; // reports pointer movement over the bare background
-
-    // Every control's widget, found once by its object name.
+    // Every control's widget, found once by its object name: the one mapping from a field
+    // or a control to its widget.
     std::array<QWidget *, FieldCount> m_fieldWidgets {};
     std::array<QWidget *, ControlCount> m_controlWidgets {};
+    // The widgets that only the window itself addresses.
+    QButtonGroup *m_outputGroup = nullptr;
+    QLabel *m_versionLabel = nullptr;   // Label17
+    QLabel *m_statusLabel = nullptr;    // Label19
+    HoverLabel *m_hoverLabel = nullptr; // Label20
     QString StatusLine; // as the procedures set it, with "\r\n" where a new line starts
 };
 

@@ -3,7 +3,6 @@
 #include "link/SerialLink.h"
 #include "link/SettingsFile.h"
 #include "link/WaitMs.h"
-#include "procedures/FailureTexts.h"
 #include "procedures/Idle.h"
 #include "procedures/PortNameRule.h"
 #include "procedures/ProcedureRun.h"
@@ -91,7 +90,7 @@ void ReadConfig::Command1_Click()
     if (!m_run.isCurrent(ticket))
         return;
     if (wasLost())
-        m_view.setStatusText(linkLostText(m_link));
+        m_view.setStatusText(status::linkLost(m_link));
     returnToIdle(m_run, m_link);
     m_rx.LineBuffer.clear();
     m_run.release(ticket);
@@ -106,7 +105,7 @@ void ReadConfig::linkLost()
 {
     if (!m_run.isRunning() || !m_run.isCurrent(m_ticket))
         return;
-    m_view.setStatusText(linkLostText(m_link));
+    m_view.setStatusText(status::linkLost(m_link));
     m_run.offerNewRead();
 }
 

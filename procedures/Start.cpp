@@ -3,8 +3,8 @@
 #include "link/SerialLink.h"
 #include "link/SettingsFile.h"
 #include "link/WaitMs.h"
-#include "procedures/FailureTexts.h"
 #include "procedures/ProcedureView.h"
+#include "procedures/StatusTexts.h"
 
 #include <QRegularExpression>
 
@@ -36,21 +36,21 @@ std::optional<QString> readConfiguration(const QString &portText, StartConfigura
     // Before the first Read Config there is nothing to read; say so rather than blame a key.
     const QString par0 = QStringLiteral("par0");
     if (portText.isEmpty() && readSetting(par0).isEmpty())
-        return settingsMissingReason();
+        return status::settingsMissingReason();
     if (const auto fault = readWholeNumber(readSetting(par0), configuration.handshaking))
-        return settingFailureReason(*fault, par0);
+        return status::settingFailureReason(*fault, par0);
     if (!SerialLink::acceptsHandshaking(configuration.handshaking))
-        return settingFailureReason(SettingFault::NotAccepted, par0);
+        return status::settingFailureReason(SettingFault::NotAccepted, par0);
 
     if (const auto fault = readPortNumber(portText, configuration.commPort)) {
-        return settingFailureReason(*fault, QStringLiteral("par5"));
+        return status::settingFailureReason(*fault, QStringLiteral("par5"));
     }
 
     for (const auto &[key, size] :
         { std::pair { QStringLiteral("InBuff"), &configuration.inBufferSize },
             std::pair { QStringLiteral("OutBuff"), &configuration.outBufferSize } }) {
         if (const auto fault = readWholeNumber(readSetting(key), *size))
-            return settingFailureReason(*fault, key);
+            return status::settingFailureReason(*fault, key);
     }
     return std::nullopt;
 }
@@ -86,23 +86,22 @@ bool START(ProcedureView &view, SerialLink &link)
     const QString portText = readSetting(QStringLiteral("par5"));
     StartConfiguration configuration;
     if (const std::optional<QString> fault = readConfiguration(portText, configuration)) {
-        view.setStatusText(startFailureText(portText, *fault));
+        view.setStatusText(status::startFailure(portText, *fault));
         return false;
     }
     configureLink(link, configuration);
     link.setConfiguredByStart();
     if (!link.open()) {
-        view.setStatusText(startFailureText(portText, linkFailureReason(link)));
+        view.setStatusText(status::startFailure(portText, status::linkFailureReason(link)));
         return false;
     }
 
-    view.setStatusText(QStringLiteral("ComPort") + readSetting(QStringLiteral("par5"))
-        + QStringLiteral(" is Open , Connecting....."));
+    view.setStatusText(status::portOpen(readSetting(QStringLiteral("par5"))));
     WaitMs(200);
     if (!link.isOpen()) {
         // Closed by a stop click, or the device went away.
         if (link.lastError() == LinkError::Lost)
-            view.setStatusText(linkLostText(link));
+            view.setStatusText(status::linkLost(link));
         return false;
     }
     link.discardReceived();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "procedures/FailureTexts.h"
+#include "procedures/SettingFault.h"
 
 #include <QString>
 

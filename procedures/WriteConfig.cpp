@@ -3,7 +3,6 @@
 #include "fields/FieldValues.h"
 #include "link/SerialLink.h"
 #include "link/WaitMs.h"
-#include "procedures/FailureTexts.h"
 #include "procedures/Idle.h"
 #include "procedures/PortNameRule.h"
 #include "procedures/ProcedureRun.h"
@@ -120,7 +119,7 @@ std::optional<QString> WriteConfig::openLink()
         const QString portName = comPortName(m_view.portName());
         StartConfiguration configuration;
         if (readPortNumber(portName, configuration.commPort))
-            return portName + QStringLiteral(" has no port number .");
+            return status::noPortNumberReason(portName);
         configureLink(m_link, configuration);
     }
     if (!m_link.open())
@@ -130,7 +129,7 @@ std::optional<QString> WriteConfig::openLink()
 
 QString WriteConfig::linkFailure() const
 {
-    return m_link.portName() + QLatin1Char(' ') + linkFailureReason(m_link);
+    return m_link.portName() + QLatin1Char(' ') + status::linkFailureReason(m_link);
 }
 
 std::optional<QString> WriteConfig::check(int fieldNumber) const

@@ -6,6 +6,7 @@
 #include "link/SettingsFile.h"
 #include "procedures/Session.h"
 #include "sim/SimTracker.h"
+#include "tests/support/FactoryCommands.h"
 
 #include <QAbstractButton>
 #include <QFile>
@@ -64,33 +65,3 @@ struct ProcedureRig {
             && window->buttonCaption(ve715::Control::ReadConfig) == QLatin1String("Read Config");
     }
 };
-
-// The commands that the factory values give, in the order Write Config sends them, each
-// with the pause that follows it.
-struct ExpectedCommand {
-    QByteArray bytes;
-    int pauseMs;
-};
-
-inline const QList<ExpectedCommand> &factoryWrite()
-{
-    static const QList<ExpectedCommand> commands = {
-        { "@01NOCALL9", 200 },
-        { "@052", 200 },
-        { "@024", 200 },
-        { "@06>/", 200 },
-        { "@041", 200 },
-        { "@031", 200 },
-        { "@071", 200 },
-        { "@080015", 200 },
-        { QByteArray("@09VE715\0\r\n", 11), 500 },
-        { QByteArray("@10144.640MHz\0\r\n", 16), 500 },
-        { "@120", 200 },
-        { "@131", 200 },
-        { "@140PP", 300 },
-        { "@150", 500 },
-        { "@16144.6400", 200 },
-        { "@171", 200 },
-    };
-    return commands;
-}

@@ -2,9 +2,9 @@
 // session, whose exit ends the process. It drives itself, as told by its argument, answers
 // every question with Yes and prints each question's text. A process that returns from its
 // event loop did not end through the exit procedure and says so by its exit code.
-#include "QuestionAnswerer.h"
 #include "app/WindowSession.h"
 #include "editor/ConfigWindow.h"
+#include "tests/support/QuestionAnswerer.h"
 
 #include <QApplication>
 

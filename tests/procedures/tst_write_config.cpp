@@ -30,7 +30,7 @@ void TestWriteConfig::factoryValuesReachTheTrackerInOrderAndPaced()
     rig.click(Control::WriteConfig);
 
     const auto &received = rig.tracker->commands();
-    const auto &expected = factoryWrite();
+    const auto &expected = samples::factoryCommands();
     QCOMPARE(received.size(), expected.size());
     for (qsizetype i = 0; i < expected.size(); ++i) {
         QCOMPARE(received[i].bytes, expected[i].bytes);
@@ -79,7 +79,7 @@ void TestWriteConfig::checkStopsAfterItsCommands()
 
     QList<QByteArray> expected;
     for (int i = 0; i < commandsSent; ++i)
-        expected.append(factoryWrite()[i].bytes);
+        expected.append(samples::factoryCommands()[i].bytes);
     QCOMPARE(rig.commandBytes(), expected);
     QCOMPARE(rig.window->statusText(), status::WriteError + reason);
     QVERIFY(rig.idle());
@@ -92,7 +92,7 @@ void TestWriteConfig::silentTrackerIsAFailure()
     rig.window->Command0_Click();
     rig.click(Control::WriteConfig);
 
-    QCOMPARE(rig.tracker->commands().size(), factoryWrite().size());
+    QCOMPARE(rig.tracker->commands().size(), samples::factoryCommands().size());
     QCOMPARE(rig.window->statusText(), status::WriteFailure);
     QVERIFY(rig.idle());
 }
@@ -149,7 +149,7 @@ void TestWriteConfig::missingPortIsReportedThenTheCorrectedOneUsed()
     rig.window->setText(Control::PortName, QStringLiteral("COM1"));
     rig.click(Control::WriteConfig);
     QCOMPARE(rig.window->statusText(), status::WriteSuccessful);
-    QCOMPARE(rig.tracker->commands().size(), factoryWrite().size());
+    QCOMPARE(rig.tracker->commands().size(), samples::factoryCommands().size());
 }
 
 void TestWriteConfig::pulledCableStopsTheWrite()

@@ -1,6 +1,7 @@
 #include "fields/FactoryValues.h"
 #include "fields/FieldRecord.h"
 #include "protocol/Commands.h"
+#include "tests/support/FactoryCommands.h"
 
 #include <QTest>
 
@@ -73,26 +74,9 @@ const Edit Unchanged = [](FieldValues &) {};
 // The sixteen commands of the factory values, in the order in which Write Config sends them.
 void addFactoryRows()
 {
-    const std::pair<int, QByteArray> commands[] = {
-        { 1, "@01NOCALL9" },
-        { 5, "@052" },
-        { 2, "@024" },
-        { 6, "@06>/" },
-        { 4, "@041" },
-        { 3, "@031" },
-        { 7, "@071" },
-        { 8, "@080015" },
-        { 9, "@09VE715" + Ending },
-        { 10, "@10144.640MHz" + Ending },
-        { 12, "@120" },
-        { 13, "@131" },
-        { 14, "@140PP" },
-        { 15, "@150" },
-        { 16, "@16144.6400" },
-        { 17, "@171" },
-    };
-    for (const auto &[field, bytes] : commands)
-        addFormed("factory " + QByteArray::number(field), Unchanged, field, bytes);
+    for (const samples::FactoryCommand &command : samples::factoryCommands())
+        addFormed("factory " + QByteArray::number(command.fieldNumber), Unchanged,
+            command.fieldNumber, command.bytes);
 }
 
 void addEditedRows()

@@ -4,6 +4,7 @@
 #include "protocol/Commands.h"
 #include "protocol/ReceiveHandler.h"
 #include "protocol/ReceiveState.h"
+#include "tests/support/FactoryCommands.h"
 #include "tests/support/Pty.h"
 #include "tests/support/SampleReplies.h"
 #include "tests/support/SettingsFixture.h"
@@ -57,28 +58,21 @@ void TestProtocolOverPty::commandsLeaveAsFormed()
     m_fields->setText(Field::MapFixLon, "-16");
     m_fields->setCheckValue(Field::VirtualGps, CheckValue::Checked);
 
-    for (int field : { 1, 5, 2, 6, 4, 3, 7, 8, 9, 10, 12, 13, 14, 15, 16, 17 }) {
-        const FieldCommand command = formFieldCommand(field, *m_fields);
+    // The factory commands, but for the three fields changed above.
+    const QMap<int, QByteArray> changed = {
+        { 9,
+            QByteArrayLiteral("@09Gr\xFC\xDF"
+                              "e @\0\r\n") },
+        { 14, "@140!P" },
+        { 15, QByteArrayLiteral("@151!3035.00N/11417.00ErPHG1010\0\r\n") },
+    };
+    QByteArray expected;
+    for (const samples::FactoryCommand &factory : samples::factoryCommands()) {
+        const FieldCommand command = formFieldCommand(factory.fieldNumber, *m_fields);
         QCOMPARE(command.outcome, FieldCommand::Outcome::Formed);
         m_link->send(command.bytes);
+        expected += changed.value(factory.fieldNumber, factory.bytes);
     }
-    const QByteArray expected = QByteArrayLiteral("@01NOCALL9"
-                                                  "@052"
-                                                  "@024"
-                                                  "@06>/"
-                                                  "@041"
-                                                  "@031"
-                                                  "@071"
-                                                  "@080015"
-                                                  "@09Gr\xFC\xDF"
-                                                  "e @\0\r\n"
-                                                  "@10144.640MHz\0\r\n"
-                                                  "@120"
-                                                  "@131"
-                                                  "@140!P"
-                                                  "@151!3035.00N/11417.00ErPHG1010\0\r\n"
-                                                  "@16144.6400"
-                                                  "@171");
     QByteArray sent;
     QTRY_COMPARE((sent += m_pty->readSent()), expected);
 }
