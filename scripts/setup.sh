@@ -5,7 +5,7 @@
 VE715_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-serialport-dev
                 xvfb xauth fonts-dejavu-core fonts-liberation2
                 dpkg-dev file man-db desktop-file-utils appstream
-                shared-mime-info libxml2-utils
+                shared-mime-info
                 matchbox-window-manager wmctrl xdotool x11-utils)
 
 ve715_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -33,14 +33,22 @@ ve715_install_missing() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q "${missing[@]}" >/dev/null
 }
 
-# ve715_build DIR [cmake options...]: configures DIR once, then builds what changed.
+# ve715_build DIR [cmake options...] [--target TARGET...]: configures DIR once, then builds
+# what changed of the targets named, or of everything. Targets limit the build, not the
+# configuration: a folder first built for a few targets builds everything on a later call.
 ve715_build() {
-    local dir=$1
+    local dir=$1 options=() targets=()
     shift
+    while [ $# -gt 0 ] && [ "$1" != --target ]; do
+        options+=("$1")
+        shift
+    done
+    [ $# -gt 0 ] && shift
+    targets=("$@")
     if [ ! -f "$dir/build.ninja" ]; then
-        cmake -S "$ve715_root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+        cmake -S "$ve715_root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}" >/dev/null
     fi
-    cmake --build "$dir"
+    cmake --build "$dir" ${targets[@]:+--target "${targets[@]}"}
 }
 
 # ve715_start_sim WORK [ve715-sim options...]: starts the simulated tracker of build/ in the
