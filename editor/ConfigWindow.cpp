@@ -336,6 +336,7 @@ QComboBox *ConfigWindow::comboBox(Field field) const
 
 void ConfigWindow::Command0_Click()
 {
+    emit loadingDefaults();
     loadFactoryValues(*this);
     setStatusText(form::DefaultsLoadedText);
     if (isSignalConnected(QMetaMethod::fromSignal(&ConfigWindow::defaultsLoaded))) {

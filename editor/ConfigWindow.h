@@ -97,6 +97,8 @@ signals:
     // A close request from the window system; a receiver may ignore() the event to refuse it.
     // Without a receiver the window closes.
     void closeRequested(QCloseEvent *event);
+    // Load Default is about to set the factory values: the form is still as it was.
+    void loadingDefaults();
     // Load Default has set the factory values and wants both procedure buttons enabled.
     void defaultsLoaded();
 

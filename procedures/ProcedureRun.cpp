@@ -16,6 +16,7 @@ void ProcedureRun::release(Ticket ticket)
     if (!isCurrent(ticket))
         return;
     m_running = false;
+    m_view.showProgress(0, 0);
     if (m_enableWhenReleased) {
         m_enableWhenReleased = false;
         setButtons({ true, true });

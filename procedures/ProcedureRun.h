@@ -22,7 +22,8 @@ public:
     // A procedure starts: it becomes the current one, and Load Default leaves the procedure
     // buttons in their running state until it ends.
     Ticket begin();
-    // The procedure no longer holds the buttons (it ended, or a stop released it).
+    // The procedure no longer holds the buttons (it ended, or a stop released it); its
+    // progress display ends.
     void release(Ticket ticket);
     // A stop click: whichever procedure holds the buttons lets go of them.
     void releaseCurrent() { release(m_current); }

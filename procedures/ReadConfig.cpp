@@ -67,6 +67,7 @@ void ReadConfig::Command1_Click()
         // Stopped: the stop click has restored the button; the procedure just ends.
         if (!m_link.isOpen())
             return;
+        m_view.showProgress(ConnectAttempt, Attempts);
         m_link.send(commands::Setup);
         if (ConnectAttempt == Attempts)
             m_view.appendStatusText(status::ConnectionFails);

@@ -12,7 +12,8 @@ struct ReceiveState;
 
 // Read Config: asks the user to restart the tracker, repeats the setup request until the
 // tracker acknowledges it, then asks for the whole configuration, which the receive
-// handler writes into the fields. The same button stops a running read.
+// handler writes into the fields. The same button stops a running read. The view's progress
+// counts the attempts of twenty.
 class ReadConfig {
 public:
     ReadConfig(ProcedureView &view, SerialLink &link, ReceiveState &rx, ProcedureRun &run);

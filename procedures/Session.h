@@ -35,7 +35,8 @@ public:
     void probePorts();
 
     void readConfig() { m_read.Command1_Click(); }
-    void writeConfig() { m_write.Command2_Click(); }
+    // True when the tracker acknowledged the write.
+    bool writeConfig() { return m_write.Command2_Click(); }
     void exit() { m_exit.Command3_Click(); }
     // A close request that the caller has refused: the program ends only on the user's Yes.
     void closeRequested() { m_exit.Form_Unload(); }

@@ -76,7 +76,7 @@ WriteConfig::WriteConfig(
 {
 }
 
-void WriteConfig::Command2_Click()
+bool WriteConfig::Command2_Click()
 {
     const ProcedureRun::Ticket ticket = m_run.begin();
     m_run.holdButtons();
@@ -86,19 +86,23 @@ void WriteConfig::Command2_Click()
     std::optional<QString> error = openLink();
     if (!error) {
         m_view.setStatusText(status::Writing);
+        int done = 0;
+        m_view.showProgress(done, int(std::size(Steps)));
         for (const Step &step : Steps) {
             error = check(step.fieldNumber);
             if (!error)
                 error = step.fieldNumber == 14 ? sendMapFix() : sendField(step.fieldNumber);
             if (error)
                 break;
+            m_view.showProgress(++done, int(std::size(Steps)));
             WaitMs(step.waitMs);
         }
     }
 
+    const bool acknowledged = !error && m_rx.WriteAck == 1;
     if (error) {
         m_view.setStatusText(status::WriteError + *error);
-    } else if (m_rx.WriteAck == 1) {
+    } else if (acknowledged) {
         m_view.setStatusText(status::WriteSuccessful);
         m_rx.WriteAck = 0;
     } else {
@@ -108,6 +112,7 @@ void WriteConfig::Command2_Click()
     if (!error)
         m_rx.LineBuffer.clear();
     m_run.release(ticket);
+    return acknowledged;
 }
 
 std::optional<QString> WriteConfig::openLink()

@@ -14,13 +14,14 @@ struct ReceiveState;
 
 // Write Config: sends the sixteen field commands in their fixed order, paced, checks
 // DelayTime, the map offsets and Frequency on the way, and reports whether the tracker
-// acknowledged.
+// acknowledged. The view's progress counts the commands done of sixteen.
 class WriteConfig {
 public:
     WriteConfig(FieldValues &fields, ProcedureView &view, SerialLink &link, ReceiveState &rx,
         ProcedureRun &run);
 
-    void Command2_Click();
+    // True when the tracker acknowledged the write ("Write successful !").
+    bool Command2_Click();
 
 private:
     // Each returns the reason to stop with, or nothing to go on.
