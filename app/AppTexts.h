@@ -25,4 +25,49 @@ inline QString recentFileGone(const QString &path)
     return QStringLiteral("%1 is no longer there , it is taken off Open Recent .").arg(path);
 }
 
+// What Undo names the replacements of the whole form by.
+inline const QString LoadDefaultName = QStringLiteral("Load Default");
+inline const QString ReadConfigName = QStringLiteral("Read Config");
+inline const QString OpenName = QStringLiteral("Open");
+inline QString undoCaption(const QString &replacedBy)
+{
+    return replacedBy.isEmpty() ? QStringLiteral("&Undo")
+                                : QStringLiteral("&Undo %1").arg(replacedBy);
+}
+
+// Configuration files.
+inline const QString ConfigExtension = QStringLiteral(".ve715");
+inline const QString ConfigFilter = QStringLiteral("VE715 configuration (*.ve715)");
+inline const QString OpenTitle = QStringLiteral("Open");
+inline const QString SaveAsTitle = QStringLiteral("Save As");
+inline QString opened(const QString &fileName)
+{
+    return QStringLiteral("Opened %1 .").arg(fileName);
+}
+inline QString saved(const QString &fileName)
+{
+    return QStringLiteral("Saved %1 .").arg(fileName);
+}
+inline QString replaceQuestion(const QString &fileName)
+{
+    return QStringLiteral("%1 exists already . Replace it ?").arg(fileName);
+}
+inline QString saveChangesQuestion(const QString &name)
+{
+    return QStringLiteral("The configuration has changes that are not saved . Save them to %1 ?")
+        .arg(name);
+}
+inline const QString NoRecentFiles = QStringLiteral("No recent files");
+
+// Help.
+inline const QString AboutTitle = QStringLiteral("About ve715-config");
+inline const QString DiagnosticsCopied
+    = QStringLiteral("Diagnostics copied to the clipboard , ready for a bug report .");
+
+// Verify.
+inline QString trackerHolds(const QString &value)
+{
+    return QStringLiteral("The tracker holds: %1").arg(value);
+}
+
 } // namespace ve715::texts

@@ -11,10 +11,12 @@ void FormHistory::push(const QString &replacedBy, FormState before)
         m_entries.removeFirst();
 }
 
-void FormHistory::dropIfUnchanged(const FieldValues &form)
+bool FormHistory::dropIfUnchanged(const FieldValues &form)
 {
-    if (canUndo() && sameForm(m_entries.last().before.fields, form))
-        m_entries.removeLast();
+    if (!canUndo() || !sameForm(m_entries.last().before.fields, form))
+        return false;
+    m_entries.removeLast();
+    return true;
 }
 
 QString FormHistory::lastReplacedBy() const

@@ -24,8 +24,8 @@ public:
     // Before a replacement: the form as it still is. The oldest beyond ten falls off.
     void push(const QString &replacedBy, FormState before);
     // After a replacement that may have changed nothing (a read the tracker did not answer):
-    // the last entry goes when the form still holds what it held.
-    void dropIfUnchanged(const FieldValues &form);
+    // the last entry goes when the form still holds what it held. True when it went.
+    bool dropIfUnchanged(const FieldValues &form);
 
     bool canUndo() const { return !m_entries.isEmpty(); }
     QString lastReplacedBy() const; // empty when there is nothing to undo

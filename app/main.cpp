@@ -1,7 +1,6 @@
 #include "app/AppIcon.h"
 #include "app/CommandLine.h"
-#include "app/WindowSession.h"
-#include "editor/ConfigWindow.h"
+#include "app/MainWindow.h"
 #include "editor/ControlTable.h"
 
 #include <QApplication>
@@ -15,13 +14,12 @@ int main(int argc, char *argv[])
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ve715-config"));
-    // The title of the exit question; the same as the window's, so it is not repeated there.
+    // The title of the exit question, and the end of the window's title.
     QApplication::setApplicationDisplayName(ve715::form::TitleText);
     QApplication::setApplicationVersion(QStringLiteral(VE715_VERSION));
     QApplication::setWindowIcon(ve715::applicationIcon());
 
-    ve715::ConfigWindow window;
-    ve715::WindowSession session(window);
+    ve715::MainWindow window;
     window.show();
     return QApplication::exec();
 }

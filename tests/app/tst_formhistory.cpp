@@ -103,12 +103,12 @@ void FormHistoryTest::dropsAReplacementThatChangedNothing()
     history.push(QStringLiteral("Load Default"), stateOf(form));
     history.push(QStringLiteral("Read Config"), stateOf(form));
     // A read the tracker never answered: the form is what it was.
-    history.dropIfUnchanged(form);
+    QVERIFY(history.dropIfUnchanged(form));
     QCOMPARE(history.lastReplacedBy(), QStringLiteral("Load Default"));
 
     history.push(QStringLiteral("Read Config"), stateOf(form));
     form.setVersionText(QStringLiteral("VE715 V3.0"));
-    history.dropIfUnchanged(form);
+    QVERIFY(!history.dropIfUnchanged(form));
     QCOMPARE(history.lastReplacedBy(), QStringLiteral("Read Config"));
 }
 

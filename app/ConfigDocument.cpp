@@ -1,0 +1,97 @@
+#include "app/ConfigDocument.h"
+
+#include "app/AppTexts.h"
+#include "app/RecentFiles.h"
+#include "fields/ConfigFile.h"
+
+#include <QFileInfo>
+
+namespace ve715 {
+
+ConfigDocument::ConfigDocument(FieldValues &form, RecentFiles &recentFiles)
+    : m_form(form)
+    , m_recentFiles(recentFiles)
+{
+}
+
+FormState ConfigDocument::currentState() const
+{
+    return { FieldRecord(m_form), m_state.filePath(), m_state.isModified() };
+}
+
+void ConfigDocument::replacing(const QString &replacedBy)
+{
+    m_history.push(replacedBy, currentState());
+    emit stateChanged();
+}
+
+void ConfigDocument::replaced()
+{
+    if (!m_history.dropIfUnchanged(m_form))
+        m_state.changed();
+    emit stateChanged();
+}
+
+void ConfigDocument::edited()
+{
+    if (m_state.isModified())
+        return;
+    m_state.changed();
+    emit stateChanged();
+}
+
+void ConfigDocument::written()
+{
+    m_state.written();
+    emit stateChanged();
+}
+
+ConfigDocument::Outcome ConfigDocument::open(const QString &path)
+{
+    const QString file = QFileInfo(path).absoluteFilePath();
+    const ConfigLoad load = loadConfigFile(file);
+    if (!load.config)
+        return { false, load.error };
+
+    m_history.push(texts::OpenName, currentState());
+    applyConfig(*load.config, m_form);
+    m_state.opened(file);
+    m_recentFiles.add(file);
+    emit formReplaced();
+    emit stateChanged();
+    QStringList message { texts::opened(QFileInfo(file).fileName()) };
+    message << loadNotes(*load.config, QFileInfo(file).fileName());
+    return { true, message.join(QStringLiteral("\r\n")) };
+}
+
+ConfigDocument::Outcome ConfigDocument::save(const QString &path)
+{
+    const QString file = QFileInfo(path).absoluteFilePath();
+    QString error;
+    if (!saveConfigFile(file, m_form, m_form.versionText(), &error))
+        return { false, error };
+    m_state.saved(file);
+    m_recentFiles.add(file);
+    emit stateChanged();
+    return { true, texts::saved(QFileInfo(file).fileName()) };
+}
+
+void ConfigDocument::undo()
+{
+    if (!m_history.canUndo())
+        return;
+    const FormState before = m_history.takeLast();
+    restoreForm(before.fields, m_form);
+    m_state.restore(before.filePath, before.modified);
+    emit formReplaced();
+    emit stateChanged();
+}
+
+QString withConfigExtension(const QString &path)
+{
+    return path.endsWith(texts::ConfigExtension, Qt::CaseInsensitive)
+        ? path
+        : path + texts::ConfigExtension;
+}
+
+} // namespace ve715

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "app/DocumentState.h"
+#include "app/FormHistory.h"
+
+#include <QObject>
+#include <QString>
+
+namespace ve715 {
+
+class FieldValues;
+class RecentFiles;
+
+// The form as a document: the file it belongs to, whether it is modified, Open and Save of
+// configuration files, and Undo of the replacements of the whole form. It works on any set
+// of fields; the main window gives it the form.
+class ConfigDocument : public QObject {
+    Q_OBJECT
+
+public:
+    ConfigDocument(FieldValues &form, RecentFiles &recentFiles);
+
+    const DocumentState &state() const { return m_state; }
+
+    // Around a replacement of the whole form by Load Default or Read Config: before it, the
+    // form is kept for Undo under the replacement's name; after it, a form that changed is
+    // modified, and one that did not (a read the tracker never answered) is forgotten again.
+    void replacing(const QString &replacedBy);
+    void replaced();
+    // The user changed a field.
+    void edited();
+    // A successful Write: the tracker holds what the form holds.
+    void written();
+
+    // For the status line: what was done, or why not.
+    struct Outcome {
+        bool done = false;
+        QString message;
+    };
+    // A refused file leaves the form and the document exactly as they were.
+    Outcome open(const QString &path);
+    Outcome save(const QString &path);
+
+    bool canUndo() const { return m_history.canUndo(); }
+    QString undoName() const { return m_history.lastReplacedBy(); }
+    void undo();
+
+signals:
+    // The file, the modified state or what Undo would undo changed.
+    void stateChanged();
+    // Open or Undo put other values into every field.
+    void formReplaced();
+
+private:
+    FormState currentState() const;
+    void setModified();
+
+    FieldValues &m_form;
+    RecentFiles &m_recentFiles;
+    DocumentState m_state;
+    FormHistory m_history;
+};
+
+// The path with ".ve715" at its end, added when missing (in any letter case).
+QString withConfigExtension(const QString &path);
+
+} // namespace ve715

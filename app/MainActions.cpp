@@ -1,0 +1,59 @@
+#include "app/MainActions.h"
+
+#include <QAction>
+#include <QKeySequence>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace ve715 {
+
+namespace {
+
+QAction *addAction(QMenu *menu, const QString &caption, const QKeySequence &shortcut = {})
+{
+    QAction *action = menu->addAction(caption);
+    action->setShortcut(shortcut);
+    return action;
+}
+
+} // namespace
+
+MainActions createMainActions(QMainWindow &window)
+{
+    MainActions actions;
+    QMenuBar *bar = window.menuBar();
+
+    QMenu *file = bar->addMenu(QStringLiteral("&File"));
+    actions.open = addAction(file, QStringLiteral("&Open…"), QKeySequence::Open);
+    actions.openRecent = file->addMenu(QStringLiteral("Open &Recent"));
+    actions.save = addAction(file, QStringLiteral("&Save"), QKeySequence::Save);
+    actions.saveAs = addAction(file, QStringLiteral("Save &As…"), QKeySequence::SaveAs);
+    file->addSeparator();
+    // Ctrl+Q on every platform; QKeySequence::Quit has none on Windows.
+    actions.quit = addAction(file, QStringLiteral("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    actions.quit->setMenuRole(QAction::QuitRole);
+
+    QMenu *edit = bar->addMenu(QStringLiteral("&Edit"));
+    actions.undo = addAction(edit, QStringLiteral("&Undo"), QKeySequence::Undo);
+
+    QMenu *tracker = bar->addMenu(QStringLiteral("&Tracker"));
+    actions.readConfig = addAction(tracker, QStringLiteral("&Read Config"));
+    actions.writeConfig = addAction(tracker, QStringLiteral("&Write Config"));
+    actions.verify = addAction(tracker, QStringLiteral("&Verify"));
+    actions.loadDefault = addAction(tracker, QStringLiteral("Load &Default"));
+    tracker->addSeparator();
+    actions.verifyAfterWrite = addAction(tracker, QStringLiteral("Verify &after Write"));
+    actions.verifyAfterWrite->setCheckable(true);
+
+    QMenu *view = bar->addMenu(QStringLiteral("&View"));
+    actions.serialLog = addAction(view, QStringLiteral("&Serial Log"));
+
+    QMenu *help = bar->addMenu(QStringLiteral("&Help"));
+    actions.about = addAction(help, QStringLiteral("&About"));
+    actions.about->setMenuRole(QAction::AboutRole);
+    actions.copyDiagnostics = addAction(help, QStringLiteral("&Copy Diagnostics"));
+    return actions;
+}
+
+} // namespace ve715

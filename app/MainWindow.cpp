@@ -1,0 +1,428 @@
+#include "app/MainWindow.h"
+
+#include "app/AppTexts.h"
+#include "app/Diagnostics.h"
+#include "app/FormEdits.h"
+#include "app/PathLabel.h"
+#include "editor/ConfigWindow.h"
+#include "procedures/StartUp.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLayout>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QProgressBar>
+#include <QScopeGuard>
+#include <QStatusBar>
+#include <QUrl>
+
+namespace ve715 {
+
+namespace {
+
+// The one configuration file a drag carries, or nothing: several files, other files and
+// anything but local files are not the window's business.
+QString draggedConfigFile(const QMimeData *data)
+{
+    if (!data || !data->hasUrls() || data->urls().size() != 1)
+        return {};
+    const QUrl url = data->urls().first();
+    if (!url.isLocalFile()
+        || !url.toLocalFile().endsWith(texts::ConfigExtension, Qt::CaseInsensitive))
+        return {};
+    return url.toLocalFile();
+}
+
+bool isDragEvent(const QEvent *event)
+{
+    return event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove
+        || event->type() == QEvent::Drop;
+}
+
+} // namespace
+
+MainWindow::MainWindow(std::function<void()> endProgram)
+    : m_recentFiles(m_preferences)
+    , m_form(new ConfigWindow(this))
+    , m_formView(*m_form)
+    , m_session(*m_form, *this, std::move(endProgram))
+    , m_document(*m_form, m_recentFiles)
+    , m_marks(*m_form)
+    , m_actions(createMainActions(*this))
+{
+    setCentralWidget(m_form);
+    // The form keeps its fixed size; the window is exactly as large as form and bars.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    buildStatusBar();
+    setAcceptDrops(true);
+    // The text boxes take drops of their own; a dropped configuration file is the window's.
+    for (QWidget *child : m_form->findChildren<QWidget *>()) {
+        if (child->acceptDrops())
+            child->installEventFilter(this);
+    }
+
+    connectForm();
+    connectActions();
+    m_actions.verifyAfterWrite->setChecked(m_preferences.verifyAfterWrite());
+
+    m_form->Form_Load(
+        { .savedPortName = savedPortName, .probePorts = [this] { m_session.probePorts(); } });
+    refresh();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::buildStatusBar()
+{
+    QStatusBar *bar = statusBar();
+    bar->setSizeGripEnabled(false);
+    m_pathLabel = new PathLabel(bar);
+    bar->addWidget(m_pathLabel, 1);
+    m_progress = new QProgressBar(bar);
+    m_progress->setFormat(QStringLiteral("%v/%m"));
+    m_progress->setMaximumWidth(m_form->width() / 3);
+    bar->addPermanentWidget(m_progress);
+    // As tall as with the progress bar, so that the window keeps its height when it shows.
+    bar->setMinimumHeight(bar->sizeHint().height());
+    m_progress->hide();
+}
+
+void MainWindow::connectForm()
+{
+    connect(m_form, &ConfigWindow::readConfigClicked, this, &MainWindow::readConfig);
+    connect(m_form, &ConfigWindow::writeConfigClicked, this, &MainWindow::writeConfig);
+    connect(m_form, &ConfigWindow::exitClicked, this, &MainWindow::exitFromButton);
+    connect(m_form, &ConfigWindow::loadingDefaults, this,
+        [this] { m_document.replacing(texts::LoadDefaultName); });
+    connect(m_form, &ConfigWindow::defaultsLoaded, this, [this] {
+        m_session.defaultsLoaded();
+        m_document.replaced();
+    });
+
+    auto *edits = new FormEdits(*m_form);
+    connect(edits, &FormEdits::edited, this, [this](Field field) {
+        m_marks.clear(field);
+        m_document.edited();
+    });
+    connect(&m_document, &ConfigDocument::formReplaced, this, [this] { m_marks.clearAll(); });
+    connect(&m_document, &ConfigDocument::stateChanged, this, &MainWindow::refresh);
+}
+
+void MainWindow::connectActions()
+{
+    connect(m_actions.open, &QAction::triggered, this, &MainWindow::chooseAndOpen);
+    connect(m_actions.openRecent, &QMenu::aboutToShow, this, &MainWindow::fillRecentMenu);
+    connect(m_actions.save, &QAction::triggered, this, &MainWindow::save);
+    connect(m_actions.saveAs, &QAction::triggered, this, &MainWindow::saveAs);
+    connect(m_actions.quit, &QAction::triggered, this, &MainWindow::exitFromButton);
+    connect(m_actions.undo, &QAction::triggered, this, &MainWindow::undo);
+    connect(m_actions.readConfig, &QAction::triggered, this,
+        [this] { clickFormButton(Control::ReadConfig); });
+    connect(m_actions.writeConfig, &QAction::triggered, this,
+        [this] { clickFormButton(Control::WriteConfig); });
+    connect(m_actions.verify, &QAction::triggered, this, &MainWindow::verify);
+    connect(m_actions.loadDefault, &QAction::triggered, this,
+        [this] { clickFormButton(Control::LoadDefault); });
+    connect(m_actions.verifyAfterWrite, &QAction::toggled, this,
+        [this](bool on) { m_preferences.setVerifyAfterWrite(on); });
+    connect(m_actions.about, &QAction::triggered, this, &MainWindow::showAbout);
+    connect(m_actions.copyDiagnostics, &QAction::triggered, this, &MainWindow::copyDiagnostics);
+}
+
+// The menu's procedures are the buttons' own: a disabled button starts nothing.
+void MainWindow::clickFormButton(Control button)
+{
+    qobject_cast<QAbstractButton *>(m_form->widget(button))->click();
+}
+
+template <typename Procedure> auto MainWindow::runProcedure(Procedure procedure)
+{
+    ++m_procedureDepth;
+    refresh();
+    const auto ended = qScopeGuard([this] {
+        --m_procedureDepth;
+        refresh();
+    });
+    return procedure();
+}
+
+void MainWindow::readConfig()
+{
+    // A click while the link is open stops the running exchange; only a start replaces the form.
+    const bool starts = !m_session.link().isOpen();
+    if (starts)
+        m_document.replacing(texts::ReadConfigName);
+    runProcedure([this] { m_session.readConfig(); });
+    if (starts)
+        m_document.replaced();
+}
+
+void MainWindow::writeConfig()
+{
+    if (!runProcedure([this] { return m_session.writeConfig(); }))
+        return;
+    m_document.written();
+    if (m_actions.verifyAfterWrite->isChecked())
+        verify();
+}
+
+void MainWindow::verify()
+{
+    // Filled in with the Verify procedure.
+}
+
+void MainWindow::exitFromButton()
+{
+    if (settleChanges())
+        runProcedure([this] { m_session.exit(); });
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    // Refused whatever happens next: on Yes to the exit question the program ends anyway.
+    event->ignore();
+    if (settleChanges())
+        runProcedure([this] { m_session.closeRequested(); });
+}
+
+bool MainWindow::settleChanges()
+{
+    if (!m_document.state().isModified())
+        return true;
+    QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(),
+        texts::saveChangesQuestion(m_document.state().displayName()),
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    box.setDefaultButton(QMessageBox::Save);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return save();
+    case QMessageBox::Discard:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool MainWindow::openFile(const QString &path)
+{
+    if (procedureRuns())
+        return false;
+    const ConfigDocument::Outcome outcome = m_document.open(path);
+    setStatusText(outcome.message);
+    if (outcome.done)
+        m_session.defaultsLoaded();
+    return outcome.done;
+}
+
+bool MainWindow::saveFile(const QString &path)
+{
+    const ConfigDocument::Outcome outcome = m_document.save(path);
+    setStatusText(outcome.message);
+    return outcome.done;
+}
+
+void MainWindow::chooseAndOpen()
+{
+    const QString path = QFileDialog::getOpenFileName(this, texts::OpenTitle,
+        QFileInfo(m_document.state().filePath()).path(), texts::ConfigFilter);
+    if (!path.isEmpty())
+        openFile(path);
+}
+
+bool MainWindow::save()
+{
+    if (m_document.state().filePath().isEmpty())
+        return saveAs();
+    return saveFile(m_document.state().filePath());
+}
+
+bool MainWindow::saveAs()
+{
+    const QString current = m_document.state().filePath();
+    const QString chosen = QFileDialog::getSaveFileName(this, texts::SaveAsTitle,
+        current.isEmpty() ? QString() : current, texts::ConfigFilter, nullptr,
+        QFileDialog::DontConfirmOverwrite);
+    if (chosen.isEmpty())
+        return false;
+    // The extension is added after the dialog, so the question about an existing file is ours.
+    const QString path = withConfigExtension(chosen);
+    if (QFileInfo::exists(path)) {
+        const auto answer = QMessageBox::question(this, QApplication::applicationDisplayName(),
+            texts::replaceQuestion(QFileInfo(path).fileName()), QMessageBox::Yes | QMessageBox::No,
+            QMessageBox::No);
+        if (answer != QMessageBox::Yes)
+            return false;
+    }
+    return saveFile(path);
+}
+
+void MainWindow::fillRecentMenu()
+{
+    QMenu *menu = m_actions.openRecent;
+    menu->clear();
+    const QStringList files = m_recentFiles.files();
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        const QString path = files[i];
+        QAction *action = menu->addAction(
+            QStringLiteral("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(path)));
+        connect(action, &QAction::triggered, this, [this, path] { openRecent(path); });
+    }
+    if (files.isEmpty())
+        menu->addAction(texts::NoRecentFiles)->setEnabled(false);
+}
+
+void MainWindow::openRecent(const QString &path)
+{
+    if (m_recentFiles.dropIfGone(path)) {
+        setStatusText(texts::recentFileGone(QDir::toNativeSeparators(path)));
+        return;
+    }
+    openFile(path);
+}
+
+void MainWindow::undo()
+{
+    if (!procedureRuns())
+        m_document.undo();
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!procedureRuns() && !draggedConfigFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent *event)
+{
+    const QString path = draggedConfigFile(event->mimeData());
+    if (path.isEmpty() || procedureRuns())
+        return;
+    event->acceptProposedAction();
+    openFile(path);
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (isDragEvent(event)
+        && !draggedConfigFile(static_cast<QDropEvent *>(event)->mimeData()).isEmpty()) {
+        if (event->type() == QEvent::Drop)
+            dropEvent(static_cast<QDropEvent *>(event));
+        else if (!procedureRuns())
+            static_cast<QDragMoveEvent *>(event)->acceptProposedAction();
+        else
+            event->ignore();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::showAbout()
+{
+    QMessageBox::about(this, texts::AboutTitle, aboutText(diagnosticFacts()));
+}
+
+void MainWindow::copyDiagnostics()
+{
+    QGuiApplication::clipboard()->setText(diagnosticsText(diagnosticFacts(), {}));
+    setStatusText(texts::DiagnosticsCopied);
+}
+
+void MainWindow::refresh()
+{
+    const DocumentState &state = m_document.state();
+    setWindowTitle(state.windowTitle());
+    setWindowModified(state.isModified());
+    m_pathLabel->setPath(state.filePath());
+
+    const bool idle = !procedureRuns();
+    m_actions.open->setEnabled(idle);
+    m_actions.openRecent->setEnabled(idle);
+    m_actions.undo->setEnabled(idle && m_document.canUndo());
+    m_actions.undo->setText(texts::undoCaption(m_document.undoName()));
+
+    const bool readEnabled = m_form->isControlEnabled(Control::ReadConfig);
+    m_actions.readConfig->setEnabled(readEnabled);
+    // "Stop" while a read tries, as on the button.
+    m_actions.readConfig->setText(u'&' + m_form->buttonCaption(Control::ReadConfig));
+    m_actions.writeConfig->setEnabled(m_form->isControlEnabled(Control::WriteConfig));
+    m_actions.verify->setEnabled(idle && readEnabled);
+}
+
+// ProcedureView: the form's controls, through the form's own view.
+
+QString MainWindow::statusText() const
+{
+    return m_formView.statusText();
+}
+
+void MainWindow::setStatusText(const QString &text)
+{
+    m_formView.setStatusText(text);
+}
+
+void MainWindow::appendStatusText(const QString &text)
+{
+    m_formView.appendStatusText(text);
+}
+
+QString MainWindow::portName() const
+{
+    return m_formView.portName();
+}
+
+void MainWindow::setPortName(const QString &name)
+{
+    m_formView.setPortName(name);
+}
+
+void MainWindow::addPortName(const QString &name, const QString &device)
+{
+    m_formView.addPortName(name, device);
+}
+
+QString MainWindow::buttonCaption(ProcedureButton button) const
+{
+    return m_formView.buttonCaption(button);
+}
+
+void MainWindow::setButtonCaption(ProcedureButton button, const QString &caption)
+{
+    m_formView.setButtonCaption(button, caption);
+    refresh();
+}
+
+bool MainWindow::isButtonEnabled(ProcedureButton button) const
+{
+    return m_formView.isButtonEnabled(button);
+}
+
+void MainWindow::setButtonEnabled(ProcedureButton button, bool enabled)
+{
+    m_formView.setButtonEnabled(button, enabled);
+    refresh();
+}
+
+bool MainWindow::askYesNo(const QString &question)
+{
+    return m_formView.askYesNo(question);
+}
+
+void MainWindow::showProgress(int done, int total)
+{
+    if (total <= 0) {
+        m_progress->hide();
+        return;
+    }
+    m_progress->setRange(0, total);
+    m_progress->setValue(done);
+    m_progress->show();
+}
+
+} // namespace ve715

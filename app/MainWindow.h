@@ -1,0 +1,110 @@
+#pragma once
+
+#include "app/ConfigDocument.h"
+#include "app/FormView.h"
+#include "app/MainActions.h"
+#include "app/Preferences.h"
+#include "app/RecentFiles.h"
+#include "app/VerifyMarks.h"
+#include "editor/Controls.h"
+#include "procedures/ProcedureView.h"
+#include "procedures/Session.h"
+
+#include <QMainWindow>
+
+#include <functional>
+
+class QProgressBar;
+
+namespace ve715 {
+
+class ConfigWindow;
+class PathLabel;
+
+// The tool's main window: the form, unchanged, between a menu bar and a status bar. It is
+// the procedures' view (the form's status line, port and buttons, the exit question, and a
+// progress bar in the status bar), keeps the form as a document (Open, Save, Undo, the
+// modified marker in the title) and offers Verify, the serial log and the diagnostics.
+class MainWindow : public QMainWindow, public ProcedureView {
+    Q_OBJECT
+
+public:
+    // endProgram ends the process at once; the default does so without returning.
+    explicit MainWindow(std::function<void()> endProgram = {});
+    ~MainWindow() override;
+
+    ConfigWindow &form() { return *m_form; }
+    Session &session() { return m_session; }
+    const ConfigDocument &document() const { return m_document; }
+    const MainActions &actions() const { return m_actions; }
+
+    // File > Open without its dialog, for a file named on the command line, dropped on the
+    // window or picked from Open Recent. False when the file is refused (the status line
+    // says why) or a procedure runs.
+    bool openFile(const QString &path);
+    // File > Save to this path; false when it cannot be written (the status line says why).
+    bool saveFile(const QString &path);
+
+    // What the procedures show: the form's own controls, and the progress bar.
+    QString statusText() const override;
+    void setStatusText(const QString &text) override;
+    void appendStatusText(const QString &text) override;
+    QString portName() const override;
+    void setPortName(const QString &name) override;
+    void addPortName(const QString &name, const QString &device) override;
+    QString buttonCaption(ProcedureButton button) const override;
+    void setButtonCaption(ProcedureButton button, const QString &caption) override;
+    bool isButtonEnabled(ProcedureButton button) const override;
+    void setButtonEnabled(ProcedureButton button, bool enabled) override;
+    bool askYesNo(const QString &question) override;
+    void showProgress(int done, int total) override;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void connectForm();
+    void connectActions();
+    void buildStatusBar();
+
+    // Runs one of the session's procedures; the file actions wait until it has ended.
+    template <typename Procedure> auto runProcedure(Procedure procedure);
+    bool procedureRuns() const { return m_procedureDepth > 0; }
+
+    void readConfig();
+    void writeConfig();
+    void verify();
+    void exitFromButton();
+    // Save, Discard or Cancel for a modified form before the exit procedure; true to go on.
+    bool settleChanges();
+
+    void chooseAndOpen();
+    bool save();
+    bool saveAs();
+    void openRecent(const QString &path);
+    void fillRecentMenu();
+    void undo();
+
+    void showAbout();
+    void copyDiagnostics();
+
+    void refresh(); // title, status bar path and the actions' states
+    void clickFormButton(Control button);
+
+    Preferences m_preferences;
+    RecentFiles m_recentFiles;
+    ConfigWindow *m_form;
+    FormView m_formView;
+    Session m_session;
+    ConfigDocument m_document;
+    VerifyMarks m_marks;
+    MainActions m_actions;
+    QProgressBar *m_progress = nullptr;
+    PathLabel *m_pathLabel = nullptr;
+    int m_procedureDepth = 0;
+};
+
+} // namespace ve715

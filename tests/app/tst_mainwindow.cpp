@@ -1,0 +1,677 @@
+#include "app/AppTexts.h"
+#include "app/FormHistory.h"
+#include "app/RecentFiles.h"
+#include "editor/ControlTable.h"
+#include "fields/ConfigFile.h"
+#include "fields/FactoryValues.h"
+#include "fields/FieldTable.h"
+#include "tests/app/MainWindowRig.h"
+#include "tests/support/FactoryCommands.h"
+#include "tests/support/QuestionAnswerer.h"
+#include "tests/support/WindowDriver.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QProgressBar>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QUrl>
+
+using namespace ve715;
+
+namespace {
+
+// The form far from the factory values, as a read of an older tracker and some typing leave
+// it: Latin-1 and CJK texts, a grey and disabled SavePower, no OutputMode selected, values
+// that Write would refuse.
+void fillUnusual(ConfigWindow &form)
+{
+    form.setText(Field::Callsign, QStringLiteral("DL1ÄBC"));
+    form.setText(Field::Ssid, QStringLiteral("15"));
+    form.setText(Field::DigiPath, QStringLiteral("TEMP1-1"));
+    form.setText(Field::PttDelay, QStringLiteral("250ms"));
+    form.setText(Field::StatusText, QStringLiteral("你好 tracker"));
+    form.setText(Field::CommentText, QStringLiteral("Grüße @ home"));
+    form.setText(Field::TransMode, QStringLiteral("Smart"));
+    form.setText(Field::DelayTime, QStringLiteral("12"));
+    form.setText(Field::MapFixLon, QStringLiteral("-16"));
+    form.setText(Field::Frequency, QStringLiteral("145.8250"));
+    form.setCheckValue(Field::SavePower, CheckValue::Grey);
+    form.setEnabled(Field::SavePower, false);
+    form.setCheckValue(Field::Beep, CheckValue::Checked);
+    form.setOutputMode(OutputMode::None);
+}
+
+QString statusLine(const MainWindow &window)
+{
+    return const_cast<MainWindow &>(window).form().statusText();
+}
+
+// Drops the file on the widget as a file manager does: enter, then drop.
+bool dropFile(QWidget *target, const QString &path)
+{
+    QMimeData data;
+    data.setUrls({ QUrl::fromLocalFile(path) });
+    data.setText(path); // file managers offer the path as text too, which a text box would take
+    const QPoint at = target->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    if (!enter.isAccepted())
+        return false;
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+    return drop.isAccepted();
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void formKeepsItsSizeAndEveryControlItsPlace();
+    void menus_data();
+    void menus();
+    void modifiedFollowsTheUserAndTheReplacements();
+    void readAndWriteSetTheModifiedState();
+    void undoGivesBackTheFormBeforeEachReplacement();
+    void saveThenOpenGivesBackEveryField();
+    void aRefusedFileLeavesTheFormAsItWas_data();
+    void aRefusedFileLeavesTheFormAsItWas();
+    void anOpenedFileGoesOnTheWireAsTheFormWould();
+    void fileActionsWaitWhileAProcedureRuns();
+    void aDroppedFileIsOpened();
+    void saveAsAddsTheExtension();
+    void openRecentDropsAFileThatHasGone();
+    void leavingAsksToSaveAModifiedForm_data();
+    void leavingAsksToSaveAModifiedForm();
+    void progressCountsCommandsAndAttempts();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir; // a fresh one for every test
+};
+
+void MainWindowTest::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+void MainWindowTest::formKeepsItsSizeAndEveryControlItsPlace()
+{
+    MainWindowRig rig;
+    ConfigWindow alone;
+    alone.Form_Load({ .savedPortName = [] { return QStringLiteral("COM1"); }, .probePorts = {} });
+    rig.window->show();
+    alone.show();
+    QVERIFY(QTest::qWaitForWindowExposed(rig.window.get()));
+
+    ConfigWindow &form = rig.form();
+    QCOMPARE(form.size(), QSize(345, 545));
+    QCOMPARE(form.size(), alone.size());
+    // Directly below the menu bar and above the status bar, across the whole window.
+    QCOMPARE(form.geometry().top(), rig.window->menuBar()->geometry().bottom() + 1);
+    QCOMPARE(rig.window->statusBar()->geometry().top(), form.geometry().bottom() + 1);
+    QCOMPARE(rig.window->width(), form.width());
+    // The window is as large as its parts, as the form alone never grew or shrank.
+    QCOMPARE(rig.window->minimumSize(), rig.window->maximumSize());
+
+    // Both forms are built alike, so their widgets come in the same order.
+    const QList<QWidget *> controls = alone.findChildren<QWidget *>();
+    const QList<QWidget *> inWindow = form.findChildren<QWidget *>();
+    QCOMPARE(inWindow.size(), controls.size());
+    for (qsizetype i = 0; i < controls.size(); ++i) {
+        QCOMPARE(inWindow[i]->objectName(), controls[i]->objectName());
+        QCOMPARE(inWindow[i]->geometry(), controls[i]->geometry());
+        QCOMPARE(inWindow[i]->isVisible(), controls[i]->isVisible());
+        QCOMPARE(inWindow[i]->property("text"), controls[i]->property("text"));
+        QCOMPARE(inWindow[i]->property("title"), controls[i]->property("title"));
+    }
+    QVERIFY(controls.size() > 50);
+}
+
+void MainWindowTest::menus_data()
+{
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QKeySequence>("shortcut");
+
+    QTest::newRow("Open") << "&File"
+                          << "&Open…" << QKeySequence(QStringLiteral("Ctrl+O"));
+    QTest::newRow("Open Recent") << "&File"
+                                 << "Open &Recent" << QKeySequence();
+    QTest::newRow("Save") << "&File"
+                          << "&Save" << QKeySequence(QStringLiteral("Ctrl+S"));
+    QTest::newRow("Save As") << "&File"
+                             << "Save &As…" << QKeySequence(QKeySequence::SaveAs);
+    QTest::newRow("Quit") << "&File"
+                          << "&Quit" << QKeySequence(QStringLiteral("Ctrl+Q"));
+    QTest::newRow("Undo") << "&Edit"
+                          << "&Undo" << QKeySequence(QStringLiteral("Ctrl+Z"));
+    QTest::newRow("Read Config") << "&Tracker"
+                                 << "&Read Config" << QKeySequence();
+    QTest::newRow("Write Config") << "&Tracker"
+                                  << "&Write Config" << QKeySequence();
+    QTest::newRow("Verify") << "&Tracker"
+                            << "&Verify" << QKeySequence();
+    QTest::newRow("Load Default") << "&Tracker"
+                                  << "Load &Default" << QKeySequence();
+    QTest::newRow("Verify after Write") << "&Tracker"
+                                        << "Verify &after Write" << QKeySequence();
+    QTest::newRow("Serial Log") << "&View"
+                                << "&Serial Log" << QKeySequence();
+    QTest::newRow("About") << "&Help"
+                           << "&About" << QKeySequence();
+    QTest::newRow("Copy Diagnostics") << "&Help"
+                                      << "&Copy Diagnostics" << QKeySequence();
+}
+
+void MainWindowTest::menus()
+{
+    QFETCH(QString, menu);
+    QFETCH(QString, item);
+    QFETCH(QKeySequence, shortcut);
+
+    MainWindowRig rig;
+    QStringList menus;
+    const QAction *found = nullptr;
+    for (QAction *menuAction : rig.window->menuBar()->actions()) {
+        menus << menuAction->text();
+        if (menuAction->text() != menu)
+            continue;
+        for (QAction *action : menuAction->menu()->actions()) {
+            if (action->text() == item)
+                found = action;
+        }
+    }
+    QCOMPARE(menus, (QStringList { "&File", "&Edit", "&Tracker", "&View", "&Help" }));
+    QVERIFY2(found, qPrintable(item + " in " + menu));
+    QCOMPARE(found->shortcut(), shortcut);
+    QCOMPARE(found->isCheckable(), item == QLatin1String("Verify &after Write"));
+    if (found->isCheckable())
+        QVERIFY(!found->isChecked()); // off until the user turns it on
+}
+
+void MainWindowTest::modifiedFollowsTheUserAndTheReplacements()
+{
+    MainWindowRig rig;
+    MainWindow &window = *rig.window;
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QCOMPARE(window.windowTitle(), QStringLiteral("Untitled[*] - Duvidav VE715 APRS Tracker"));
+    QVERIFY(!window.isWindowModified());
+
+    // What the program sets is no change of the user's.
+    rig.form().setText(Field::Callsign, QStringLiteral("DL1ABC"));
+    rig.form().setCheckValue(Field::VirtualGps, CheckValue::Checked);
+    QVERIFY(!window.isWindowModified());
+
+    typeInto(rig.form().widget(Field::Callsign), QStringLiteral("DB0XY"));
+    QVERIFY(window.isWindowModified());
+    const QString file = m_dir->filePath(QStringLiteral("rover.ve715"));
+    QVERIFY(window.saveFile(file));
+    QVERIFY(!window.isWindowModified());
+    QCOMPARE(window.windowTitle(), QStringLiteral("rover.ve715[*] - Duvidav VE715 APRS Tracker"));
+    QCOMPARE(statusLine(window), QStringLiteral("Saved rover.ve715 ."));
+
+    // A click on a check box, a pick from a list.
+    QTest::mouseClick(rig.form().widget(Field::Beep), Qt::LeftButton);
+    QVERIFY(window.isWindowModified());
+    QVERIFY(window.openFile(file));
+    QVERIFY(!window.isWindowModified());
+    auto *digiPath = qobject_cast<QComboBox *>(rig.form().widget(Field::DigiPath));
+    digiPath->setFocus();
+    QTest::keyClick(digiPath, Qt::Key_Down);
+    QCOMPARE(digiPath->currentText(), QStringLiteral("Non"));
+    QVERIFY(window.isWindowModified());
+
+    QVERIFY(window.openFile(file));
+    rig.click(Control::LoadDefault);
+    QVERIFY(window.isWindowModified());
+    // The same values again change nothing, so nothing is modified and nothing kept for Undo.
+    QVERIFY(window.saveFile(file));
+    rig.click(Control::LoadDefault);
+    QVERIFY(!window.isWindowModified());
+    QCOMPARE(window.document().undoName(), texts::LoadDefaultName);
+}
+
+void MainWindowTest::readAndWriteSetTheModifiedState()
+{
+    MainWindowRig rig;
+    QVERIFY(rig.ready());
+    MainWindow &window = *rig.window;
+    const QString file = m_dir->filePath(QStringLiteral("read.ve715"));
+    QVERIFY(window.saveFile(file));
+
+    // The tracker answers at once: its factory values replace the empty form.
+    rig.click(Control::ReadConfig);
+    QVERIFY(statusLine(window).endsWith(QStringLiteral("Read successfully")));
+    QCOMPARE(rig.form().text(Field::Callsign), QStringLiteral("NOCALL"));
+    QVERIFY(window.isWindowModified());
+    QCOMPARE(window.document().undoName(), texts::ReadConfigName);
+
+    rig.click(Control::WriteConfig);
+    QCOMPARE(statusLine(window), QStringLiteral("Write successful !"));
+    QVERIFY(!window.isWindowModified());
+    QCOMPARE(window.document().state().filePath(), file);
+
+    // A read of the same values changes nothing and leaves nothing to undo.
+    rig.click(Control::ReadConfig);
+    QVERIFY(statusLine(window).endsWith(QStringLiteral("Read successfully")));
+    QVERIFY(!window.isWindowModified());
+    QCOMPARE(window.document().undoName(), texts::ReadConfigName);
+    window.actions().undo->trigger();
+    QCOMPARE(rig.form().text(Field::Callsign), QString());
+    QVERIFY(!window.document().canUndo());
+}
+
+void MainWindowTest::undoGivesBackTheFormBeforeEachReplacement()
+{
+    MainWindowRig rig;
+    MainWindow &window = *rig.window;
+    ConfigWindow &form = rig.form();
+    QAction *undo = window.actions().undo;
+    QVERIFY(!undo->isEnabled());
+
+    fillUnusual(form);
+    form.setVersionText(QStringLiteral("VE715 V2.0"));
+    const FieldRecord before(form);
+    const QString file = m_dir->filePath(QStringLiteral("before.ve715"));
+    QVERIFY(window.saveFile(file));
+    typeInto(form.widget(Field::Overlay), QStringLiteral("X"));
+    const FieldRecord edited(form);
+
+    rig.click(Control::LoadDefault);
+    QVERIFY(undo->isEnabled());
+    QCOMPARE(undo->text(), QStringLiteral("&Undo Load Default"));
+    loadFactoryValues(form); // nothing new: the form is the factory one already
+    const QString defaults = m_dir->filePath(QStringLiteral("defaults.ve715"));
+    QVERIFY(writeFile(defaults, configBytes(form, QString())));
+    QVERIFY(window.openFile(defaults));
+    QCOMPARE(undo->text(), QStringLiteral("&Undo Open"));
+
+    undo->trigger();
+    QCOMPARE(window.document().state().filePath(), file);
+    QCOMPARE(undo->text(), QStringLiteral("&Undo Load Default"));
+    undo->trigger();
+    // Back to the edited form of the first file, values, enabled states and version alike.
+    QVERIFY(sameForm(form, edited));
+    QVERIFY(!sameForm(form, before));
+    QVERIFY(window.isWindowModified());
+    QCOMPARE(window.windowTitle(), QStringLiteral("before.ve715[*] - Duvidav VE715 APRS Tracker"));
+    QVERIFY(!undo->isEnabled());
+
+    // Ten are kept.
+    for (int i = 0; i < 12; ++i)
+        QVERIFY(window.openFile(i % 2 ? file : defaults));
+    int undone = 0;
+    while (undo->isEnabled()) {
+        undo->trigger();
+        ++undone;
+    }
+    QCOMPARE(undone, 10);
+}
+
+void MainWindowTest::saveThenOpenGivesBackEveryField()
+{
+    const QString file = m_dir->filePath(QStringLiteral("Трекер 1.ve715"));
+    FieldRecord saved;
+    {
+        MainWindowRig rig;
+        fillUnusual(rig.form());
+        rig.form().setVersionText(QStringLiteral("VE715 V1.7"));
+        saved = FieldRecord(rig.form());
+        QVERIFY(rig.window->saveFile(file));
+    }
+
+    MainWindowRig rig;
+    ConfigWindow &form = rig.form();
+    QVERIFY(!form.isControlEnabled(Control::WriteConfig));
+    QVERIFY(rig.window->openFile(file));
+    for (const FieldInfo &info : fieldTable())
+        QCOMPARE(valueOf(form, info.field), valueOf(saved, info.field));
+    // The grey box is grey and disabled, as a version line leaves it; the version label names
+    // the tracker last read, not the file's.
+    QCOMPARE(form.checkValue(Field::SavePower), CheckValue::Grey);
+    QVERIFY(!form.isEnabled(Field::SavePower));
+    QCOMPARE(form.versionText(), QStringLiteral("VE715 V1.0"));
+    QVERIFY(form.isControlEnabled(Control::WriteConfig));
+    QCOMPARE(statusLine(*rig.window), QStringLiteral("Opened Трекер 1.ve715 ."));
+    QCOMPARE(rig.window->windowTitle(),
+        QStringLiteral("Трекер 1.ve715[*] - Duvidav VE715 APRS Tracker"));
+    QVERIFY(!rig.window->isWindowModified());
+    Preferences preferences;
+    QCOMPARE(RecentFiles(preferences).files(), QStringList { file });
+}
+
+void MainWindowTest::aRefusedFileLeavesTheFormAsItWas_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("message"); // empty: the loader's own text for the file
+
+    const QByteArray head = R"({"format": "ve715-config", "formatVersion": 1, "fields": {)";
+    QTest::newRow("not JSON") << QByteArray("Callsign=NOCALL\n")
+                              << "Cannot open bad.ve715 : it is not JSON (line 1) .";
+    QTest::newRow("another format")
+        << QByteArray(R"({"format": "chirp", "formatVersion": 1, "fields": {}})") << QString();
+    QTest::newRow("a newer formatVersion")
+        << QByteArray(R"({"format": "ve715-config", "formatVersion": 2, "fields": {}})")
+        << QString();
+    QTest::newRow("a value of the wrong type") << head + R"("Callsign": 7}})" << QString();
+    QTest::newRow("a list value not in its list")
+        << head + R"("DigiPath": "WIDE9-9"}})" << QString();
+    QTest::newRow("a text over 1024 characters")
+        << head + R"("StatusText": ")" + QByteArray(1025, 'x') + R"("}})" << QString();
+    QTest::newRow("over 64 KiB") << head + QByteArray(70 * 1024, ' ') + "}}" << QString();
+}
+
+void MainWindowTest::aRefusedFileLeavesTheFormAsItWas()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, message);
+
+    MainWindowRig rig;
+    MainWindow &window = *rig.window;
+    fillUnusual(rig.form());
+    const QString file = m_dir->filePath(QStringLiteral("bad.ve715"));
+    QVERIFY(writeFile(file, bytes));
+    const FieldRecord before(rig.form());
+
+    QVERIFY(!window.openFile(file));
+    QVERIFY(sameForm(rig.form(), before));
+    QVERIFY(!rig.form().isControlEnabled(Control::WriteConfig));
+    QVERIFY(!window.document().canUndo());
+    QCOMPARE(window.windowTitle(), QStringLiteral("Untitled[*] - Duvidav VE715 APRS Tracker"));
+    const QString expected = message.isEmpty() ? loadConfigFile(file).error : message;
+    QVERIFY(expected.startsWith(QStringLiteral("Cannot open bad.ve715 : ")));
+    QCOMPARE(statusLine(window), expected);
+}
+
+void MainWindowTest::anOpenedFileGoesOnTheWireAsTheFormWould()
+{
+    // The factory values from a file: the sixteen commands of a Load Default, byte for byte.
+    {
+        MainWindowRig rig;
+        QVERIFY(rig.ready());
+        FieldRecord factory;
+        loadFactoryValues(factory);
+        const QString file = m_dir->filePath(QStringLiteral("factory.ve715"));
+        QVERIFY(writeFile(file, configBytes(factory, QString())));
+        QVERIFY(rig.window->openFile(file));
+        rig.click(Control::WriteConfig);
+        QCOMPARE(statusLine(*rig.window), QStringLiteral("Write successful !"));
+        QList<QByteArray> expected;
+        for (const auto &command : samples::factoryCommands())
+            expected << command.bytes;
+        QCOMPARE(rig.commandBytes(), expected);
+    }
+
+    // Other values: saved from one window and opened in another, they send what the first
+    // window sends.
+    const auto setOthers = [](ConfigWindow &form) {
+        loadFactoryValues(form);
+        form.setText(Field::Callsign, QStringLiteral("DL1ABC"));
+        form.setText(Field::Ssid, QStringLiteral("15"));
+        form.setText(Field::StatusText, QStringLiteral("Grüße"));
+        form.setText(Field::MapFixLon, QStringLiteral("-16"));
+        form.setCheckValue(Field::SavePower, CheckValue::Grey);
+        form.setCheckValue(Field::VirtualGps, CheckValue::Checked);
+        form.setOutputMode(OutputMode::UiOut);
+    };
+    const QString file = m_dir->filePath(QStringLiteral("others.ve715"));
+    QList<QByteArray> sentByTheForm;
+    {
+        MainWindowRig rig;
+        QVERIFY(rig.ready());
+        setOthers(rig.form());
+        rig.form().setControlEnabled(Control::WriteConfig, true);
+        QVERIFY(rig.window->saveFile(file));
+        rig.click(Control::WriteConfig);
+        QCOMPARE(statusLine(*rig.window), QStringLiteral("Write successful !"));
+        sentByTheForm = rig.commandBytes();
+    }
+    MainWindowRig rig;
+    QVERIFY(rig.ready());
+    QVERIFY(rig.window->openFile(file));
+    rig.click(Control::WriteConfig);
+    QCOMPARE(statusLine(*rig.window), QStringLiteral("Write successful !"));
+    QCOMPARE(rig.commandBytes(), sentByTheForm);
+    QVERIFY(sentByTheForm.contains(QByteArray("@01DL1ABC?")));
+}
+
+void MainWindowTest::fileActionsWaitWhileAProcedureRuns()
+{
+    MainWindowRig rig(sim::SimOptions { .silent = true });
+    QVERIFY(rig.ready());
+    MainWindow &window = *rig.window;
+    const QString file = m_dir->filePath(QStringLiteral("during.ve715"));
+    QVERIFY(window.saveFile(file));
+    rig.click(Control::LoadDefault);
+    const FieldRecord before(rig.form());
+
+    bool checked = false;
+    QTimer::singleShot(700, &window, [&] {
+        const MainActions &actions = window.actions();
+        QCOMPARE(rig.form().buttonCaption(Control::ReadConfig), QStringLiteral("Stop"));
+        QVERIFY(!actions.open->isEnabled());
+        QVERIFY(!actions.openRecent->isEnabled());
+        QVERIFY(!actions.undo->isEnabled());
+        QVERIFY(!window.openFile(file));
+        QVERIFY(!dropFile(rig.form().widget(Field::Callsign), file));
+        actions.undo->trigger();
+        QVERIFY(sameForm(rig.form(), before));
+        checked = true;
+        rig.click(Control::ReadConfig); // Stop
+    });
+    rig.click(Control::ReadConfig);
+    QVERIFY(checked);
+    QTRY_VERIFY(window.actions().open->isEnabled());
+    QVERIFY(window.actions().undo->isEnabled());
+    QVERIFY(window.openFile(file));
+}
+
+void MainWindowTest::aDroppedFileIsOpened()
+{
+    MainWindowRig rig;
+    FieldRecord values;
+    loadFactoryValues(values);
+    values.setText(Field::Callsign, QStringLiteral("DROP1"));
+    const QString file = m_dir->filePath(QStringLiteral("dropped.VE715"));
+    QVERIFY(writeFile(file, configBytes(values, QString())));
+
+    // On a text box, which would otherwise take the path as text, and on the bare window.
+    QVERIFY(dropFile(rig.form().widget(Field::Callsign), file));
+    QCOMPARE(rig.form().text(Field::Callsign), QStringLiteral("DROP1"));
+    QCOMPARE(rig.window->document().state().filePath(), file);
+    rig.form().setText(Field::Callsign, QString());
+    QVERIFY(dropFile(rig.window.get(), file));
+    QCOMPARE(rig.form().text(Field::Callsign), QStringLiteral("DROP1"));
+
+    // Anything else is not the window's.
+    const QString other = m_dir->filePath(QStringLiteral("notes.txt"));
+    QVERIFY(writeFile(other, "text"));
+    QVERIFY(!dropFile(rig.window.get(), other));
+}
+
+void MainWindowTest::saveAsAddsTheExtension()
+{
+    MainWindowRig rig;
+    rig.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(rig.window.get()));
+    rig.click(Control::LoadDefault);
+    QString filter;
+    QTimer::singleShot(0, rig.window.get(), [&] {
+        QTRY_VERIFY(qobject_cast<QFileDialog *>(QApplication::activeModalWidget()));
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        filter = dialog->nameFilters().join(u'|');
+        dialog->selectFile(m_dir->filePath(QStringLiteral("rover")));
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    rig.window->actions().saveAs->trigger();
+    QCOMPARE(filter, texts::ConfigFilter);
+    const QString file = m_dir->filePath(QStringLiteral("rover.ve715"));
+    QVERIFY(QFileInfo::exists(file));
+    QCOMPARE(rig.window->document().state().filePath(), file);
+    QVERIFY(!rig.window->isWindowModified());
+    QVERIFY(loadConfigFile(file).config.has_value());
+}
+
+void MainWindowTest::openRecentDropsAFileThatHasGone()
+{
+    MainWindowRig rig;
+    const QString kept = m_dir->filePath(QStringLiteral("kept.ve715"));
+    const QString gone = m_dir->filePath(QStringLiteral("gone.ve715"));
+    QVERIFY(rig.window->saveFile(kept));
+    QVERIFY(rig.window->saveFile(gone));
+    QVERIFY(QFile::remove(gone));
+
+    QMenu *recent = rig.window->actions().openRecent;
+    emit recent->aboutToShow();
+    QCOMPARE(recent->actions().size(), 2);
+    QCOMPARE(recent->actions().first()->text(), QStringLiteral("&1 ") + gone);
+    recent->actions().first()->trigger();
+    QCOMPARE(statusLine(*rig.window),
+        gone + QStringLiteral(" is no longer there , it is taken off Open Recent ."));
+    emit recent->aboutToShow();
+    QCOMPARE(recent->actions().size(), 1);
+    recent->actions().first()->trigger();
+    QCOMPARE(statusLine(*rig.window), QStringLiteral("Opened kept.ve715 ."));
+}
+
+void MainWindowTest::leavingAsksToSaveAModifiedForm_data()
+{
+    QTest::addColumn<QString>("how");    // button, quit or close
+    QTest::addColumn<bool>("modified");  // before leaving
+    QTest::addColumn<QString>("answer"); // to the question about saving
+    QTest::addColumn<QStringList>("questions");
+    QTest::addColumn<bool>("ended");
+
+    const QString save = texts::saveChangesQuestion(QStringLiteral("leave.ve715"));
+    const QString exitButton = QStringLiteral("Areyou EXIT) ?");
+    const QString closeBox = QStringLiteral("Are you Exit ?");
+    QTest::newRow("not modified: the exit question at once")
+        << "button" << false << "" << QStringList { exitButton } << true;
+    QTest::newRow("Quit asks the Exit button's question")
+        << "quit" << false << "" << QStringList { exitButton } << true;
+    QTest::newRow("the close box its own")
+        << "close" << false << "" << QStringList { closeBox } << true;
+    QTest::newRow("Cancel keeps the tool open")
+        << "button" << true << "Cancel" << QStringList { save } << false;
+    QTest::newRow("Discard goes on to the exit question")
+        << "close" << true << "Discard" << QStringList { save, closeBox } << true;
+    QTest::newRow("Save saves, then the exit question")
+        << "quit" << true << "Save" << QStringList { save, exitButton } << true;
+}
+
+void MainWindowTest::leavingAsksToSaveAModifiedForm()
+{
+    QFETCH(QString, how);
+    QFETCH(bool, modified);
+    QFETCH(QString, answer);
+    QFETCH(QStringList, questions);
+    QFETCH(bool, ended);
+
+    MainWindowRig rig;
+    QVERIFY(rig.ready());
+    MainWindow &window = *rig.window;
+    const QString file = m_dir->filePath(QStringLiteral("leave.ve715"));
+    QVERIFY(window.saveFile(file));
+    // The port settings a first Read Config stores, which the exit procedure opens the link with.
+    WriteCommSet(QStringLiteral("COM1"), QStringLiteral("9600"), QStringLiteral("1"),
+        QStringLiteral("n"), QStringLiteral("8"), QStringLiteral("0"), QStringLiteral("2048"),
+        QStringLiteral("2048"));
+    if (modified)
+        typeInto(rig.form().widget(Field::Callsign), QStringLiteral("LEAVE"));
+    QCOMPARE(window.isWindowModified(), modified);
+
+    QuestionAnswerer answerer([&](QMessageBox *box) {
+        if (box->button(QMessageBox::Yes)) {
+            QuestionAnswerer::pressYes(box);
+            return;
+        }
+        QCOMPARE(box->icon(), QMessageBox::Warning);
+        QCOMPARE(box->defaultButton(), box->button(QMessageBox::Save));
+        const auto button = answer == u"Save" ? QMessageBox::Save
+            : answer == u"Discard"            ? QMessageBox::Discard
+                                              : QMessageBox::Cancel;
+        box->button(button)->click();
+    });
+    if (how == u"button")
+        rig.click(Control::Exit);
+    else if (how == u"quit")
+        window.actions().quit->trigger();
+    else
+        window.close();
+
+    QStringList asked;
+    for (const auto &question : answerer.questions)
+        asked << question.text;
+    QCOMPARE(asked, questions);
+    QCOMPARE(rig.programEnded, ended ? 1 : 0);
+    // The tracker hears both exit requests of an end, and none when the tool stays.
+    QTRY_COMPARE(int(rig.commandBytes().count(QByteArray("@EXIT"))), ended ? 2 : 0);
+    if (answer == u"Save")
+        QCOMPARE(
+            loadConfigFile(file).config->fields.text(Field::Callsign), QStringLiteral("LEAVE"));
+}
+
+void MainWindowTest::progressCountsCommandsAndAttempts()
+{
+    MainWindowRig rig;
+    QVERIFY(rig.ready());
+    auto *progress = rig.window->statusBar()->findChild<QProgressBar *>();
+    QVERIFY(progress);
+    QVERIFY(progress->isHidden());
+    const int height = rig.window->height();
+
+    // Write: the commands sent of sixteen, seen each time the tracker receives one.
+    QList<int> seen;
+    connect(rig.tracker.get(), &sim::SimTracker::commandReceived, rig.window.get(), [&] {
+        QCOMPARE(progress->maximum(), 16);
+        QVERIFY(!progress->isHidden());
+        seen << progress->value();
+    });
+    rig.click(Control::LoadDefault);
+    rig.click(Control::WriteConfig);
+    QCOMPARE(statusLine(*rig.window), QStringLiteral("Write successful !"));
+    QCOMPARE(seen.size(), 16);
+    for (int i = 1; i < seen.size(); ++i)
+        QVERIFY2(seen[i] == seen[i - 1] + 1, qPrintable(QString::number(seen[i])));
+    QVERIFY(seen.first() <= 1);
+    QVERIFY(progress->isHidden());
+    QCOMPARE(rig.window->height(), height);
+    disconnect(rig.tracker.get(), nullptr, rig.window.get(), nullptr);
+
+    // Read against a tracker that does not answer: the attempt of twenty, gone after Stop.
+    MainWindowRig silent(sim::SimOptions { .silent = true });
+    QVERIFY(silent.ready());
+    auto *attempts = silent.window->statusBar()->findChild<QProgressBar *>();
+    QTimer::singleShot(1300, silent.window.get(), [&] {
+        QCOMPARE(attempts->maximum(), 20);
+        QVERIFY(!attempts->isHidden());
+        QVERIFY(attempts->value() >= 2);
+        QCOMPARE(statusLine(*silent.window),
+            QStringLiteral("Please restart VE715......Connection %1/20Times......")
+                .arg(attempts->value()));
+        silent.click(Control::ReadConfig);
+    });
+    silent.click(Control::ReadConfig);
+    QVERIFY(attempts->isHidden());
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "tst_mainwindow.moc"
