@@ -25,7 +25,7 @@ enum class Kind {
     Button,       // a push button
 };
 
-struct ControlSpec {
+struct ControlEntry {
     const char *name; // the control's object name, as the layout table knows it
     Kind kind;
     QLatin1StringView caption = {}; // a frame's title, a label's text, a button's caption
@@ -37,9 +37,9 @@ struct ControlSpec {
 };
 
 // Every control, in no particular order: the layout table gives the order of creation.
-std::span<const ControlSpec> controlTable();
+std::span<const ControlEntry> controlTable();
 // nullptr for a name the table does not hold.
-const ControlSpec *controlSpec(QLatin1StringView name);
+const ControlEntry *controlEntry(QLatin1StringView name);
 
 // The window's other texts.
 inline constexpr QLatin1StringView TitleText { "Duvidav VE715 APRS Tracker" };

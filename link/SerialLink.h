@@ -20,7 +20,7 @@ enum class LinkError {
     Other,
 };
 
-// The window's one serial line to the tracker. It keeps its configuration across closing
+// The tool's one serial line to the tracker. It keeps its configuration across closing
 // and reopening; only START and the start-up probe change it. Everything happens on the
 // thread that created it, and the receive notification is delivered there.
 class SerialLink : public QObject {

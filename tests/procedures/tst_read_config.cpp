@@ -1,7 +1,11 @@
 #include "ProcedureRig.h"
+#include "fields/FieldRecord.h"
 #include "procedures/StatusTexts.h"
 #include "protocol/ReceiveState.h"
+#include "tests/support/FieldComparison.h"
+#include "tests/support/MemoryView.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace ve715;
@@ -15,6 +19,37 @@ QList<QByteArray> times(int n, const QByteArray &bytes)
 {
     return QList<QByteArray>(n, bytes);
 }
+
+// A tracker configuration far from the factory values, in the simulator's file format: Ssid
+// 10, the Smart mode, a map fix at -16 and 45, a checked virtual position, a version that
+// greys DigiEnable.
+const QByteArray UnusualTrackerConfig = R"({
+    "format": "ve715-config",
+    "formatVersion": 1,
+    "fields": {
+        "Callsign": "AB1CD",
+        "Ssid": "10",
+        "DigiPath": "TEMP1-1",
+        "PttDelay": "1000ms",
+        "Symbol": "\\",
+        "Overlay": "A",
+        "MicE": false,
+        "OutputMode": "UI Out",
+        "TransMode": "Smart",
+        "DelayTime": "0120",
+        "StatusText": "Status 17",
+        "CommentText": "Gr\u00fc\u00dfe",
+        "DigiEnable": true,
+        "SavePower": false,
+        "MapFix": true,
+        "MapFixLon": "-16",
+        "MapFixLat": "45",
+        "VirtualGps": true,
+        "VirtualGpsText": "!4000.00N/01000.00E>",
+        "Frequency": "145.8250",
+        "Beep": false
+    }
+})";
 
 } // namespace
 
@@ -34,6 +69,7 @@ private slots:
     void pulledCableIsReportedAndIdles();
     void pulledCableDuringTheDisplayWaitIsReported();
     void stoppedReadStaysSilentUnderANewerOne();
+    void readIntoARecordGivesWhatTheWindowShows();
 };
 
 void TestReadConfig::acknowledgementIsSeenAtTheSecondAttempt()
@@ -210,6 +246,46 @@ void TestReadConfig::stoppedReadStaysSilentUnderANewerOne()
 
     QCOMPARE(rig.window->statusText(), status::ConnectionSuccessful + status::ReadSuccessfully);
     QVERIFY(rig.idle());
+}
+
+// The procedures work on any FieldValues: a Read Config into a FieldRecord, with an
+// in-memory view and no window, ends with the same fields and status text as one into
+// the window.
+void TestReadConfig::readIntoARecordGivesWhatTheWindowShows()
+{
+    QTemporaryDir folder;
+    QFile file(folder.filePath(QStringLiteral("tracker.ve715")));
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(UnusualTrackerConfig) > 0);
+    file.close();
+    const sim::SimOptions options { .version = "A123T V2", .configFile = file.fileName() };
+
+    ProcedureRig rig(options);
+    QVERIFY(rig.ready());
+    rig.click(Control::ReadConfig);
+    QCOMPARE(rig.window->statusText(), status::ConnectionSuccessful + status::ReadSuccessfully);
+    QCOMPARE(rig.window->text(Field::Callsign), QStringLiteral("AB1CD "));
+    QCOMPARE(rig.window->text(Field::Ssid), QStringLiteral("10"));
+    QCOMPARE(rig.window->text(Field::CommentText), QStringLiteral("Gr\u00FC\u00DFe"));
+    QCOMPARE(rig.window->text(Field::MapFixLon), QStringLiteral("-16"));
+    QCOMPARE(rig.window->checkValue(Field::DigiEnable), CheckValue::Grey);
+    QVERIFY(!rig.window->isEnabled(Field::Symbol)); // beside the checked VirtualGps
+
+    ProcedureRig headlessRig(options); // a tracker of its own; its window stays unused
+    QVERIFY(headlessRig.ready());
+    FieldRecord record;
+    MemoryView view;
+    view.port = QStringLiteral("COM1");
+    int programEnded = 0;
+    Session session(record, view, [&] { ++programEnded; });
+    session.readConfig();
+
+    QCOMPARE(view.statusText(), rig.window->statusText());
+    const QStringList differences = fieldDifferences(*rig.window, record);
+    QVERIFY2(differences.isEmpty(), qPrintable(differences.join(u'\n')));
+    QVERIFY(!session.link().isOpen());
+    QCOMPARE(view.captions[0], status::ReadConfigCaption);
+    QVERIFY(view.enabled[0] && view.enabled[1]);
+    QCOMPARE(programEnded, 0);
 }
 
 QTEST_MAIN(TestReadConfig)
