@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Every text that the main window around the form shows its user, in one place.
 namespace ve715::texts {
@@ -65,9 +66,29 @@ inline const QString DiagnosticsCopied
     = QStringLiteral("Diagnostics copied to the clipboard , ready for a bug report .");
 
 // Verify.
+inline const QString VerifySame
+    = QStringLiteral("Verify: the tracker holds what the window shows .");
+inline QString verifyDiffers(const QStringList &fields)
+{
+    return QStringLiteral("Verify: the tracker holds other values for %1 .")
+        .arg(fields.join(QStringLiteral(", ")));
+}
+inline QString notCompared(const QStringList &fields)
+{
+    return QStringLiteral("%1 not compared , Write would not send them : %2 .")
+        .arg(fields.size())
+        .arg(fields.join(QStringLiteral(", ")));
+}
+// A field's tooltip while Verify's mark is on it.
 inline QString trackerHolds(const QString &value)
 {
     return QStringLiteral("The tracker holds: %1").arg(value);
 }
+// A value as the mark shows it.
+inline const QString EmptyValue = QStringLiteral("(empty)");
+inline const QString UncheckedValue = QStringLiteral("unchecked");
+inline const QString CheckedValue = QStringLiteral("checked");
+inline const QString GreyValue = QStringLiteral("grey");
+inline const QString NoOptionValue = QStringLiteral("none");
 
 } // namespace ve715::texts

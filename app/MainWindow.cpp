@@ -5,6 +5,9 @@
 #include "app/FormEdits.h"
 #include "app/PathLabel.h"
 #include "editor/ConfigWindow.h"
+#include "fields/FieldRecord.h"
+#include "fields/FieldTable.h"
+#include "procedures/Comparison.h"
 #include "procedures/StartUp.h"
 
 #include <QAbstractButton>
@@ -38,6 +41,24 @@ QString draggedConfigFile(const QMimeData *data)
         || !url.toLocalFile().endsWith(texts::ConfigExtension, Qt::CaseInsensitive))
         return {};
     return url.toLocalFile();
+}
+
+QString shownValue(const FieldValue &value)
+{
+    if (const auto *text = std::get_if<QString>(&value))
+        return text->isEmpty() ? texts::EmptyValue : *text;
+    if (const auto *check = std::get_if<CheckValue>(&value)) {
+        switch (*check) {
+        case CheckValue::Unchecked:
+            return texts::UncheckedValue;
+        case CheckValue::Checked:
+            return texts::CheckedValue;
+        case CheckValue::Grey:
+            return texts::GreyValue;
+        }
+    }
+    const OutputMode mode = std::get<OutputMode>(value);
+    return mode == OutputMode::None ? texts::NoOptionValue : QString(outputModeCaption(mode));
 }
 
 bool isDragEvent(const QEvent *event)
@@ -173,9 +194,31 @@ void MainWindow::writeConfig()
         verify();
 }
 
+// Verify: the tracker's configuration into a record of its own, compared with the form by the
+// bytes Write would send; the form's values stay as they are, the fields that differ are marked.
 void MainWindow::verify()
 {
-    // Filled in with the Verify procedure.
+    if (procedureRuns() || !m_form->isControlEnabled(Control::ReadConfig))
+        return;
+    FieldRecord tracker;
+    // When the configuration did not arrive, the status line says why, as after a Read.
+    if (!runProcedure([&] { return m_session.readInto(tracker); }))
+        return;
+
+    const Comparison comparison = compareAsWritten(*m_form, tracker);
+    m_marks.clearAll();
+    QStringList differing;
+    for (const Difference &difference : comparison.differences) {
+        m_marks.mark(difference.field, shownValue(difference.trackerValue));
+        differing << fieldInfo(difference.field).displayName;
+    }
+    QString result = differing.isEmpty() ? texts::VerifySame : texts::verifyDiffers(differing);
+    QStringList notCompared;
+    for (Field field : comparison.notCompared)
+        notCompared << fieldInfo(field).displayName;
+    if (!notCompared.isEmpty())
+        result += QStringLiteral("\r\n") + texts::notCompared(notCompared);
+    setStatusText(result);
 }
 
 void MainWindow::exitFromButton()

@@ -28,11 +28,11 @@ ReadConfig::ReadConfig(ProcedureView &view, SerialLink &link, ReceiveState &rx, 
 {
 }
 
-void ReadConfig::Command1_Click()
+bool ReadConfig::Command1_Click()
 {
     if (m_link.isOpen()) {
         stop();
-        return;
+        return false;
     }
 
     const ProcedureRun::Ticket ticket = m_run.begin();
@@ -53,20 +53,21 @@ void ReadConfig::Command1_Click()
             returnToIdle(m_run, m_link);
             m_run.release(ticket);
         }
-        return;
+        return false;
     }
 
+    bool arrived = false;
     for (ConnectAttempt = 1; ConnectAttempt <= Attempts; ++ConnectAttempt) {
         // A newer procedure started inside our wait: the view is its business now.
         if (!m_run.isCurrent(ticket))
-            return;
+            return false;
         // A pulled cable closed the link under us: say so instead of counting on.
         if (wasLost())
             break;
         m_view.setStatusText(status::attempt(ConnectAttempt));
         // Stopped: the stop click has restored the button; the procedure just ends.
         if (!m_link.isOpen())
-            return;
+            return false;
         m_view.showProgress(ConnectAttempt, Attempts);
         m_link.send(commands::Setup);
         if (ConnectAttempt == Attempts)
@@ -80,21 +81,23 @@ void ReadConfig::Command1_Click()
             const quint32 linesBefore = m_rx.ConfigLines;
             WaitMs(DisplayWaitMs);
             // Success only when the tracker's configuration actually arrived.
-            if (m_run.isCurrent(ticket) && !wasLost())
-                m_view.appendStatusText(m_rx.ConfigLines != linesBefore ? status::ReadSuccessfully
-                                                                        : status::ReadFailure);
+            const bool stillOurs = m_run.isCurrent(ticket) && !wasLost();
+            arrived = stillOurs && m_rx.ConfigLines != linesBefore;
+            if (stillOurs)
+                m_view.appendStatusText(arrived ? status::ReadSuccessfully : status::ReadFailure);
             break;
         }
         WaitMs(AttemptWaitMs);
     }
 
     if (!m_run.isCurrent(ticket))
-        return;
+        return false;
     if (wasLost())
         m_view.setStatusText(status::linkLost(m_link));
     returnToIdle(m_run, m_link);
     m_rx.LineBuffer.clear();
     m_run.release(ticket);
+    return arrived;
 }
 
 bool ReadConfig::wasLost() const

@@ -18,7 +18,9 @@ class ReadConfig {
 public:
     ReadConfig(ProcedureView &view, SerialLink &link, ReceiveState &rx, ProcedureRun &run);
 
-    void Command1_Click();
+    // True when the tracker's configuration arrived ("Read successfully"); a click that
+    // stops a running read returns false at once.
+    bool Command1_Click();
     // The link went away (cable pulled): says so at once and offers a new read on the
     // button; the running read ends at its next look at the link.
     void linkLost();

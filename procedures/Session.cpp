@@ -20,8 +20,10 @@ void endProcessNow()
 } // namespace
 
 Session::Session(FieldValues &fields, ProcedureView &view, std::function<void()> endProgram)
-    : m_view(view)
-    , m_receiveHandler(fields, m_rx)
+    : m_fields(fields)
+    , m_view(view)
+    , m_decodeTarget(fields)
+    , m_receiveHandler(m_decodeTarget, m_rx)
     , m_run(view)
     , m_read(view, m_link, m_rx, m_run)
     , m_write(fields, view, m_link, m_rx, m_run)
@@ -30,6 +32,14 @@ Session::Session(FieldValues &fields, ProcedureView &view, std::function<void()>
     connect(&m_link, &SerialLink::received, this,
         [this] { m_receiveHandler.MSComm1_OnComm(m_link.takeReceived()); });
     connect(&m_link, &SerialLink::lost, this, [this] { m_read.linkLost(); });
+}
+
+bool Session::readInto(FieldValues &tracker)
+{
+    m_decodeTarget.redirect(tracker);
+    const bool arrived = m_read.Command1_Click();
+    m_decodeTarget.redirect(m_fields);
+    return arrived;
 }
 
 void Session::probePorts()

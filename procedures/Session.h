@@ -1,6 +1,7 @@
 #pragma once
 
 #include "link/SerialLink.h"
+#include "procedures/DecodeTarget.h"
 #include "procedures/ExitProcedure.h"
 #include "procedures/ProcedureRun.h"
 #include "procedures/ReadConfig.h"
@@ -35,6 +36,10 @@ public:
     void probePorts();
 
     void readConfig() { m_read.Command1_Click(); }
+    // Verify's exchange: the Read exchange, with its handshake, attempts and Stop, but with the
+    // tracker's lines decoded into `tracker` instead of the fields, which stay as they are.
+    // True when the tracker's configuration arrived.
+    bool readInto(FieldValues &tracker);
     // True when the tracker acknowledged the write.
     bool writeConfig() { return m_write.Command2_Click(); }
     void exit() { m_exit.Command3_Click(); }
@@ -45,9 +50,11 @@ public:
     void defaultsLoaded() { m_run.enableButtonsWhenFree(); }
 
 private:
+    FieldValues &m_fields;
     ProcedureView &m_view;
     SerialLink m_link;
     ReceiveState m_rx;
+    DecodeTarget m_decodeTarget;
     ReceiveHandler m_receiveHandler;
     ProcedureRun m_run;
     ReadConfig m_read;

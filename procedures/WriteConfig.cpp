@@ -9,6 +9,7 @@
 #include "procedures/ProcedureView.h"
 #include "procedures/Start.h"
 #include "procedures/StatusTexts.h"
+#include "procedures/WrittenCommand.h"
 #include "protocol/Commands.h"
 #include "protocol/NumberReader.h"
 #include "protocol/ReceiveState.h"
@@ -53,15 +54,6 @@ bool isMapOffset(const QString &text)
 {
     const std::optional<double> offset = readDecimal(text);
     return offset && *offset > -46 && *offset < 46;
-}
-
-// Replaces every map offset that reads as `from` by the text `to`.
-void switchMapOffsets(FieldValues &fields, double from, int to)
-{
-    for (Field field : MapOffsets) {
-        if (readDecimal(fields.text(field)) == from)
-            fields.setText(field, QString::number(to));
-    }
 }
 
 } // namespace

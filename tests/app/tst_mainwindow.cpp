@@ -99,6 +99,9 @@ private slots:
     void leavingAsksToSaveAModifiedForm_data();
     void leavingAsksToSaveAModifiedForm();
     void progressCountsCommandsAndAttempts();
+    void verifyFindsTheTrackerHoldingTheForm();
+    void verifyNamesAndMarksTheFieldsThatDiffer();
+    void verifyAfterWrite();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir; // a fresh one for every test
@@ -671,6 +674,107 @@ void MainWindowTest::progressCountsCommandsAndAttempts()
     });
     silent.click(Control::ReadConfig);
     QVERIFY(attempts->isHidden());
+}
+
+void MainWindowTest::verifyFindsTheTrackerHoldingTheForm()
+{
+    MainWindowRig rig;
+    QVERIFY(rig.ready());
+    MainWindow &window = *rig.window;
+    rig.click(Control::LoadDefault);
+    const QString file = m_dir->filePath(QStringLiteral("verify.ve715"));
+    QVERIFY(window.saveFile(file));
+    const FieldRecord before(rig.form());
+
+    QString captionWhileTrying;
+    connect(rig.tracker.get(), &sim::SimTracker::commandReceived, &window,
+        [&] { captionWhileTrying = rig.form().buttonCaption(Control::ReadConfig); });
+    window.actions().verify->trigger();
+    QCOMPARE(captionWhileTrying, QStringLiteral("Stop"));
+    QCOMPARE(
+        statusLine(window), QStringLiteral("Verify: the tracker holds what the window shows ."));
+    // The form is as it was: values, enabled states and the version label (the tracker's
+    // "VE715 V1.3" is not shown), and nothing is modified or kept for Undo.
+    QVERIFY(sameForm(rig.form(), before));
+    QVERIFY(!window.isWindowModified());
+    QCOMPARE(window.document().undoName(), texts::LoadDefaultName);
+    QCOMPARE(rig.form().buttonCaption(Control::ReadConfig), QStringLiteral("Read Config"));
+    QCOMPARE(rig.commandBytes().last(), QByteArray("@DISP"));
+}
+
+void MainWindowTest::verifyNamesAndMarksTheFieldsThatDiffer()
+{
+    MainWindowRig rig;
+    QVERIFY(rig.ready());
+    ConfigWindow &form = rig.form();
+    rig.click(Control::LoadDefault);
+    form.setText(Field::Callsign, QStringLiteral("DL1ABC"));
+    form.setOutputMode(OutputMode::UiOut);
+    form.setCheckValue(Field::Beep, CheckValue::Unchecked);
+    // Not sent by Write, so not compared: an empty text and a grey box. Write refuses a
+    // frequency it cannot code, which is not compared either.
+    form.setText(Field::StatusText, QString());
+    form.setCheckValue(Field::SavePower, CheckValue::Grey);
+    form.setText(Field::Frequency, QStringLiteral("144.64"));
+    // The same bytes for another spelling of the same number: no difference.
+    form.setText(Field::Ssid, QStringLiteral("09"));
+    const FieldRecord before(form);
+
+    rig.window->actions().verify->trigger();
+    QCOMPARE(statusLine(*rig.window),
+        QStringLiteral(
+            "Verify: the tracker holds other values for Callsign, Output Mode, Beep .\r\n"
+            "3 not compared , Write would not send them : Status Text, Save Power, "
+            "Tx/Rx ."));
+    QVERIFY(sameForm(form, before));
+    QCOMPARE(form.widget(Field::Callsign)->toolTip(), QStringLiteral("The tracker holds: NOCALL"));
+    QCOMPARE(form.widget(Control::WaypointOut)->toolTip(),
+        QStringLiteral("The tracker holds: KISS Out"));
+    QCOMPARE(form.widget(Field::Beep)->toolTip(), QStringLiteral("The tracker holds: checked"));
+    QCOMPARE(form.widget(Field::Ssid)->toolTip(), QString());
+
+    // A mark stays until its field is edited.
+    rig.window->show();
+    rig.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(rig.window.get()));
+    typeInto(form.widget(Field::Callsign), QStringLiteral("NOCALL"));
+    QCOMPARE(form.widget(Field::Callsign)->toolTip(), QString());
+    QCOMPARE(form.widget(Field::Beep)->toolTip(), QStringLiteral("The tracker holds: checked"));
+    QTest::mouseClick(form.widget(Field::Beep), Qt::LeftButton);
+    QCOMPARE(form.widget(Field::Beep)->toolTip(), QString());
+}
+
+void MainWindowTest::verifyAfterWrite()
+{
+    MainWindowRig rig;
+    QVERIFY(rig.ready());
+    QAction *toggle = rig.window->actions().verifyAfterWrite;
+    QVERIFY(!toggle->isChecked());
+    toggle->trigger();
+    QVERIFY(Preferences().verifyAfterWrite()); // kept for the next run
+
+    rig.click(Control::LoadDefault);
+    rig.form().setText(Field::Callsign, QStringLiteral("DL1ABC"));
+    rig.click(Control::WriteConfig);
+    QCOMPARE(statusLine(*rig.window),
+        QStringLiteral("Verify: the tracker holds what the window shows ."));
+    // The write, then Read's exchange: setup requests until the tracker answers, the display
+    // request.
+    QList<QByteArray> exchange = rig.commandBytes().mid(16);
+    QVERIFY(exchange.size() >= 2);
+    QCOMPARE(exchange.takeLast(), QByteArray("@DISP"));
+    QCOMPARE(exchange, QList<QByteArray>(exchange.size(), "@SETUP"));
+    QVERIFY(!rig.window->isWindowModified());
+
+    // Off again: a write is the sixteen commands and nothing else.
+    toggle->trigger();
+    MainWindowRig plain;
+    QVERIFY(plain.ready());
+    QVERIFY(!plain.window->actions().verifyAfterWrite->isChecked());
+    plain.click(Control::LoadDefault);
+    plain.click(Control::WriteConfig);
+    QCOMPARE(statusLine(*plain.window), QStringLiteral("Write successful !"));
+    QCOMPARE(plain.commandBytes().size(), 16);
 }
 
 QTEST_MAIN(MainWindowTest)
