@@ -7,8 +7,8 @@ namespace ve715 {
 
 namespace {
 
-constexpr std::string_view kUsage
-    = "Usage: ve715-config [--help | --version]; without an argument it opens the window.";
+constexpr std::string_view kUsage = "Usage: ve715-config [--help | --version | FILE.ve715]; "
+                                    "without an option it opens the window, and the file in it.";
 
 // A full disk must not pass for a printed answer.
 int print(std::ostream &out, std::ostream &err, std::string_view line)
@@ -36,6 +36,9 @@ std::optional<int> handleCommandLine(
         return print(out, err, "ve715-config " VE715_VERSION);
     if (argument == "--help")
         return print(out, err, kUsage);
+    // Anything but an option is a configuration file for the window to open.
+    if (!argument.empty() && !argument.starts_with('-'))
+        return std::nullopt;
     err << "ve715-config: unknown argument \"" << argument << "\". " << kUsage << '\n';
     return 2;
 }

@@ -21,5 +21,8 @@ int main(int argc, char *argv[])
 
     ve715::MainWindow window;
     window.show();
+    // A configuration file named on the command line, as a file manager passes it.
+    if (const QStringList files = QApplication::arguments().mid(1); !files.isEmpty())
+        window.openFile(files.first());
     return QApplication::exec();
 }

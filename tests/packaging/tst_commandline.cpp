@@ -10,7 +10,8 @@ class CommandLineTest : public QObject {
 private slots:
     void answersWithOneLine_data();
     void answersWithOneLine();
-    void withoutArgumentTheProgramRuns();
+    void withoutAnOptionTheWindowOpens_data();
+    void withoutAnOptionTheWindowOpens();
     void reportsAnAnswerThatCouldNotBeWritten();
 };
 
@@ -58,11 +59,10 @@ void CommandLineTest::answersWithOneLine_data()
     QTest::newRow("version") << QStringList { "--version" } << 0
                              << QByteArray("ve715-config " VE715_VERSION "\n") << QByteArray();
     QTest::newRow("help") << QStringList { "--help" } << 0
-                          << QByteArray("Usage: ve715-config [--help | --version]") << QByteArray();
+                          << QByteArray("Usage: ve715-config [--help | --version | FILE.ve715]")
+                          << QByteArray();
     QTest::newRow("unknown option")
         << QStringList { "--verbose" } << 2 << QByteArray() << QByteArray("\"--verbose\"");
-    QTest::newRow("a file name") << QStringList { "ZIVIver.ini" } << 2 << QByteArray()
-                                 << QByteArray("\"ZIVIver.ini\"");
     QTest::newRow("empty argument")
         << QStringList { "" } << 2 << QByteArray() << QByteArray("\"\"");
     QTest::newRow("Qt's own option") << QStringList { "-platform", "offscreen" } << 2
@@ -91,14 +91,26 @@ void CommandLineTest::answersWithOneLine()
     }
 }
 
-// Without an argument the window opens; nothing closes it here, so the test ends the program.
-void CommandLineTest::withoutArgumentTheProgramRuns()
+void CommandLineTest::withoutAnOptionTheWindowOpens_data()
 {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("no argument") << QStringList {};
+    // The window opens the file, or says on its status line why it cannot; a file argument
+    // is never a usage error.
+    QTest::newRow("a file the window refuses")
+        << QStringList { QFINDTESTDATA("tst_commandline.cpp") };
+    QTest::newRow("a file that is not there") << QStringList { "rover.ve715" };
+}
+
+// The window opens; nothing closes it here, so the test ends the program.
+void CommandLineTest::withoutAnOptionTheWindowOpens()
+{
+    QFETCH(QStringList, arguments);
     QProcess program;
     QProcessEnvironment environment = withoutDisplay();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     program.setProcessEnvironment(environment);
-    program.start(QStringLiteral(VE715_CONFIG_PROGRAM), {});
+    program.start(QStringLiteral(VE715_CONFIG_PROGRAM), arguments);
     QVERIFY(program.waitForStarted());
     QVERIFY2(!program.waitForFinished(2000), program.readAllStandardError().constData());
     program.kill();
