@@ -1,0 +1,113 @@
+#include "../link/Pty.h"
+#include "../link/SettingsFixture.h"
+#include "CapturedStreams.h"
+#include "app/cli/PortsCommand.h"
+
+#include <QSerialPort>
+#include <QtTest>
+
+using namespace ve715;
+using namespace ve715::cli;
+
+using Devices = QList<SerialDevice>;
+using Entries = QList<IniEntry>;
+using Adapters = QHash<QString, QString>;
+using Checks = QHash<quint16, PortCheck>;
+
+// The "ports" listing.
+class CliPortsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void listsPorts_data();
+    void listsPorts();
+    void checksTheRealPort();
+};
+
+namespace {
+
+// A computer with these [Ports] entries, devices and adapters; every port opens unless
+// `checks` says otherwise.
+PortEnvironment computer(const Entries &ports, const Devices &present,
+    const Adapters &adapters = {}, const Checks &checks = {})
+{
+    return {
+        .portsSection = [ports] { return ports; },
+        .presentDevices = [present] { return present; },
+        .describeAdapter = [adapters](const QString &device) { return adapters.value(device); },
+        .checkPort = [checks](quint16 port) { return checks.value(port); },
+    };
+}
+
+} // namespace
+
+void CliPortsTest::listsPorts_data()
+{
+    QTest::addColumn<Entries>("ports");
+    QTest::addColumn<Devices>("present");
+    QTest::addColumn<Adapters>("adapters");
+    QTest::addColumn<Checks>("checks");
+    QTest::addColumn<QString>("out");
+
+    QTest::newRow("nothing there")
+        << Entries {} << Devices {} << Adapters {} << Checks {}
+        << "No serial port found. Check the cable; on Linux, that your user is in the dialout "
+           "group.\n";
+    QTest::newRow("USB adapters first, with their description; one held")
+        << Entries {}
+        << Devices { { "/dev/ttyS0", false }, { "/dev/ttyUSB0", true }, { "/dev/ttyACM0", true } }
+        << Adapters { { "/dev/ttyUSB0", "FTDI FT232R USB UART (0403:6001), serial A50285BI" } }
+        << Checks { { 2, { LinkError::Busy, {} } } }
+        << "Port  Device        State   Adapter\n"
+           "COM1  /dev/ttyACM0  free\n"
+           "COM2  /dev/ttyUSB0  in use  FTDI FT232R USB UART (0403:6001), serial A50285BI\n"
+           "COM3  /dev/ttyS0    free\n"
+           "in use: another program holds the port.\n";
+    QTest::newRow("[Ports] entries, a high number among them, and what keeps ports shut")
+        << Entries { { "COM12", "/dev/pts/3" }, { "COM2", "/nonexistent/tty" } }
+        << Devices { { "/dev/ttyUSB0", true } } << Adapters {}
+        << Checks { { 1, { LinkError::Other, "Inappropriate ioctl for device" } },
+               { 2, { LinkError::NoSuchPort, {} } }, { 12, { LinkError::PermissionDenied, {} } } }
+        << "Port   Device            State                                  Adapter\n"
+           "COM1   /dev/ttyUSB0      fails: Inappropriate ioctl for device\n"
+           "COM2   /nonexistent/tty  missing\n"
+           "COM12  /dev/pts/3        denied\n"
+           "missing: the [Ports] entry names a device that is not there.\n"
+           "denied: you may not use the device; on Linux add your user to the dialout group and "
+           "log in again.\n";
+}
+
+void CliPortsTest::listsPorts()
+{
+    QFETCH(Entries, ports);
+    QFETCH(Devices, present);
+    QFETCH(Adapters, adapters);
+    QFETCH(Checks, checks);
+    QFETCH(QString, out);
+
+    PortsCommand command(computer(ports, present, adapters, checks));
+    const CommandOutcome outcome = runCommand(command, {});
+    QCOMPARE(outcome.exitCode, 0);
+    QCOMPARE(outcome.out, out);
+    QCOMPARE(outcome.err, QString());
+}
+
+// The system's own check opens the port the [Ports] entry names, and sees another program's hold.
+void CliPortsTest::checksTheRealPort()
+{
+    Pty pty;
+    QVERIFY(pty.isValid());
+    QVERIFY(putSettingsFile("[Ports]\r\n" + portLine(9, pty.slavePath())));
+    const PortEnvironment system = PortEnvironment::ofSystem();
+    QCOMPARE(system.portsSection().size(), 1);
+    QCOMPARE(system.checkPort(9).error, LinkError::None);
+
+    QSerialPort otherProgram(pty.slavePath());
+    QVERIFY(otherProgram.open(QIODevice::ReadWrite));
+    QCOMPARE(system.checkPort(9).error, LinkError::Busy);
+    otherProgram.close();
+    QCOMPARE(system.describeAdapter(pty.slavePath()), QString());
+}
+
+QTEST_GUILESS_MAIN(CliPortsTest)
+#include "tst_cli_ports.moc"
