@@ -91,6 +91,29 @@ QString answersAlone(const QString &option)
     return QStringLiteral("%1 takes no other argument.").arg(option);
 }
 
+QString noSuchComPort(const QString &name)
+{
+    return QStringLiteral("%1: No such port . \"ve715-config ports\" lists the ports there are.")
+        .arg(name);
+}
+
+QString autoFoundNone(const QStringList &otherDevices)
+{
+    const QString none = QStringLiteral("-p auto: no USB serial adapter is present");
+    if (otherDevices.isEmpty())
+        return none + QStringLiteral(". Check the cable.");
+    return none
+        + QStringLiteral(", only %1. Name the port with -p COMn or -p DEVICE.")
+              .arg(otherDevices.join(QStringLiteral(", ")));
+}
+
+QString autoFoundSeveral(const QStringList &usbDevices)
+{
+    return QStringLiteral("-p auto: %1 USB serial adapters are present: %2. Name one with -p.")
+        .arg(usbDevices.size())
+        .arg(usbDevices.join(QStringLiteral(", ")));
+}
+
 QString portsDescription()
 {
     return QStringLiteral("List the COM ports: devices, USB adapters, which are in use.");

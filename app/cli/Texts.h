@@ -25,6 +25,11 @@ QString missingArgument(const QString &name);
 QString unexpectedArgument(const QString &argument);
 QString answersAlone(const QString &option);
 
+// PORT.
+QString noSuchComPort(const QString &name);
+QString autoFoundNone(const QStringList &otherDevices);
+QString autoFoundSeveral(const QStringList &usbDevices);
+
 // ports.
 QString portsDescription();
 QString noPortFound();

@@ -1,6 +1,7 @@
 #include "../link/Pty.h"
 #include "../link/SettingsFixture.h"
 #include "CapturedStreams.h"
+#include "app/cli/PortArgument.h"
 #include "app/cli/PortsCommand.h"
 
 #include <QSerialPort>
@@ -14,11 +15,13 @@ using Entries = QList<IniEntry>;
 using Adapters = QHash<QString, QString>;
 using Checks = QHash<quint16, PortCheck>;
 
-// The "ports" listing.
+// PORT as the commands resolve it, and the "ports" listing.
 class CliPortsTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void resolves_data();
+    void resolves();
     void listsPorts_data();
     void listsPorts();
     void checksTheRealPort();
@@ -40,6 +43,68 @@ PortEnvironment computer(const Entries &ports, const Devices &present,
 }
 
 } // namespace
+
+void CliPortsTest::resolves_data()
+{
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<Entries>("ports");
+    QTest::addColumn<Devices>("present");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("device");
+    QTest::addColumn<QString>("error");
+
+    const Devices oneUsb = { { "/dev/ttyS0", false }, { "/dev/ttyUSB0", true } };
+    QTest::newRow("auto: the one USB adapter, whatever else is there")
+        << "auto" << Entries {} << oneUsb << "/dev/ttyUSB0"
+        << "/dev/ttyUSB0" << QString();
+    QTest::newRow("auto: none at all")
+        << "auto" << Entries {} << Devices {} << QString() << QString()
+        << "-p auto: no USB serial adapter is present. Check the cable.";
+    QTest::newRow("auto: none, but other serial devices")
+        << "auto" << Entries {} << Devices { { "/dev/ttyS1", false }, { "/dev/ttyS0", false } }
+        << QString() << QString()
+        << "-p auto: no USB serial adapter is present, only /dev/ttyS0, /dev/ttyS1. Name the "
+           "port with -p COMn or -p DEVICE.";
+    QTest::newRow("auto: several, listed by path")
+        << "auto" << Entries {}
+        << Devices { { "/dev/ttyUSB1", true }, { "/dev/ttyACM0", true }, { "/dev/ttyUSB0", true } }
+        << QString() << QString()
+        << "-p auto: 3 USB serial adapters are present: /dev/ttyACM0, /dev/ttyUSB0, "
+           "/dev/ttyUSB1. Name one with -p.";
+    QTest::newRow("COMn as the window maps it: USB first")
+        << "COM2" << Entries {} << oneUsb << "COM2"
+        << "/dev/ttyS0" << QString();
+    QTest::newRow("COMn in any letter case, from [Ports]")
+        << "com7" << Entries { { "COM7", "/tmp/ve715-sim" } } << oneUsb << "COM7"
+        << "/tmp/ve715-sim" << QString();
+    QTest::newRow("COMn that maps to nothing")
+        << "COM3" << Entries {} << oneUsb << QString() << QString()
+        << "COM3: No such port . \"ve715-config ports\" lists the ports there are.";
+    QTest::newRow("a device path, as it stands") << "/dev/serial/by-id/usb-FTDI-if00" << Entries {}
+                                                 << Devices {} << "/dev/serial/by-id/usb-FTDI-if00"
+                                                 << "/dev/serial/by-id/usb-FTDI-if00" << QString();
+    QTest::newRow("not quite COMn: a device path")
+        << "COM01" << Entries { { "COM1", "/dev/ttyUSB0" } } << Devices {} << "COM01"
+        << "COM01" << QString();
+}
+
+void CliPortsTest::resolves()
+{
+    QFETCH(QString, argument);
+    QFETCH(Entries, ports);
+    QFETCH(Devices, present);
+    QFETCH(QString, name);
+    QFETCH(QString, device);
+    QFETCH(QString, error);
+
+    const PortResolution resolution = resolvePort(argument, computer(ports, present));
+    QCOMPARE(resolution.error, error);
+    QCOMPARE(resolution.port.has_value(), error.isEmpty());
+    if (resolution.port) {
+        QCOMPARE(resolution.port->name, name);
+        QCOMPARE(resolution.port->device, device);
+    }
+}
 
 void CliPortsTest::listsPorts_data()
 {
