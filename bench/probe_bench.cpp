@@ -1,10 +1,11 @@
 // The start-up probe of COM1 to COM16 when none of them exists.
 #include "BenchEnvironment.h"
+#include "app/FormView.h"
 #include "editor/ConfigWindow.h"
 #include "link/IniFile.h"
 #include "link/SerialLink.h"
 #include "link/SettingsFile.h"
-#include "link/StartUp.h"
+#include "procedures/StartUp.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -20,10 +21,11 @@ double medianProbeMs(int rounds)
     std::vector<double> times;
     for (int i = 0; i < rounds; ++i) {
         ve715::ConfigWindow window;
+        ve715::FormView view(window);
         ve715::SerialLink link;
         QElapsedTimer timer;
         timer.start();
-        ve715::probePorts(window, link);
+        ve715::probePorts(view, link);
         times.push_back(double(timer.nsecsElapsed()) / 1e6);
     }
     std::sort(times.begin(), times.end());

@@ -5,13 +5,13 @@
 //     ve715_bench_procedures [write] [read] [reply]     (none: all three)
 
 #include "BenchEnvironment.h"
+#include "app/WindowSession.h"
 #include "editor/ConfigWindow.h"
 #include "link/IniFile.h"
 #include "link/SerialLink.h"
 #include "link/SettingsFile.h"
-#include "link/Start.h"
 #include "link/WaitMs.h"
-#include "procedures/Session.h"
+#include "procedures/Start.h"
 #include "procedures/StatusTexts.h"
 #include "sim/PseudoTerminal.h"
 #include "sim/SimTracker.h"
@@ -63,11 +63,11 @@ void mapCom1To(const QString &device)
 // The tool as the user sees it: the window shown, with its session, PortName on COM1.
 struct Tool {
     ConfigWindow window;
-    Session session { window, [] {} };
+    WindowSession session { window, [] {} };
 
     Tool()
     {
-        window.setText(TextField::PortName, QStringLiteral("COM1"));
+        window.setText(Control::PortName, QStringLiteral("COM1"));
         window.show();
     }
 
@@ -241,14 +241,14 @@ bool benchReplyLatency()
     mapCom1To(wire.slavePath());
     Tool tool;
     // The link as START leaves it while a procedure waits for the tracker's lines.
-    SerialLink &link = tool.session.link();
+    SerialLink &link = tool.session.session().link();
     configureLink(link, StartConfiguration {});
     if (!link.open()) {
         std::printf("reply: %s\n", qPrintable(link.lastErrorString()));
         return false;
     }
 
-    FieldWatch watch(*qobject_cast<QLineEdit *>(tool.window.widget(Control::StatusText)));
+    FieldWatch watch(*qobject_cast<QLineEdit *>(tool.window.widget(Field::StatusText)));
 
     // One status text line every 20 ms, each with a text of its own, written at once, as a
     // procedure's wait receives the tracker's configuration.

@@ -5,7 +5,7 @@
 #include "editor/ConfigWindow.h"
 #include "protocol/ReceiveHandler.h"
 #include "protocol/ReceiveState.h"
-#include "tests/protocol/SampleReplies.h"
+#include "tests/support/SampleReplies.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

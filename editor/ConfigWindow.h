@@ -1,33 +1,30 @@
 #pragma once
 
-#include "editor/Fields.h"
+#include "editor/Controls.h"
+#include "fields/FieldValues.h"
 
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 
+#include <array>
 #include <functional>
 
 class QButtonGroup;
-class QCheckBox;
 class QCloseEvent;
 class QComboBox;
-class QGroupBox;
 class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
 
 namespace ve715 {
 
-class BackgroundArea;
 class HoverLabel;
 
 // The tool's one window: every setting of the tracker as a control, Load Default, the two
-// enabling rules and the status line. Other parts of the tool use the operations below and
+// enabling rules and the status line. Its fields are a FieldValues, so the protocol writes
+// into the window as into any record. Other parts of the tool use the operations below and
 // never reach into the widgets; the widgets carry their control names as object names
 // ("Text1", "Combo5", ...) so that tests can find and drive them.
-class ConfigWindow : public QWidget {
+class ConfigWindow : public QWidget, public FieldValues {
     Q_OBJECT
 
 public:
@@ -44,24 +41,31 @@ public:
     // Runs once, after construction and before the window is first shown.
     void Form_Load(const StartUpSteps &steps = {});
 
-    // Field values. Setting a combo box's text from the program runs no rule; a list-only
-    // combo box only ever takes one of its items (or nothing, for an empty or unknown text).
-    QString text(TextField field) const;
-    void setText(TextField field, const QString &value);
+    // The configuration fields. Setting a combo box's text from the program runs no rule; a
+    // list-only combo box only ever takes one of its items (or nothing, for an empty or
+    // unknown text). Setting VirtualGps to another value runs the VirtualGps rule before
+    // setCheckValue returns. OutputMode's enabled state is that of its three buttons.
+    QString text(Field field) const override;
+    void setText(Field field, const QString &value) override;
+    CheckValue checkValue(Field field) const override;
+    void setCheckValue(Field field, CheckValue value) override;
+    OutputMode outputMode() const override;
+    void setOutputMode(OutputMode mode) override;
+    bool isEnabled(Field field) const override;
+    void setEnabled(Field field, bool enabled) override;
+    using QWidget::isEnabled;
+    using QWidget::setEnabled;
 
-    // 0 unchecked, 1 checked, 2 grey. Setting VirtualGps to another value runs the
-    // VirtualGps rule before this returns.
-    int checkValue(CheckField field) const;
-    void setCheckValue(CheckField field, int value);
-
-    OutputMode outputMode() const;
-    void setOutputMode(OutputMode mode);
+    // The two text controls that hold no field: PortName and Ctcss.
+    QString text(Control control) const;
+    void setText(Control control, const QString &value);
 
     bool isControlEnabled(Control control) const;
     void setControlEnabled(Control control, bool enabled);
 
-    QString buttonCaption(Button button) const;
-    void setButtonCaption(Button button, const QString &caption);
+    // The captions of the four push buttons (LoadDefault to Exit).
+    QString buttonCaption(Control button) const;
+    void setButtonCaption(Control button, const QString &caption);
 
     // StatusLine: replaced or extended by the procedures; "\r\n" starts a new line.
     QString statusText() const;
@@ -69,22 +73,22 @@ public:
     void appendStatusText(const QString &text);
 
     // VersionLabel.
-    QString versionText() const;
-    void setVersionText(const QString &text);
+    QString versionText() const override;
+    void setVersionText(const QString &text) override;
 
     // PortName's list; the tooltip names the device behind the port.
     void appendPortName(const QString &name, const QString &toolTip = {});
     QStringList portNames() const;
 
-    // The widget behind a control, for focus, tests and accessibility.
+    // The widget behind a control, for focus, tests and accessibility; for OutputMode the
+    // first of its buttons.
+    QWidget *widget(Field field) const;
     QWidget *widget(Control control) const;
 
-    // Load Default (the click on Command0).
+    // Load Default (the click on Command0): the factory values, and both procedure buttons
+    // enabled. Whoever runs procedures decides when the buttons are enabled, through
+    // defaultsLoaded(); without a receiver the window enables them at once.
     void Command0_Click();
-
-    // While a procedure runs, Load Default leaves the Read Config and Write Config buttons
-    // as the procedure set them, and enables them once the procedure lets go of them.
-    void setProcedureButtonsHeld(bool held);
 
 signals:
     void readConfigClicked();  // Command1
@@ -93,69 +97,26 @@ signals:
     // A close request from the window system; a receiver may ignore() the event to refuse it.
     // Without a receiver the window closes.
     void closeRequested(QCloseEvent *event);
+    // Load Default has set the factory values and wants both procedure buttons enabled.
+    void defaultsLoaded();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void buildControls();
-    void applyVirtualGpsRule();
-    void applyTransModeRule();
+    void mapControls();
     void setHoverHighlighted(bool highlighted);
+    QComboBox *comboBox(Field field) const;
 
-    // Frames
-    QGroupBox *Frame10 = nullptr; // "Main"
-    QGroupBox *Frame3 = nullptr;  // "Output"
-    QGroupBox *Frame6 = nullptr;  // "CHINA Only"
-    QGroupBox *Frame9 = nullptr;  // "DIGI"
-    QGroupBox *Frame7 = nullptr;  // "Save Power"
-    QGroupBox *Frame1 = nullptr;  // "Beep"
-    QGroupBox *Frame5 = nullptr;  // "Auto Trans"
-    QGroupBox *Frame2 = nullptr;  // "FREQ Tx/RX CTCSS"
-    QGroupBox *Frame4 = nullptr;  // "Config"
-    QGroupBox *Frame8 = nullptr;  // "VER"
-    QGroupBox *Frame11 = nullptr; // "DISPLAY"
-    QGroupBox *Frame12 = nullptr; // holds the hover label
-
-    // Fields
-    QLineEdit *Text1 = nullptr;    // Callsign
-    QComboBox *Combo5 = nullptr;   // Ssid
-    QComboBox *Combo1 = nullptr;   // DigiPath
-    QComboBox *Combo2 = nullptr;   // PttDelay
-    QComboBox *Combo7 = nullptr;   // Symbol
-    QLineEdit *Text4 = nullptr;    // Overlay
-    QCheckBox *Check1 = nullptr;   // MicE
-    QRadioButton *Option2[3] = {}; // OutputMode
-    QButtonGroup *OutputGroup = nullptr;
-    QComboBox *Combo3 = nullptr; // TransMode
-    QLineEdit *Text10 = nullptr; // DelayTime
-    QLineEdit *Text6 = nullptr;  // StatusText
-    QLineEdit *Text7 = nullptr;  // CommentText
-    QCheckBox *Check2 = nullptr; // DigiEnable
-    QCheckBox *Check5 = nullptr; // SavePower
-    QCheckBox *Check4 = nullptr; // MapFix
-    QComboBox *Combo6 = nullptr; // MapFixLon
-    QComboBox *Combo4 = nullptr; // MapFixLat
-    QCheckBox *Check6 = nullptr; // VirtualGps
-    QLineEdit *Text2 = nullptr;  // VirtualGpsText
-    QLineEdit *Text3 = nullptr;  // Frequency
-    QCheckBox *Check3 = nullptr; // Beep
-
-    // Other controls
-    QLineEdit *Text5 = nullptr;         // Ctcss
-    QComboBox *CmbCommPort = nullptr;   // PortName
-    QLabel *Label17 = nullptr;          // VersionLabel
-    QLabel *Label19 = nullptr;          // StatusLine
-    HoverLabel *Label20 = nullptr;      // hover label
-    QLabel *Label21 = nullptr;          // "CTCSS"
-    QPushButton *Command0 = nullptr;    // "Load Default"
-    QPushButton *Command1 = nullptr;    // "Read Config"
-    QPushButton *Command2 = nullptr;    // "Write Config"
-    QPushButton *Command3 = nullptr;    // "Exit"
-    BackgroundArea *Command9 = nullptr; // reports pointer movement over the bare background
-
-    bool m_procedureButtonsHeld = false;
-    bool m_enableWhenReleased = false; // Load Default ran while the buttons were held
+    // Every control's widget, found once by its object name: the one mapping from a field
+    // or a control to its widget.
+    std::array<QWidget *, FieldCount> m_fieldWidgets {};
+    std::array<QWidget *, ControlCount> m_controlWidgets {};
+    // The widgets that only the window itself addresses.
+    QButtonGroup *m_outputGroup = nullptr;
+    QLabel *m_versionLabel = nullptr;   // Label17
+    QLabel *m_statusLabel = nullptr;    // Label19
+    HoverLabel *m_hoverLabel = nullptr; // Label20
     QString StatusLine; // as the procedures set it, with "\r\n" where a new line starts
 };
 

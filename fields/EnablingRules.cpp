@@ -20,14 +20,17 @@ void applyTransModeRule(FieldValues &fields)
 
 void applyVirtualGpsRule(FieldValues &fields)
 {
+    // In the window's order, so that the focus leaves a control that is disabled under it for
+    // the same neighbour as ever.
     const bool virtualPosition = fields.checkValue(Field::VirtualGps) == CheckValue::Checked;
     fields.setEnabled(Field::VirtualGpsText, virtualPosition);
-    for (Field locked : { Field::Overlay, Field::CommentText, Field::TransMode, Field::MicE,
-             Field::SavePower, Field::Symbol })
-        fields.setEnabled(locked, !virtualPosition);
+    fields.setEnabled(Field::Overlay, !virtualPosition);
+    fields.setEnabled(Field::CommentText, !virtualPosition);
     if (virtualPosition)
         fields.setEnabled(Field::DelayTime, true);
-    else
+    for (Field locked : { Field::TransMode, Field::MicE, Field::SavePower, Field::Symbol })
+        fields.setEnabled(locked, !virtualPosition);
+    if (!virtualPosition)
         applyTransModeRule(fields);
 }
 

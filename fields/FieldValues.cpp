@@ -27,4 +27,14 @@ void setValue(FieldValues &fields, Field field, const FieldValue &value)
     }
 }
 
+QList<Field> differingFields(const FieldValues &a, const FieldValues &b)
+{
+    QList<Field> differing;
+    for (const FieldInfo &info : fieldTable()) {
+        if (valueOf(a, info.field) != valueOf(b, info.field))
+            differing << info.field;
+    }
+    return differing;
+}
+
 } // namespace ve715

@@ -2,6 +2,7 @@
 
 #include "fields/Field.h"
 
+#include <QList>
 #include <QString>
 
 #include <variant>
@@ -50,5 +51,8 @@ using FieldValue = std::variant<QString, CheckValue, OutputMode>;
 FieldValue valueOf(const FieldValues &fields, Field field);
 // The value must be of the field's kind.
 void setValue(FieldValues &fields, Field field, const FieldValue &value);
+
+// The fields whose values differ between a and b, in the table's order.
+QList<Field> differingFields(const FieldValues &a, const FieldValues &b);
 
 } // namespace ve715

@@ -1,17 +1,16 @@
-// Feeds arbitrary byte streams into the receive handler with a real window behind it, cut
-// into receive notifications at arbitrary points. The cuts are drawn from a hash of the
-// input itself: every input is fed whole, seeds stay plain reply lines, a finding replays
-// the same way, and every mutation moves the cuts as well.
+// Feeds arbitrary byte streams into the receive handler, cut into receive notifications at
+// arbitrary points, with the fields behind it in memory (a FieldRecord, which behaves as the
+// window for every operation the handler uses). The cuts are drawn from
+// a hash of the input itself: every input is fed whole, seeds stay plain reply lines, a
+// finding replays the same way, and every mutation moves the cuts as well.
 //
-// One window serves every input, brought back before each to the state the handler reads
-// (the factory values, DigiEnable and SavePower enabled): creating a window per input
-// would cost most of the fuzzer's time.
+// Every input starts from the state the handler reads: the factory values, DigiEnable and
+// SavePower enabled.
 
-#include "editor/ConfigWindow.h"
+#include "fields/FactoryValues.h"
+#include "fields/FieldRecord.h"
 #include "protocol/ReceiveHandler.h"
 #include "protocol/ReceiveState.h"
-
-#include <QApplication>
 
 #include <cstddef>
 #include <cstdint>
@@ -29,27 +28,14 @@ std::uint32_t fnv1a(const std::uint8_t *data, std::size_t size)
     return hash;
 }
 
-ConfigWindow *window = nullptr;
-
 } // namespace
-
-extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication application(*argc, *argv);
-    static ConfigWindow theWindow;
-    theWindow.Form_Load();
-    window = &theWindow;
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    window->Command0_Click();
-    window->setControlEnabled(Control::DigiEnable, true);
-    window->setControlEnabled(Control::SavePower, true);
+    FieldRecord fields;
+    loadFactoryValues(fields);
     ReceiveState state;
-    ReceiveHandler handler(*window, state);
+    ReceiveHandler handler(fields, state);
 
     // Mostly short notifications, as a serial line delivers them, now and then a long one.
     std::minstd_rand cuts(fnv1a(data, size));

@@ -6,8 +6,6 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-#include <optional>
-
 namespace ve715 {
 namespace {
 
@@ -112,18 +110,53 @@ QString readValue(const Line &line)
     return QString::fromLatin1(value.left(MaxValueLength));
 }
 
-// The file's bytes: empty for a missing file, nothing for one that exists but cannot be read.
-std::optional<QByteArray> readFile(const QString &filename)
+IniFileStatus problem(IniFileStatus::Problem problem, const QString &filename)
 {
+    return { problem, filename };
+}
+
+// Whether the nearest folder above the file that exists is a folder: a file standing where a
+// folder should be makes the path unusable, not merely missing.
+bool folderCanHold(const QString &filename)
+{
+    QFileInfo above(QFileInfo(filename).absolutePath());
+    while (!above.exists() && !above.isRoot())
+        above.setFile(above.absolutePath());
+    return above.isDir();
+}
+
+struct FileRead {
+    QByteArray bytes;
+    IniFileStatus status;
+};
+
+// The file's bytes: empty for a missing file.
+FileRead readFile(const QString &filename)
+{
+    using Problem = IniFileStatus::Problem;
+    const QFileInfo info(filename);
+    if (!info.exists()) {
+        // A link to nothing, or a file where a folder should be, is no missing file.
+        if (info.isSymLink() || !folderCanHold(filename))
+            return { {}, problem(Problem::Unreadable, filename) };
+        return {};
+    }
+    // Judged before opening: opening a FIFO blocks until a writer comes.
+    if (!info.isFile())
+        return { {}, problem(Problem::NotRegularFile, filename) };
+    if (info.size() > MaxIniFileSize)
+        return { {}, problem(Problem::TooLarge, filename) };
+
     QFile file(filename);
-    if (!file.exists())
-        return QByteArray();
     if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QByteArray data = file.readAll();
+        return { {}, problem(Problem::Unreadable, filename) };
+    // One byte more than allowed tells a file that grew since it was judged.
+    QByteArray data = file.read(MaxIniFileSize + 1);
     if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return data;
+        return { {}, problem(Problem::Unreadable, filename) };
+    if (data.size() > MaxIniFileSize)
+        return { {}, problem(Problem::TooLarge, filename) };
+    return { std::move(data), {} };
 }
 
 // A value is one line of the file: a line break or NUL in it would end the value there anyway,
@@ -148,19 +181,28 @@ QByteArray missingLineEnd(const QByteArray &data, qsizetype end)
     return data.at(end - 1) == '\r' ? QByteArray("\n") : QByteArray("\r\n");
 }
 
-bool saveFile(const QString &filename, const QByteArray &data)
+IniFileStatus saveFile(const QString &filename, const QByteArray &data)
 {
-    if (!QDir().mkpath(QFileInfo(filename).absolutePath()))
-        return false;
+    // QSaveFile writes a symbolic link's target, beside the target, and leaves the link. Its
+    // commit() does not notice a write that fails in its final flush (QTBUG-75077) and would
+    // put the half-written copy in place, so the flush is made and judged first.
     QSaveFile file(filename);
-    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.commit();
+    const bool saved = QDir().mkpath(QFileInfo(filename).absolutePath())
+        && file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.flush()
+        && file.commit();
+    return saved ? IniFileStatus() : problem(IniFileStatus::Problem::Unwritable, filename);
 }
 
 } // namespace
 
+IniFileStatus checkIniFile(const QString &filename)
+{
+    return readFile(filename).status;
+}
+
 QString ReadINI(const QString &section, const QString &key, const QString &filename)
 {
-    const QList<Line> lines = parseLines(readFile(filename).value_or(QByteArray()));
+    const QList<Line> lines = parseLines(readFile(filename).bytes);
     const SectionRange range = findSection(lines, section);
     if (!range.found())
         return {};
@@ -170,7 +212,7 @@ QString ReadINI(const QString &section, const QString &key, const QString &filen
 
 QList<IniEntry> readIniSection(const QString &section, const QString &filename)
 {
-    const QList<Line> lines = parseLines(readFile(filename).value_or(QByteArray()));
+    const QList<Line> lines = parseLines(readFile(filename).bytes);
     const SectionRange range = findSection(lines, section);
     QList<IniEntry> entries;
     if (!range.found())
@@ -185,13 +227,16 @@ QList<IniEntry> readIniSection(const QString &section, const QString &filename)
     return entries;
 }
 
-bool WriteINI(
+IniFileStatus WriteINI(
     const QString &section, const QString &key, const QString &value, const QString &filename)
 {
-    std::optional<QByteArray> existing = readFile(filename);
-    if (!existing)
-        return false; // never replace a file that could not be read
-    QByteArray data = std::move(*existing);
+    // Nowhere to write to, rather than nothing to read from.
+    if (!folderCanHold(filename))
+        return problem(IniFileStatus::Problem::Unwritable, filename);
+    FileRead existing = readFile(filename);
+    if (!existing.status.ok())
+        return existing.status; // never replace what could not be read whole
+    QByteArray data = std::move(existing.bytes);
 
     const QList<Line> lines = parseLines(data);
     const SectionRange range = findSection(lines, section);

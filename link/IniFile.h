@@ -11,17 +11,46 @@ struct IniEntry {
     QString value;
 };
 
+// What keeps an INI file from being read or written; the path is the one asked for, so a
+// symbolic link is named, not its target.
+struct IniFileStatus {
+    enum class Problem {
+        None,
+        NotRegularFile, // a folder, a FIFO, a device: never read, never written
+        TooLarge,       // more than MaxIniFileSize bytes: never read, never written
+        Unreadable,     // it exists but does not read, it links to nothing, or a file stands
+                        // where one of its folders should be
+        Unwritable,     // its folder cannot be made, or the file cannot be replaced
+    };
+
+    Problem problem = Problem::None;
+    QString path;
+
+    bool ok() const { return problem == Problem::None; }
+};
+
+// A settings file holds a few short lines; anything larger is not one.
+inline constexpr qint64 MaxIniFileSize = 1024 * 1024;
+
+// Only a regular file of at most MaxIniFileSize bytes is read (a symbolic link to one is
+// followed); anything else is reported and never opened, so that neither a FIFO nor a device
+// can block or flood the tool. A missing file reads as empty and is no problem.
+IniFileStatus checkIniFile(const QString &filename);
+
 // The profile functions over an INI file in ISO 8859-1. Section and key names match without
 // regard to case; the first section of a name and the first key of a name in it win. A read
 // trims the blanks around key and value, drops a pair of double quotes around the value and
-// returns at most 254 characters; a missing file, section or key reads as an empty text.
+// returns at most 254 characters; a missing file, section or key reads as an empty text, and
+// so does a file that checkIniFile() reports.
 QString ReadINI(const QString &section, const QString &key, const QString &filename);
 
 // Stores the value under the key, replacing the key's line in place or adding it at the end
 // of its section, and creating section, file and folder when missing; every other byte of the
-// file stays as it was. New lines end in CR LF. The file is replaced atomically. Returns
-// whether the file was written.
-bool WriteINI(
+// file stays as it was. New lines end in CR LF. The file is replaced atomically, never
+// written half; a symbolic link stays and its target is replaced. A file that
+// checkIniFile() reports is left as it is, and so is one that fails to be written: the
+// status says which of the two.
+IniFileStatus WriteINI(
     const QString &section, const QString &key, const QString &value, const QString &filename);
 
 // Every key of the section in the order of the file, each read as ReadINI reads it.

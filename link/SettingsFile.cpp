@@ -1,8 +1,7 @@
 #include "link/SettingsFile.h"
 
-#include "link/IniFile.h"
-
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -25,12 +24,17 @@ QString settingsFilePath()
         + QStringLiteral("/ve715-config/") + FileName;
 }
 
+IniFileStatus checkSettingsFile()
+{
+    return checkIniFile(settingsFilePath());
+}
+
 QString readSetting(const QString &key)
 {
     return ReadINI(Section, key, settingsFilePath());
 }
 
-void WriteCommSet(const QString &PortNo, const QString &BaudRate, const QString &StopBits,
+IniFileStatus WriteCommSet(const QString &PortNo, const QString &BaudRate, const QString &StopBits,
     const QString &Parity, const QString &Databits, const QString &FlowControl,
     const QString &InBuff, const QString &OutBuff)
 {
@@ -44,8 +48,31 @@ void WriteCommSet(const QString &PortNo, const QString &BaudRate, const QString 
         { "InBuff", InBuff },
         { "OutBuff", OutBuff },
     };
-    for (const auto &[key, value] : settings)
-        WriteINI(Section, QString::fromLatin1(key), value, settingsFilePath());
+    for (const auto &[key, value] : settings) {
+        const IniFileStatus status
+            = WriteINI(Section, QString::fromLatin1(key), value, settingsFilePath());
+        if (!status.ok())
+            return status;
+    }
+    return {};
+}
+
+QString settingsFileReason(const IniFileStatus &status)
+{
+    const QString file = QStringLiteral("Settings file ") + QDir::toNativeSeparators(status.path);
+    switch (status.problem) {
+    case IniFileStatus::Problem::None:
+        return {};
+    case IniFileStatus::Problem::NotRegularFile:
+        return file + QStringLiteral(" is not a regular file .");
+    case IniFileStatus::Problem::TooLarge:
+        return file + QStringLiteral(" is larger than 1 MiB .");
+    case IniFileStatus::Problem::Unreadable:
+        return file + QStringLiteral(" cannot be read .");
+    case IniFileStatus::Problem::Unwritable:
+        return file + QStringLiteral(" cannot be written .");
+    }
+    return {};
 }
 
 } // namespace ve715

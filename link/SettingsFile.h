@@ -1,5 +1,7 @@
 #pragma once
 
+#include "link/IniFile.h"
+
 #include <QString>
 
 namespace ve715 {
@@ -9,14 +11,23 @@ namespace ve715 {
 // formed anew for every use, so a file dropped beside the program counts from the next read.
 QString settingsFilePath();
 
-// The value of a key of section [ZIVIver] in the settings file.
+// Whether the settings file reads; a missing one does, as empty.
+IniFileStatus checkSettingsFile();
+
+// The value of a key of section [ZIVIver] in the settings file; empty when the file does not
+// read.
 QString readSetting(const QString &key);
 
 // Stores the eight port settings under par5, par4, par1, par3, par2, par0, InBuff and OutBuff
-// of [ZIVIver], one write of the file each, exactly as passed. A failed write goes unnoticed:
-// the next reads return what the file held before.
-void WriteCommSet(const QString &PortNo, const QString &BaudRate, const QString &StopBits,
+// of [ZIVIver], one write of the file each, exactly as passed. The first write that fails
+// ends it and is returned; the file then holds what it held before that write.
+IniFileStatus WriteCommSet(const QString &PortNo, const QString &BaudRate, const QString &StopBits,
     const QString &Parity, const QString &Databits, const QString &FlowControl,
     const QString &InBuff, const QString &OutBuff);
+
+// The sentence that says what is wrong with the settings file, naming it, e.g.
+// "Settings file /home/ann/.config/ve715-config/ZIVIver.ini cannot be written ."; empty
+// for a file without a problem.
+QString settingsFileReason(const IniFileStatus &status);
 
 } // namespace ve715

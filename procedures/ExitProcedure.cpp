@@ -1,23 +1,20 @@
 #include "procedures/ExitProcedure.h"
 
-#include "editor/ConfigWindow.h"
 #include "link/SerialLink.h"
-#include "link/Start.h"
 #include "link/WaitMs.h"
 #include "procedures/ProcedureRun.h"
+#include "procedures/ProcedureView.h"
+#include "procedures/Start.h"
 #include "procedures/StatusTexts.h"
 #include "protocol/Commands.h"
 
-#include <QApplication>
-#include <QCloseEvent>
-#include <QMessageBox>
 #include <QScopedValueRollback>
 
 namespace ve715 {
 
 ExitProcedure::ExitProcedure(
-    ConfigWindow &window, SerialLink &link, ProcedureRun &run, std::function<void()> endProgram)
-    : m_window(window)
+    ProcedureView &view, SerialLink &link, ProcedureRun &run, std::function<void()> endProgram)
+    : m_view(view)
     , m_link(link)
     , m_run(run)
     , m_endProgram(std::move(endProgram))
@@ -29,10 +26,8 @@ void ExitProcedure::Command3_Click()
     run(status::ExitButtonQuestion);
 }
 
-void ExitProcedure::Form_Unload(QCloseEvent *event)
+void ExitProcedure::Form_Unload()
 {
-    // The request is refused whatever happens next; on Yes the program ends anyway.
-    event->ignore();
     run(status::CloseBoxQuestion);
 }
 
@@ -48,18 +43,17 @@ void ExitProcedure::run(const QString &question)
     // Inside a running Read Config or Write Config the link is open and belongs to that
     // procedure: it is neither reconfigured now nor closed on No.
     const bool insideProcedure = m_run.isRunning();
-    const bool readEnabled = m_window.isControlEnabled(Control::ReadConfig);
-    const bool writeEnabled = m_window.isControlEnabled(Control::WriteConfig);
+    const ProcedureRun::Buttons buttonsBefore = m_run.buttons();
     ProcedureRun::Ticket ticket = 0;
     if (!insideProcedure) {
         ticket = m_run.begin();
-        holdProcedureButtons();
-        START(m_window, m_link);
+        m_run.holdButtons();
+        START(m_view, m_link);
     }
 
-    if (askYes(question)) {
+    if (m_view.askYesNo(question)) {
         // Nothing may close the link between the two exit requests.
-        holdProcedureButtons();
+        m_run.holdButtons();
         // Only a link configured for the tracker is opened: the one the tool starts with
         // may name any device.
         if (!m_link.isOpen() && m_link.rThreshold() > 0)
@@ -76,24 +70,9 @@ void ExitProcedure::run(const QString &question)
 
     if (!insideProcedure) {
         m_link.close();
-        m_window.setControlEnabled(Control::ReadConfig, readEnabled);
-        m_window.setControlEnabled(Control::WriteConfig, writeEnabled);
+        m_run.setButtons(buttonsBefore);
         m_run.release(ticket);
     }
-}
-
-void ExitProcedure::holdProcedureButtons()
-{
-    m_window.setControlEnabled(Control::ReadConfig, false);
-    m_window.setControlEnabled(Control::WriteConfig, false);
-}
-
-bool ExitProcedure::askYes(const QString &question)
-{
-    QMessageBox box(QMessageBox::Question, QApplication::applicationDisplayName(), question,
-        QMessageBox::Yes | QMessageBox::No, &m_window);
-    box.setDefaultButton(QMessageBox::No);
-    return box.exec() == QMessageBox::Yes;
 }
 
 } // namespace ve715

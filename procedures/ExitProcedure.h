@@ -4,12 +4,10 @@
 
 #include <functional>
 
-class QCloseEvent;
-
 namespace ve715 {
 
-class ConfigWindow;
 class ProcedureRun;
+class ProcedureView;
 class SerialLink;
 
 // Leaving the tool, by the Exit button or by a close request: asks first, and on Yes sends
@@ -17,18 +15,17 @@ class SerialLink;
 class ExitProcedure {
 public:
     // endProgram ends the process without returning; tests replace it.
-    ExitProcedure(ConfigWindow &window, SerialLink &link, ProcedureRun &run,
-        std::function<void()> endProgram);
+    ExitProcedure(
+        ProcedureView &view, SerialLink &link, ProcedureRun &run, std::function<void()> endProgram);
 
     void Command3_Click();
-    void Form_Unload(QCloseEvent *event);
+    // A close request, which the caller has refused already: on Yes the program ends anyway.
+    void Form_Unload();
 
 private:
     void run(const QString &question);
-    bool askYes(const QString &question);
-    void holdProcedureButtons();
 
-    ConfigWindow &m_window;
+    ProcedureView &m_view;
     SerialLink &m_link;
     ProcedureRun &m_run;
     std::function<void()> m_endProgram;

@@ -1,16 +1,14 @@
 #include "procedures/Idle.h"
 
-#include "editor/ConfigWindow.h"
 #include "link/SerialLink.h"
+#include "procedures/ProcedureRun.h"
 
 namespace ve715 {
 
-void returnToIdle(ConfigWindow &window, SerialLink &link)
+void returnToIdle(ProcedureRun &run, SerialLink &link)
 {
     link.close();
-    window.setControlEnabled(Control::ReadConfig, true);
-    window.setControlEnabled(Control::WriteConfig, true);
-    window.setButtonCaption(Button::ReadConfig, QStringLiteral("Read Config"));
+    run.showIdle();
 }
 
 } // namespace ve715

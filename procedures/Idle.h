@@ -2,11 +2,11 @@
 
 namespace ve715 {
 
-class ConfigWindow;
+class ProcedureRun;
 class SerialLink;
 
-// The state every procedure leaves the window in: link closed, both procedure buttons
+// The state every procedure leaves the tool in: link closed, both procedure buttons
 // enabled, "Read Config" on the first one.
-void returnToIdle(ConfigWindow &window, SerialLink &link);
+void returnToIdle(ProcedureRun &run, SerialLink &link);
 
 } // namespace ve715

@@ -1,13 +1,13 @@
 #include "procedures/ProcedureRun.h"
 
-#include "editor/ConfigWindow.h"
+#include "procedures/ProcedureView.h"
+#include "procedures/StatusTexts.h"
 
 namespace ve715 {
 
 ProcedureRun::Ticket ProcedureRun::begin()
 {
     m_running = true;
-    m_window.setProcedureButtonsHeld(true);
     return ++m_current;
 }
 
@@ -16,7 +16,57 @@ void ProcedureRun::release(Ticket ticket)
     if (!isCurrent(ticket))
         return;
     m_running = false;
-    m_window.setProcedureButtonsHeld(false);
+    if (m_enableWhenReleased) {
+        m_enableWhenReleased = false;
+        setButtons({ true, true });
+    }
+}
+
+ProcedureRun::Buttons ProcedureRun::buttons() const
+{
+    return { m_view.isButtonEnabled(ProcedureButton::ReadConfig),
+        m_view.isButtonEnabled(ProcedureButton::WriteConfig) };
+}
+
+void ProcedureRun::setButtons(Buttons buttons)
+{
+    m_view.setButtonEnabled(ProcedureButton::ReadConfig, buttons.readEnabled);
+    m_view.setButtonEnabled(ProcedureButton::WriteConfig, buttons.writeEnabled);
+}
+
+void ProcedureRun::showReading()
+{
+    m_view.setButtonCaption(ProcedureButton::ReadConfig, status::StopCaption);
+    m_view.setButtonEnabled(ProcedureButton::WriteConfig, false);
+}
+
+void ProcedureRun::holdButtons()
+{
+    setButtons({ false, false });
+}
+
+void ProcedureRun::showIdle()
+{
+    setButtons({ true, true });
+    offerNewRead();
+}
+
+void ProcedureRun::offerNewRead()
+{
+    m_view.setButtonCaption(ProcedureButton::ReadConfig, status::ReadConfigCaption);
+}
+
+void ProcedureRun::enableReadButton()
+{
+    m_view.setButtonEnabled(ProcedureButton::ReadConfig, true);
+}
+
+void ProcedureRun::enableButtonsWhenFree()
+{
+    if (m_running)
+        m_enableWhenReleased = true;
+    else
+        setButtons({ true, true });
 }
 
 } // namespace ve715

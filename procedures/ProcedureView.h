@@ -9,7 +9,7 @@ enum class ProcedureButton { ReadConfig, WriteConfig };
 
 // What a procedure shows its user and asks of them, besides the configuration fields: the
 // status line, the port name, the procedure buttons, the exit question and its progress.
-// The window implements it over the form; the command line on standard error.
+// The application implements it over the form, the command line on standard error.
 class ProcedureView {
 public:
     virtual ~ProcedureView() = default;

@@ -1,14 +1,13 @@
 #include "procedures/ReadConfig.h"
 
-#include "editor/ConfigWindow.h"
-#include "link/FailureTexts.h"
 #include "link/SerialLink.h"
 #include "link/SettingsFile.h"
-#include "link/Start.h"
 #include "link/WaitMs.h"
 #include "procedures/Idle.h"
 #include "procedures/PortNameRule.h"
 #include "procedures/ProcedureRun.h"
+#include "procedures/ProcedureView.h"
+#include "procedures/Start.h"
 #include "procedures/StatusTexts.h"
 #include "protocol/Commands.h"
 #include "protocol/ReceiveState.h"
@@ -21,8 +20,8 @@ constexpr int AttemptWaitMs = 500;
 constexpr int DisplayWaitMs = 1000;
 } // namespace
 
-ReadConfig::ReadConfig(ConfigWindow &window, SerialLink &link, ReceiveState &rx, ProcedureRun &run)
-    : m_window(window)
+ReadConfig::ReadConfig(ProcedureView &view, SerialLink &link, ReceiveState &rx, ProcedureRun &run)
+    : m_view(view)
     , m_link(link)
     , m_rx(rx)
     , m_run(run)
@@ -38,43 +37,42 @@ void ReadConfig::Command1_Click()
 
     const ProcedureRun::Ticket ticket = m_run.begin();
     m_ticket = ticket;
-    m_window.setButtonCaption(Button::ReadConfig, QStringLiteral("Stop"));
-    m_window.setControlEnabled(Control::WriteConfig, false);
+    m_run.showReading();
 
-    const QString portName = m_window.text(TextField::PortName);
+    const QString portName = m_view.portName();
     if (comPortName(portName) != portName)
-        m_window.setText(TextField::PortName, comPortName(portName));
-    WriteCommSet(m_window.text(TextField::PortName), QStringLiteral("9600"), QStringLiteral("1"),
+        m_view.setPortName(comPortName(portName));
+    WriteCommSet(m_view.portName(), QStringLiteral("9600"), QStringLiteral("1"),
         QStringLiteral("n"), QStringLiteral("8"), QStringLiteral("0"), QStringLiteral("2048"),
         QStringLiteral("2048"));
 
     // A START that could not open the port has said why on the status line; that reason
-    // stays, and the window goes back to idle. A stop during START's own wait ends here too.
-    if (!START(m_window, m_link)) {
+    // stays, and the tool goes back to idle. A stop during START's own wait ends here too.
+    if (!START(m_view, m_link)) {
         if (m_run.isCurrent(ticket)) {
-            returnToIdle(m_window, m_link);
+            returnToIdle(m_run, m_link);
             m_run.release(ticket);
         }
         return;
     }
 
     for (ConnectAttempt = 1; ConnectAttempt <= Attempts; ++ConnectAttempt) {
-        // A newer procedure started inside our wait: the window is its business now.
+        // A newer procedure started inside our wait: the view is its business now.
         if (!m_run.isCurrent(ticket))
             return;
         // A pulled cable closed the link under us: say so instead of counting on.
         if (wasLost())
             break;
-        m_window.setStatusText(status::attempt(ConnectAttempt));
+        m_view.setStatusText(status::attempt(ConnectAttempt));
         // Stopped: the stop click has restored the button; the procedure just ends.
         if (!m_link.isOpen())
             return;
         m_link.send(commands::Setup);
         if (ConnectAttempt == Attempts)
-            m_window.appendStatusText(status::ConnectionFails);
+            m_view.appendStatusText(status::ConnectionFails);
 
         if (m_rx.SetupAck == 1) {
-            m_window.setStatusText(status::ConnectionSuccessful);
+            m_view.setStatusText(status::ConnectionSuccessful);
             m_link.send(commands::Display);
             m_rx.LineBuffer.clear();
             m_rx.SetupAck = 0;
@@ -82,8 +80,8 @@ void ReadConfig::Command1_Click()
             WaitMs(DisplayWaitMs);
             // Success only when the tracker's configuration actually arrived.
             if (m_run.isCurrent(ticket) && !wasLost())
-                m_window.appendStatusText(m_rx.ConfigLines != linesBefore ? status::ReadSuccessfully
-                                                                          : status::ReadFailure);
+                m_view.appendStatusText(m_rx.ConfigLines != linesBefore ? status::ReadSuccessfully
+                                                                        : status::ReadFailure);
             break;
         }
         WaitMs(AttemptWaitMs);
@@ -92,8 +90,8 @@ void ReadConfig::Command1_Click()
     if (!m_run.isCurrent(ticket))
         return;
     if (wasLost())
-        m_window.setStatusText(linkLostText(m_link));
-    returnToIdle(m_window, m_link);
+        m_view.setStatusText(status::linkLost(m_link));
+    returnToIdle(m_run, m_link);
     m_rx.LineBuffer.clear();
     m_run.release(ticket);
 }
@@ -107,15 +105,15 @@ void ReadConfig::linkLost()
 {
     if (!m_run.isRunning() || !m_run.isCurrent(m_ticket))
         return;
-    m_window.setStatusText(linkLostText(m_link));
-    m_window.setButtonCaption(Button::ReadConfig, QStringLiteral("Read Config"));
+    m_view.setStatusText(status::linkLost(m_link));
+    m_run.offerNewRead();
 }
 
 void ReadConfig::stop()
 {
-    m_window.setButtonCaption(Button::ReadConfig, QStringLiteral("Read Config"));
+    m_run.offerNewRead();
     m_link.close();
-    m_window.setControlEnabled(Control::ReadConfig, true);
+    m_run.enableReadButton();
     // The stopped procedure winds down inside its wait; the buttons are free again.
     m_run.releaseCurrent();
 }

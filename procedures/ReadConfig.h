@@ -6,7 +6,7 @@
 
 namespace ve715 {
 
-class ConfigWindow;
+class ProcedureView;
 class SerialLink;
 struct ReceiveState;
 
@@ -15,7 +15,7 @@ struct ReceiveState;
 // handler writes into the fields. The same button stops a running read.
 class ReadConfig {
 public:
-    ReadConfig(ConfigWindow &window, SerialLink &link, ReceiveState &rx, ProcedureRun &run);
+    ReadConfig(ProcedureView &view, SerialLink &link, ReceiveState &rx, ProcedureRun &run);
 
     void Command1_Click();
     // The link went away (cable pulled): says so at once and offers a new read on the
@@ -28,7 +28,7 @@ private:
     void stop();
     bool wasLost() const;
 
-    ConfigWindow &m_window;
+    ProcedureView &m_view;
     SerialLink &m_link;
     ReceiveState &m_rx;
     ProcedureRun &m_run;

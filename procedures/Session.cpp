@@ -1,9 +1,6 @@
 #include "procedures/Session.h"
 
-#include "editor/ConfigWindow.h"
-#include "link/StartUp.h"
-
-#include <QCloseEvent>
+#include "procedures/StartUp.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -22,25 +19,22 @@ void endProcessNow()
 
 } // namespace
 
-Session::Session(ConfigWindow &window, std::function<void()> endProgram)
-    : m_window(window)
-    , m_receiveHandler(window, m_rx)
-    , m_run(window)
-    , m_read(window, m_link, m_rx, m_run)
-    , m_write(window, m_link, m_rx, m_run)
-    , m_exit(window, m_link, m_run, endProgram ? std::move(endProgram) : endProcessNow)
+Session::Session(FieldValues &fields, ProcedureView &view, std::function<void()> endProgram)
+    : m_view(view)
+    , m_receiveHandler(fields, m_rx)
+    , m_run(view)
+    , m_read(view, m_link, m_rx, m_run)
+    , m_write(fields, view, m_link, m_rx, m_run)
+    , m_exit(view, m_link, m_run, endProgram ? std::move(endProgram) : endProcessNow)
 {
     connect(&m_link, &SerialLink::received, this,
         [this] { m_receiveHandler.MSComm1_OnComm(m_link.takeReceived()); });
     connect(&m_link, &SerialLink::lost, this, [this] { m_read.linkLost(); });
-    connect(&window, &ConfigWindow::readConfigClicked, this, [this] { m_read.Command1_Click(); });
-    connect(&window, &ConfigWindow::writeConfigClicked, this, [this] { m_write.Command2_Click(); });
-    connect(&window, &ConfigWindow::exitClicked, this, [this] { m_exit.Command3_Click(); });
-    connect(&window, &ConfigWindow::closeRequested, this,
-        [this](QCloseEvent *event) { m_exit.Form_Unload(event); });
+}
 
-    window.Form_Load(
-        { .savedPortName = savedPortName, .probePorts = [this] { probePorts(m_window, m_link); } });
+void Session::probePorts()
+{
+    ve715::probePorts(m_view, m_link);
 }
 
 } // namespace ve715

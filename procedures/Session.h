@@ -14,23 +14,37 @@
 
 namespace ve715 {
 
-class ConfigWindow;
+class FieldValues;
+class ProcedureView;
 
-// Everything the window owns besides its controls: the link, the receive state and the
-// three procedures, wired to the window's buttons, its close request and the link's
-// receive notification. It also runs the window's start-up.
+// Everything that runs the tracker's procedures on a set of fields, shown through a view: the
+// link, the receive state and handler, and the procedures, with the link's notifications
+// wired to them. Whoever offers the buttons (the window, the command line) calls the
+// operations below.
 class Session : public QObject {
     Q_OBJECT
 
 public:
     // endProgram ends the process at once; the default does so without returning.
-    explicit Session(ConfigWindow &window, std::function<void()> endProgram = {});
+    Session(FieldValues &fields, ProcedureView &view, std::function<void()> endProgram = {});
 
     SerialLink &link() { return m_link; }
     ReceiveState &receiveState() { return m_rx; }
 
+    // Start-up step 8: lists the ports that open in the view's PortName.
+    void probePorts();
+
+    void readConfig() { m_read.Command1_Click(); }
+    void writeConfig() { m_write.Command2_Click(); }
+    void exit() { m_exit.Command3_Click(); }
+    // A close request that the caller has refused: the program ends only on the user's Yes.
+    void closeRequested() { m_exit.Form_Unload(); }
+    // The factory values were loaded, which frees both procedure buttons once no procedure
+    // holds them.
+    void defaultsLoaded() { m_run.enableButtonsWhenFree(); }
+
 private:
-    ConfigWindow &m_window;
+    ProcedureView &m_view;
     SerialLink m_link;
     ReceiveState m_rx;
     ReceiveHandler m_receiveHandler;

@@ -1,8 +1,15 @@
 #pragma once
 
+#include "procedures/SettingFault.h"
+
 #include <QString>
 
-// Every text that the procedures show on the status line, in one place.
+namespace ve715 {
+class SerialLink;
+}
+
+// Every text that the procedures show on the status line, on the procedure buttons and in the
+// exit question, in one place.
 namespace ve715::status {
 
 inline QString attempt(int n)
@@ -24,7 +31,30 @@ inline const QString MapOffsetReason
 inline const QString FrequencyReason = QStringLiteral("Tx/Rx Value Must be xxx.xxxx .");
 inline const QString SsidReason = QStringLiteral("SSID Value Must be 0-15 .");
 
+inline const QString ReadConfigCaption = QStringLiteral("Read Config");
+inline const QString StopCaption = QStringLiteral("Stop");
+
 inline const QString ExitButtonQuestion = QStringLiteral("Areyou EXIT) ?");
 inline const QString CloseBoxQuestion = QStringLiteral("Are you Exit ?");
+
+// START's and the link's reports.
+
+// "ComPortCOM3 is Open , Connecting.....", with the par5 text.
+QString portOpen(const QString &portText);
+// START's one-line report of a failure: "ComPort", the par5 text, " Open Error , " and the
+// reason.
+QString startFailure(const QString &portText, const QString &reason);
+// The report of a link that went away while in use: "ComPortCOM3 Error , The port went away ."
+QString linkLost(const SerialLink &link);
+
+// The sentence that says why the link failed, e.g. "No such port ."; Write Config reports it
+// as "Write Error , " followed by the port and this reason.
+QString linkFailureReason(const SerialLink &link);
+// "No port settings stored yet , Read Config stores them ."
+QString settingsMissingReason();
+// E.g. "Setting par0 in ZIVIver.ini is not a whole number ."
+QString settingFailureReason(SettingFault fault, const QString &key);
+// Write Config's reason for a PortName without a number: "COMX has no port number ."
+QString noPortNumberReason(const QString &portName);
 
 } // namespace ve715::status

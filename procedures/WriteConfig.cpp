@@ -1,17 +1,18 @@
 #include "procedures/WriteConfig.h"
 
-#include "editor/ConfigWindow.h"
-#include "link/FailureTexts.h"
+#include "fields/FieldValues.h"
 #include "link/SerialLink.h"
-#include "link/Start.h"
 #include "link/WaitMs.h"
 #include "procedures/Idle.h"
 #include "procedures/PortNameRule.h"
 #include "procedures/ProcedureRun.h"
+#include "procedures/ProcedureView.h"
+#include "procedures/Start.h"
 #include "procedures/StatusTexts.h"
 #include "protocol/Commands.h"
 #include "protocol/NumberReader.h"
 #include "protocol/ReceiveState.h"
+#include "protocol/SmallNumberCoding.h"
 
 namespace ve715 {
 
@@ -41,33 +42,34 @@ constexpr Step Steps[] = {
     { 17, 200 },
 };
 
-constexpr TextField MapOffsets[] = { TextField::MapFixLon, TextField::MapFixLat };
+constexpr Field MapOffsets[] = { Field::MapFixLon, Field::MapFixLat };
 
 bool isNumberOfLength(const QString &text, int length)
 {
-    return text.size() == length && readNumber(text).has_value();
+    return text.size() == length && readDecimal(text).has_value();
 }
 
 bool isMapOffset(const QString &text)
 {
-    const std::optional<double> offset = readNumber(text);
+    const std::optional<double> offset = readDecimal(text);
     return offset && *offset > -46 && *offset < 46;
 }
 
 // Replaces every map offset that reads as `from` by the text `to`.
-void switchMapOffsets(ConfigWindow &window, double from, const QString &to)
+void switchMapOffsets(FieldValues &fields, double from, int to)
 {
-    for (TextField field : MapOffsets) {
-        if (readNumber(window.text(field)) == from)
-            window.setText(field, to);
+    for (Field field : MapOffsets) {
+        if (readDecimal(fields.text(field)) == from)
+            fields.setText(field, QString::number(to));
     }
 }
 
 } // namespace
 
 WriteConfig::WriteConfig(
-    ConfigWindow &window, SerialLink &link, ReceiveState &rx, ProcedureRun &run)
-    : m_window(window)
+    FieldValues &fields, ProcedureView &view, SerialLink &link, ReceiveState &rx, ProcedureRun &run)
+    : m_fields(fields)
+    , m_view(view)
     , m_link(link)
     , m_rx(rx)
     , m_run(run)
@@ -77,14 +79,13 @@ WriteConfig::WriteConfig(
 void WriteConfig::Command2_Click()
 {
     const ProcedureRun::Ticket ticket = m_run.begin();
-    m_window.setControlEnabled(Control::ReadConfig, false);
-    m_window.setControlEnabled(Control::WriteConfig, false);
+    m_run.holdButtons();
     // Only an acknowledgement that arrives during this write may report it successful.
     m_rx.WriteAck = 0;
 
     std::optional<QString> error = openLink();
     if (!error) {
-        m_window.setStatusText(status::Writing);
+        m_view.setStatusText(status::Writing);
         for (const Step &step : Steps) {
             error = check(step.fieldNumber);
             if (!error)
@@ -96,14 +97,14 @@ void WriteConfig::Command2_Click()
     }
 
     if (error) {
-        m_window.setStatusText(status::WriteError + *error);
+        m_view.setStatusText(status::WriteError + *error);
     } else if (m_rx.WriteAck == 1) {
-        m_window.setStatusText(status::WriteSuccessful);
+        m_view.setStatusText(status::WriteSuccessful);
         m_rx.WriteAck = 0;
     } else {
-        m_window.setStatusText(status::WriteFailure);
+        m_view.setStatusText(status::WriteFailure);
     }
-    returnToIdle(m_window, m_link);
+    returnToIdle(m_run, m_link);
     if (!error)
         m_rx.LineBuffer.clear();
     m_run.release(ticket);
@@ -115,10 +116,10 @@ std::optional<QString> WriteConfig::openLink()
     // gets START's configuration for the port in PortName, so that the acknowledgements
     // arrive; the settings file stays as it is.
     if (!m_link.configuredByStart()) {
-        const QString portName = comPortName(m_window.text(TextField::PortName));
+        const QString portName = comPortName(m_view.portName());
         StartConfiguration configuration;
         if (readPortNumber(portName, configuration.commPort))
-            return portName + QStringLiteral(" has no port number .");
+            return status::noPortNumberReason(portName);
         configureLink(m_link, configuration);
     }
     if (!m_link.open())
@@ -128,25 +129,25 @@ std::optional<QString> WriteConfig::openLink()
 
 QString WriteConfig::linkFailure() const
 {
-    return m_link.portName() + QLatin1Char(' ') + linkFailureReason(m_link);
+    return m_link.portName() + QLatin1Char(' ') + status::linkFailureReason(m_link);
 }
 
 std::optional<QString> WriteConfig::check(int fieldNumber) const
 {
     switch (fieldNumber) {
     case 8:
-        if (!isNumberOfLength(m_window.text(TextField::DelayTime), 4))
+        if (!isNumberOfLength(m_fields.text(Field::DelayTime), 4))
             return status::DelayTimeReason;
         break;
     case 14:
         // Every offset is judged, whatever the state of MapFix.
-        for (TextField field : MapOffsets) {
-            if (!isMapOffset(m_window.text(field)))
+        for (Field field : MapOffsets) {
+            if (!isMapOffset(m_fields.text(field)))
                 return status::MapOffsetReason;
         }
         break;
     case 16:
-        if (!isNumberOfLength(m_window.text(TextField::Frequency), 8))
+        if (!isNumberOfLength(m_fields.text(Field::Frequency), 8))
             return status::FrequencyReason;
         break;
     }
@@ -159,7 +160,7 @@ std::optional<QString> WriteConfig::sendField(int fieldNumber)
     if (!m_link.isOpen())
         return linkFailure();
 
-    const FieldCommand command = formFieldCommand(fieldNumber, m_window);
+    const FieldCommand command = formFieldCommand(fieldNumber, m_fields);
     switch (command.outcome) {
     case FieldCommand::Outcome::Formed:
         m_link.send(command.bytes);
@@ -177,9 +178,10 @@ std::optional<QString> WriteConfig::sendField(int fieldNumber)
 // the character of -47; the boxes show -16 again right after, with no event in between.
 std::optional<QString> WriteConfig::sendMapFix()
 {
-    switchMapOffsets(m_window, -16, QStringLiteral("-47"));
+    using namespace coding;
+    switchMapOffsets(m_fields, MarkOffset, OffsetSentForMark);
     std::optional<QString> error = sendField(14);
-    switchMapOffsets(m_window, -47, QStringLiteral("-16"));
+    switchMapOffsets(m_fields, OffsetSentForMark, MarkOffset);
     return error;
 }
 

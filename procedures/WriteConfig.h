@@ -6,8 +6,9 @@
 
 namespace ve715 {
 
-class ConfigWindow;
+class FieldValues;
 class ProcedureRun;
+class ProcedureView;
 class SerialLink;
 struct ReceiveState;
 
@@ -16,7 +17,8 @@ struct ReceiveState;
 // acknowledged.
 class WriteConfig {
 public:
-    WriteConfig(ConfigWindow &window, SerialLink &link, ReceiveState &rx, ProcedureRun &run);
+    WriteConfig(FieldValues &fields, ProcedureView &view, SerialLink &link, ReceiveState &rx,
+        ProcedureRun &run);
 
     void Command2_Click();
 
@@ -28,7 +30,8 @@ private:
     std::optional<QString> check(int fieldNumber) const;
     QString linkFailure() const;
 
-    ConfigWindow &m_window;
+    FieldValues &m_fields;
+    ProcedureView &m_view;
     SerialLink &m_link;
     ReceiveState &m_rx;
     ProcedureRun &m_run;

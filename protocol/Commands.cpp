@@ -1,11 +1,10 @@
 #include "protocol/Commands.h"
 
 #include "fields/Choices.h"
-#include "editor/ConfigWindow.h"
+#include "fields/FieldValues.h"
 #include "protocol/Latin1.h"
-#include "protocol/NumberReader.h"
+#include "protocol/SmallNumberCoding.h"
 
-#include <cmath>
 #include <utility>
 
 namespace ve715 {
@@ -13,11 +12,6 @@ namespace ve715 {
 namespace {
 
 using Outcome = FieldCommand::Outcome;
-
-constexpr int SsidBase = 48;
-constexpr int MapOffsetBase = 80;
-constexpr char CommandMark = '@';
-constexpr char MapOffsetInsteadOfMark = '!'; // code 33
 
 // Fields 09, 10 and 15-checked end in NUL, CR, LF.
 const QByteArray TextEnding = QByteArrayLiteral("\0\r\n");
@@ -32,54 +26,30 @@ FieldCommand failed(Outcome outcome)
     return { outcome, {} };
 }
 
+FieldCommand failed(coding::CodingFault fault)
+{
+    return failed(fault == coding::CodingFault::Unreadable ? Outcome::NumberUnreadable
+                                                           : Outcome::CodeOutOfRange);
+}
+
 // "@" and the field number in two digits.
 QByteArray head(int fieldNumber)
 {
-    return CommandMark + QByteArray::number(fieldNumber).rightJustified(2, '0');
-}
-
-double roundHalfEven(double x)
-{
-    if (std::abs(x - std::trunc(x)) == 0.5)
-        return 2.0 * std::round(x / 2.0);
-    return std::round(x);
-}
-
-struct NumberCharacter {
-    Outcome outcome;
-    char character = 0;
-};
-
-NumberCharacter numberCharacter(const QString &text, int base)
-{
-    const std::optional<double> number = readNumber(text);
-    if (!number)
-        return { Outcome::NumberUnreadable };
-    const double code = roundHalfEven(*number + base);
-    if (!(code >= 0 && code <= 255))
-        return { Outcome::CodeOutOfRange };
-    return { Outcome::Formed, char(int(code)) };
-}
-
-NumberCharacter mapOffsetCharacter(const QString &text)
-{
-    NumberCharacter encoded = numberCharacter(text, MapOffsetBase);
-    if (encoded.character == CommandMark)
-        encoded.character = MapOffsetInsteadOfMark;
-    return encoded;
+    return coding::CommandMark + QByteArray::number(fieldNumber).rightJustified(2, '0');
 }
 
 // '0' unchecked, '1' checked; a grey box has no digit.
-std::optional<char> checkDigit(const ConfigWindow &window, CheckField field)
+std::optional<char> checkDigit(const FieldValues &fields, Field field)
 {
-    switch (window.checkValue(field)) {
-    case Unchecked:
+    switch (fields.checkValue(field)) {
+    case CheckValue::Unchecked:
         return '0';
-    case Checked:
+    case CheckValue::Checked:
         return '1';
-    default:
-        return std::nullopt;
+    case CheckValue::Grey:
+        break;
     }
+    return std::nullopt;
 }
 
 std::optional<char> outputModeDigit(OutputMode mode)
@@ -102,83 +72,82 @@ FieldCommand textCommand(int fieldNumber, const QString &text, const QByteArray 
     return formed(head(fieldNumber) + toLatin1Bytes(text) + ending);
 }
 
-FieldCommand callsignCommand(const ConfigWindow &window)
+FieldCommand callsignCommand(const FieldValues &fields)
 {
-    const NumberCharacter ssid = numberCharacter(window.text(TextField::Ssid), SsidBase);
-    if (ssid.outcome != Outcome::Formed)
-        return failed(ssid.outcome);
-    return formed(head(1) + toLatin1Bytes(window.text(TextField::Callsign)) + ssid.character);
+    const coding::NumberCharacter ssid = coding::ssidCharacter(fields.text(Field::Ssid));
+    if (ssid.fault)
+        return failed(*ssid.fault);
+    return formed(head(1) + toLatin1Bytes(fields.text(Field::Callsign)) + ssid.character);
 }
 
-FieldCommand symbolCommand(const ConfigWindow &window)
+FieldCommand symbolCommand(const FieldValues &fields)
 {
-    const QString symbol = window.text(TextField::Symbol);
+    const QString symbol = fields.text(Field::Symbol);
     if (symbol != u"/" && symbol != u"\\")
         return failed(Outcome::NoCommand);
-    return formed(head(6) + toLatin1Bytes(window.text(TextField::Overlay)) + toLatin1Bytes(symbol));
+    return formed(head(6) + toLatin1Bytes(fields.text(Field::Overlay)) + toLatin1Bytes(symbol));
 }
 
-FieldCommand mapFixCommand(const ConfigWindow &window)
+FieldCommand mapFixCommand(const FieldValues &fields)
 {
-    const std::optional<char> mapFix = checkDigit(window, CheckField::MapFix);
+    const std::optional<char> mapFix = checkDigit(fields, Field::MapFix);
     if (!mapFix)
         return failed(Outcome::NoCommand);
     QByteArray bytes = head(14) + *mapFix;
-    for (TextField field : { TextField::MapFixLon, TextField::MapFixLat }) {
-        const NumberCharacter offset = mapOffsetCharacter(window.text(field));
-        if (offset.outcome != Outcome::Formed)
-            return failed(offset.outcome);
+    for (Field field : { Field::MapFixLon, Field::MapFixLat }) {
+        const coding::NumberCharacter offset = coding::mapOffsetCharacter(fields.text(field));
+        if (offset.fault)
+            return failed(*offset.fault);
         bytes += offset.character;
     }
     return formed(bytes);
 }
 
-FieldCommand virtualGpsCommand(const ConfigWindow &window)
+FieldCommand virtualGpsCommand(const FieldValues &fields)
 {
-    const std::optional<char> virtualGps = checkDigit(window, CheckField::VirtualGps);
+    const std::optional<char> virtualGps = checkDigit(fields, Field::VirtualGps);
     if (virtualGps != '1')
         return digitCommand(15, virtualGps);
-    return formed(
-        head(15) + '1' + toLatin1Bytes(window.text(TextField::VirtualGpsText)) + TextEnding);
+    return formed(head(15) + '1' + toLatin1Bytes(fields.text(Field::VirtualGpsText)) + TextEnding);
 }
 
 } // namespace
 
-FieldCommand formFieldCommand(int fieldNumber, const ConfigWindow &window)
+FieldCommand formFieldCommand(int fieldNumber, const FieldValues &fields)
 {
     switch (fieldNumber) {
     case 1:
-        return callsignCommand(window);
+        return callsignCommand(fields);
     case 2:
-        return digitCommand(2, choices::PttDelay.digitOf(window.text(TextField::PttDelay)));
+        return digitCommand(2, choices::PttDelay.digitOf(fields.text(Field::PttDelay)));
     case 3:
-        return digitCommand(3, outputModeDigit(window.outputMode()));
+        return digitCommand(3, outputModeDigit(fields.outputMode()));
     case 4:
-        return digitCommand(4, checkDigit(window, CheckField::MicE));
+        return digitCommand(4, checkDigit(fields, Field::MicE));
     case 5:
-        return digitCommand(5, choices::DigiPath.digitOf(window.text(TextField::DigiPath)));
+        return digitCommand(5, choices::DigiPath.digitOf(fields.text(Field::DigiPath)));
     case 6:
-        return symbolCommand(window);
+        return symbolCommand(fields);
     case 7:
-        return digitCommand(7, choices::TransMode.digitOf(window.text(TextField::TransMode)));
+        return digitCommand(7, choices::TransMode.digitOf(fields.text(Field::TransMode)));
     case 8:
-        return textCommand(8, window.text(TextField::DelayTime));
+        return textCommand(8, fields.text(Field::DelayTime));
     case 9:
-        return textCommand(9, window.text(TextField::StatusText), TextEnding);
+        return textCommand(9, fields.text(Field::StatusText), TextEnding);
     case 10:
-        return textCommand(10, window.text(TextField::CommentText), TextEnding);
+        return textCommand(10, fields.text(Field::CommentText), TextEnding);
     case 12:
-        return digitCommand(12, checkDigit(window, CheckField::DigiEnable));
+        return digitCommand(12, checkDigit(fields, Field::DigiEnable));
     case 13:
-        return digitCommand(13, checkDigit(window, CheckField::SavePower));
+        return digitCommand(13, checkDigit(fields, Field::SavePower));
     case 14:
-        return mapFixCommand(window);
+        return mapFixCommand(fields);
     case 15:
-        return virtualGpsCommand(window);
+        return virtualGpsCommand(fields);
     case 16:
-        return textCommand(16, window.text(TextField::Frequency));
+        return textCommand(16, fields.text(Field::Frequency));
     case 17:
-        return digitCommand(17, checkDigit(window, CheckField::Beep));
+        return digitCommand(17, checkDigit(fields, Field::Beep));
     default:
         return failed(Outcome::NoCommand);
     }

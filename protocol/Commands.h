@@ -4,7 +4,7 @@
 
 namespace ve715 {
 
-class ConfigWindow;
+class FieldValues;
 
 // The request commands. Commands carry no delimiter: each goes to the link in one piece.
 namespace commands {
@@ -13,7 +13,7 @@ inline const QByteArray Display = QByteArrayLiteral("@DISP");
 inline const QByteArray Exit = QByteArrayLiteral("@EXIT");
 } // namespace commands
 
-// A field command formed from the window's values, or why none was formed.
+// A field command formed from the fields' values, or why none was formed.
 struct FieldCommand {
     enum class Outcome {
         Formed,           // bytes hold the whole command
@@ -26,15 +26,9 @@ struct FieldCommand {
     QByteArray bytes; // empty unless Formed
 };
 
-// Forms field command fieldNumber (1 to 17 without 11) from the window's values as they
-// stand now. Any other number forms no command.
-//
-// The Ssid and the map offsets travel as one character each: the number plus 48 (Ssid) or
-// plus 80 (offsets), rounded to the nearest whole number with a half going to the even
-// neighbour. An offset whose character would be "@" (code 64, the offset -16 and whatever
-// rounds to it), the mark that begins every command, travels as code 33 instead, the
-// character that the tracker reads back as -16; -47 gives code 33 by the plain rule, so a
-// -16 switched to "-47" beforehand goes out the same way. The Ssid has no such exception.
-FieldCommand formFieldCommand(int fieldNumber, const ConfigWindow &window);
+// Forms field command fieldNumber (1 to 17 without 11) from the fields' values as they
+// stand now. Any other number forms no command. The Ssid and the map offsets travel as one
+// character each, coded as protocol/SmallNumberCoding.h says.
+FieldCommand formFieldCommand(int fieldNumber, const FieldValues &fields);
 
 } // namespace ve715

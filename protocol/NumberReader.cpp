@@ -51,7 +51,7 @@ std::optional<std::string> plainDecimal(QStringView text)
 
 } // namespace
 
-std::optional<double> readNumber(QStringView text)
+std::optional<double> readDecimal(QStringView text)
 {
     const std::optional<std::string> decimal = plainDecimal(text);
     if (!decimal)

@@ -6,8 +6,8 @@
 
 namespace ve715 {
 
-// Reads a text as a number: the one reader for every text the tool reads as a number
-// (Ssid, the map offsets, DelayTime, Frequency).
+// Reads a text as a plain decimal number: the one reader for every field that the tool reads
+// as a number (Ssid, the map offsets, DelayTime, Frequency).
 //
 // It accepts plain decimal numbers only:
 //     [blanks] ["-"] digits, with at most one "." among them [blanks]
@@ -16,6 +16,6 @@ namespace ve715 {
 // "1,5", "9 9", "- 9", "0x1F", "inf", "nan" and digits of other scripts do not.
 // A number too large for a double reads as plus or minus infinity, one too small as zero,
 // so that every caller's range check still sees it in the right place.
-std::optional<double> readNumber(QStringView text);
+std::optional<double> readDecimal(QStringView text);
 
 } // namespace ve715

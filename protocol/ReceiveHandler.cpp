@@ -1,9 +1,10 @@
 #include "protocol/ReceiveHandler.h"
 
 #include "fields/Choices.h"
-#include "editor/ConfigWindow.h"
-#include "protocol/NumberReader.h"
+#include "fields/EnablingRules.h"
+#include "fields/FieldValues.h"
 #include "protocol/ReceiveState.h"
+#include "protocol/SmallNumberCoding.h"
 
 #include <algorithm>
 #include <limits>
@@ -14,8 +15,6 @@ namespace {
 
 constexpr char LineFeed = '\n';
 constexpr char CarriageReturn = '\r';
-constexpr int SsidBase = 48;
-constexpr int MapOffsetBase = 80;
 
 // Reading a line at 1-based character positions, as the tracker lays its replies out.
 
@@ -44,75 +43,75 @@ std::optional<int> codeOf(QStringView line, qsizetype n)
 
 // What one pass of InterpretLine works on.
 struct Pass {
-    ConfigWindow &window;
+    FieldValues &fields;
     ReceiveState &state;
     QStringView line;
 };
 
-void setCheckFromDigit(const Pass &pass, CheckField field)
+void setCheckFromDigit(const Pass &pass, Field field)
 {
     const QStringView digit = character(pass.line, 4);
     if (digit == u"0")
-        pass.window.setCheckValue(field, Unchecked);
+        pass.fields.setCheckValue(field, CheckValue::Unchecked);
     else if (digit == u"1")
-        pass.window.setCheckValue(field, Checked);
+        pass.fields.setCheckValue(field, CheckValue::Checked);
 }
 
-void setTextFromChoice(const Pass &pass, TextField field, const DigitChoices &choices)
+void setTextFromChoice(const Pass &pass, Field field, const DigitChoices &choices)
 {
     if (const std::optional<QStringView> text = choices.textOf(character(pass.line, 4)))
-        pass.window.setText(field, text->toString());
+        pass.fields.setText(field, text->toString());
 }
 
 // Greys one of the two boxes that the tracker version lacks and frees the other.
-void greyOut(const Pass &pass, CheckField grey, Control greyControl, Control otherControl)
+void greyOut(const Pass &pass, Field grey, Field other)
 {
-    pass.window.setCheckValue(grey, Grey);
-    pass.window.setControlEnabled(greyControl, false);
-    pass.window.setControlEnabled(otherControl, true);
+    pass.fields.setCheckValue(grey, CheckValue::Grey);
+    pass.fields.setEnabled(grey, false);
+    pass.fields.setEnabled(other, true);
 }
 
 void applyVersion(const Pass &pass)
 {
-    pass.window.setVersionText(characters(pass.line, 4));
+    pass.fields.setVersionText(characters(pass.line, 4));
     const bool familyA = character(pass.line, 4) == u"A";
     if (familyA && character(pass.line, 8) == u"T")
-        greyOut(pass, CheckField::DigiEnable, Control::DigiEnable, Control::SavePower);
+        greyOut(pass, Field::DigiEnable, Field::SavePower);
     if (familyA && character(pass.line, 8) == u"4")
-        greyOut(pass, CheckField::SavePower, Control::SavePower, Control::DigiEnable);
+        greyOut(pass, Field::SavePower, Field::DigiEnable);
 }
 
 void applyCallsign(const Pass &pass)
 {
-    pass.window.setText(TextField::Callsign, characters(pass.line, 4, 9));
+    pass.fields.setText(Field::Callsign, characters(pass.line, 4, 9));
     if (const std::optional<int> code = codeOf(pass.line, 10))
-        pass.window.setText(TextField::Ssid, QString::number(*code - SsidBase));
+        pass.fields.setText(Field::Ssid, coding::ssidOfCode(*code));
 }
 
 void applyPttDelay(const Pass &pass)
 {
-    setTextFromChoice(pass, TextField::PttDelay, choices::PttDelay);
+    setTextFromChoice(pass, Field::PttDelay, choices::PttDelay);
 }
 
 void applyOutputMode(const Pass &pass)
 {
     const QStringView digit = character(pass.line, 4);
     if (digit == u"1")
-        pass.window.setOutputMode(OutputMode::KissOut);
+        pass.fields.setOutputMode(OutputMode::KissOut);
     else if (digit == u"2")
-        pass.window.setOutputMode(OutputMode::WaypointOut);
+        pass.fields.setOutputMode(OutputMode::WaypointOut);
     else if (digit == u"3")
-        pass.window.setOutputMode(OutputMode::UiOut);
+        pass.fields.setOutputMode(OutputMode::UiOut);
 }
 
 void applyMicE(const Pass &pass)
 {
-    setCheckFromDigit(pass, CheckField::MicE);
+    setCheckFromDigit(pass, Field::MicE);
 }
 
 void applyDigiPath(const Pass &pass)
 {
-    setTextFromChoice(pass, TextField::DigiPath, choices::DigiPath);
+    setTextFromChoice(pass, Field::DigiPath, choices::DigiPath);
 }
 
 void applySymbol(const Pass &pass)
@@ -120,65 +119,65 @@ void applySymbol(const Pass &pass)
     const QStringView symbol = character(pass.line, 5);
     if (symbol != u"/" && symbol != u"\\")
         return;
-    pass.window.setText(TextField::Symbol, symbol.toString());
-    pass.window.setText(TextField::Overlay, characters(pass.line, 4, 4));
+    pass.fields.setText(Field::Symbol, symbol.toString());
+    pass.fields.setText(Field::Overlay, characters(pass.line, 4, 4));
 }
 
-// DelayTime counts only in the modes that are not Smart ones.
+// A decoded mode runs the TransMode rule, as a pick of the user does.
 void applyTransMode(const Pass &pass)
 {
     const QStringView digit = character(pass.line, 4);
     const std::optional<QStringView> mode = choices::TransMode.textOf(digit);
     if (!mode)
         return;
-    pass.window.setText(TextField::TransMode, mode->toString());
-    pass.window.setControlEnabled(Control::DelayTime, digit != u"4" && digit != u"5");
+    pass.fields.setText(Field::TransMode, mode->toString());
+    applyTransModeRule(pass.fields);
 }
 
 void applyDelayTime(const Pass &pass)
 {
-    pass.window.setText(TextField::DelayTime, characters(pass.line, 4));
+    pass.fields.setText(Field::DelayTime, characters(pass.line, 4));
 }
 
 void applyStatusText(const Pass &pass)
 {
-    pass.window.setText(TextField::StatusText, characters(pass.line, 4));
+    pass.fields.setText(Field::StatusText, characters(pass.line, 4));
 }
 
 void applyCommentText(const Pass &pass)
 {
-    pass.window.setText(TextField::CommentText, characters(pass.line, 4));
+    pass.fields.setText(Field::CommentText, characters(pass.line, 4));
 }
 
 // A box greyed by the version line stays as it is.
 void applyDigiEnable(const Pass &pass)
 {
-    if (pass.window.isControlEnabled(Control::DigiEnable))
-        setCheckFromDigit(pass, CheckField::DigiEnable);
+    if (pass.fields.isEnabled(Field::DigiEnable))
+        setCheckFromDigit(pass, Field::DigiEnable);
 }
 
 void applySavePower(const Pass &pass)
 {
-    if (pass.window.isControlEnabled(Control::SavePower))
-        setCheckFromDigit(pass, CheckField::SavePower);
+    if (pass.fields.isEnabled(Field::SavePower))
+        setCheckFromDigit(pass, Field::SavePower);
 }
 
 // Code 33 would decode to -47; it is what the tool sends for -16 (whose own code is the
-// command mark "@"), so -47 is shown as -16.
+// command mark "@"), so -47 is shown as -16 (see SmallNumberCoding.h).
 void applyMapFix(const Pass &pass)
 {
-    setCheckFromDigit(pass, CheckField::MapFix);
+    setCheckFromDigit(pass, Field::MapFix);
     const struct {
-        TextField field;
+        Field field;
         qsizetype position;
-    } offsets[] = { { TextField::MapFixLon, 5 }, { TextField::MapFixLat, 6 } };
+    } offsets[] = { { Field::MapFixLon, 5 }, { Field::MapFixLat, 6 } };
     for (const auto &offset : offsets) {
         if (const std::optional<int> code = codeOf(pass.line, offset.position))
-            pass.window.setText(offset.field, QString::number(*code - MapOffsetBase));
+            pass.fields.setText(offset.field, coding::mapOffsetOfCode(*code));
     }
     for (const auto &offset : offsets) {
-        if (readNumber(pass.window.text(offset.field)) == -47)
-            pass.window.setText(offset.field, QStringLiteral("-16"));
+        if (coding::readsAsOffsetSentForMark(pass.fields.text(offset.field)))
+            pass.fields.setText(offset.field, QString::number(coding::MarkOffset));
     }
 }
 
@@ -186,21 +185,22 @@ void applyMapFix(const Pass &pass)
 void applyVirtualGps(const Pass &pass)
 {
     const bool checked = character(pass.line, 4) == u"1";
-    pass.window.setCheckValue(CheckField::VirtualGps, checked ? Checked : Unchecked);
-    pass.window.setText(TextField::VirtualGpsText, characters(pass.line, 5, 31));
+    pass.fields.setCheckValue(
+        Field::VirtualGps, checked ? CheckValue::Checked : CheckValue::Unchecked);
+    pass.fields.setText(Field::VirtualGpsText, characters(pass.line, 5, 31));
     if (!checked)
-        pass.window.setControlEnabled(Control::VirtualGpsText, false);
+        pass.fields.setEnabled(Field::VirtualGpsText, false);
 }
 
 void applyFrequency(const Pass &pass)
 {
-    pass.window.setText(TextField::Frequency, characters(pass.line, 4, 11));
+    pass.fields.setText(Field::Frequency, characters(pass.line, 4, 11));
 }
 
 void applyBeep(const Pass &pass)
 {
-    pass.window.setCheckValue(
-        CheckField::Beep, character(pass.line, 4) == u"0" ? Unchecked : Checked);
+    pass.fields.setCheckValue(
+        Field::Beep, character(pass.line, 4) == u"0" ? CheckValue::Unchecked : CheckValue::Checked);
 }
 
 // The line stays, so every further character of it sets the flag again.
@@ -247,8 +247,8 @@ constexpr ReplyKind ReplyKinds[] = {
 
 } // namespace
 
-ReceiveHandler::ReceiveHandler(ConfigWindow &window, ReceiveState &state)
-    : m_window(window)
+ReceiveHandler::ReceiveHandler(FieldValues &fields, ReceiveState &state)
+    : m_fields(fields)
     , m_state(state)
 {
 }
@@ -286,7 +286,7 @@ void ReceiveHandler::InterpretLine()
             continue;
         if (kind.isConfiguration)
             ++m_state.ConfigLines;
-        kind.apply({ m_window, m_state, m_state.LineBuffer });
+        kind.apply({ m_fields, m_state, m_state.LineBuffer });
     }
 }
 

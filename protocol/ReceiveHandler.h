@@ -4,12 +4,12 @@
 
 namespace ve715 {
 
-class ConfigWindow;
+class FieldValues;
 struct ReceiveState;
 
 // The receive handler: assembles the tracker's reply lines in LineBuffer and, after every
 // byte, interprets the line as it stands (InterpretLine), writing decoded values straight
-// into the window and setting SetupAck or WriteAck. A line is read by its first two
+// into the fields and setting SetupAck or WriteAck. A line is read by its first two
 // characters alone, whatever procedure runs. Lines as the tracker sends them, for example:
 //     "00 VE715 V1.3"  "01 NOCALL9"  "06 >/"  "14 0PP"  "15 0!3035.00N/11417.00ErPHG1010"
 class ReceiveHandler {
@@ -20,7 +20,7 @@ public:
     // per byte instead of a pass over an ever longer line.
     static constexpr qsizetype LineBufferLimit = 1024;
 
-    ReceiveHandler(ConfigWindow &window, ReceiveState &state);
+    ReceiveHandler(FieldValues &fields, ReceiveState &state);
 
     // One receive notification, with the bytes that it delivered (the link's takeReceived()).
     void MSComm1_OnComm(const QByteArray &received);
@@ -28,7 +28,7 @@ public:
 private:
     void InterpretLine();
 
-    ConfigWindow &m_window;
+    FieldValues &m_fields;
     ReceiveState &m_state;
 };
 

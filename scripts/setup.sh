@@ -32,14 +32,22 @@ ve715_install_missing() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q "${missing[@]}" >/dev/null
 }
 
-# ve715_build DIR [cmake options...]: configures DIR once, then builds what changed.
+# ve715_build DIR [cmake options...] [--target TARGET...]: configures DIR once, then builds
+# what changed of the targets named, or of everything. Targets limit the build, not the
+# configuration: a folder first built for a few targets builds everything on a later call.
 ve715_build() {
-    local dir=$1
+    local dir=$1 options=() targets=()
     shift
+    while [ $# -gt 0 ] && [ "$1" != --target ]; do
+        options+=("$1")
+        shift
+    done
+    [ $# -gt 0 ] && shift
+    targets=("$@")
     if [ ! -f "$dir/build.ninja" ]; then
-        cmake -S "$ve715_root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+        cmake -S "$ve715_root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}" >/dev/null
     fi
-    cmake --build "$dir"
+    cmake --build "$dir" ${targets[@]:+--target "${targets[@]}"}
 }
 
 # ve715_start_sim WORK [ve715-sim options...]: starts the simulated tracker of build/ in the

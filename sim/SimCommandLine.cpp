@@ -18,6 +18,16 @@ namespace {
     std::exit(2);
 }
 
+// Ends the program; a full disk must not pass for a printed answer.
+[[noreturn]] void printVersion()
+{
+    const bool printed
+        = std::fputs("ve715-sim " VE715_VERSION "\n", stdout) >= 0 && std::fflush(stdout) == 0;
+    if (!printed)
+        std::fputs("ve715-sim: could not write to standard output\n", stderr);
+    std::exit(printed ? 0 : 1);
+}
+
 int count(const QCommandLineParser &parser, const QCommandLineOption &option, int lowest)
 {
     bool ok = false;
@@ -62,7 +72,8 @@ SimCommandLine parseSimCommandLine(const QStringList &arguments)
     const QCommandLineOption log("log",
         "Print every command received (ms since start, text with escapes, hex) and every "
         "reply to stdout.");
-    const QCommandLineOption version("version",
+    const QCommandLineOption version("version", "Print the program's version and exit.");
+    const QCommandLineOption trackerVersion("tracker-version",
         "Version text of the 00 line (default: " + QString::fromLatin1(SimOptions().version) + ").",
         "text");
     const QCommandLineOption silent("silent", "Answer nothing.");
@@ -78,8 +89,12 @@ SimCommandLine parseSimCommandLine(const QStringList &arguments)
         "Close the line when the <n>-th command has arrived (it is applied, not answered) "
         "and end.",
         "n");
-    parser.addOptions(
-        { link, config, log, version, silent, ackFrom, noOk, split, lf, garbage, hangup });
+    const QCommandLineOption okLimit("ok-limit",
+        "Answer only the first <n> field commands with OK, none of the later ones (they are "
+        "still applied).",
+        "n");
+    parser.addOptions({ version, link, config, log, trackerVersion, silent, ackFrom, noOk, okLimit,
+        split, lf, garbage, hangup });
     if (!parser.parse(arguments))
         fail(parser.errorText());
     if (parser.isSet(help) || parser.isSet("help-all"))
@@ -87,18 +102,22 @@ SimCommandLine parseSimCommandLine(const QStringList &arguments)
     if (!parser.positionalArguments().isEmpty())
         fail(QStringLiteral("unexpected argument %1")
                  .arg(parser.positionalArguments().constFirst()));
+    if (parser.isSet(version))
+        printVersion();
 
     SimCommandLine result;
     result.linkPath = parser.value(link);
     result.log = parser.isSet(log);
     SimOptions &options = result.options;
     options.configFile = parser.value(config);
-    if (parser.isSet(version))
-        options.version = parser.value(version).toLatin1();
+    if (parser.isSet(trackerVersion))
+        options.version = parser.value(trackerVersion).toLatin1();
     options.silent = parser.isSet(silent);
     if (parser.isSet(ackFrom))
         options.ackFrom = count(parser, ackFrom, 1);
     options.noOk = parser.isSet(noOk);
+    if (parser.isSet(okLimit))
+        options.okLimit = count(parser, okLimit, 0);
     options.split = parser.isSet(split);
     options.lfOnly = parser.isSet(lf);
     if (parser.isSet(garbage))

@@ -16,7 +16,8 @@ struct SimCommandLine {
     bool log = false; // print every command received and every reply
 };
 
-// Parses the program's arguments. --help prints the usage and ends the program; a bad
+// Parses the program's arguments. --help prints the usage and --version the program's
+// version, each ending the program with status 0; a bad
 // argument ends it with a message on stderr and exit status 2.
 SimCommandLine parseSimCommandLine(const QStringList &arguments);
 

@@ -20,6 +20,7 @@ struct SimOptions {
     bool lfOnly = false; // lines end in LF alone instead of CR LF
     int garbage = 0;     // random bytes, no CR or LF among them, after the display lines
     int hangupAfter = 0; // close the line at this command, unanswered; 0: never
+    int okLimit = -1;    // OK to this many field commands only, the later ones unanswered; -1: all
 };
 
 } // namespace ve715::sim

@@ -119,7 +119,10 @@ QByteArray SimTracker::answerTo(const QByteArray &command)
     QString reason;
     if (!m_options.configFile.isEmpty() && !m_config.save(m_options.configFile, &reason))
         emit configSaveFailed(reason);
-    return m_options.noOk ? QByteArray() : line("OK");
+    ++m_fieldCommands;
+    const bool acknowledged
+        = !m_options.noOk && (m_options.okLimit < 0 || m_fieldCommands <= m_options.okLimit);
+    return acknowledged ? line("OK") : QByteArray();
 }
 
 void SimTracker::reply(const QByteArray &bytes)

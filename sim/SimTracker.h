@@ -25,6 +25,8 @@ namespace ve715::sim {
 //   "@DISP"         00:<version>  01:<value> ... 17:<value>  (no 11; values as TrackerConfig
 //                   holds them), then the garbage bytes if asked for
 //   "@NN<value>"    OK, after the value has been applied and the configuration file saved
+//                   (none with noOk, or once okLimit field commands have been answered:
+//                   the value is still applied)
 //   "@EXIT"         nothing; anything else: nothing
 //
 // The command that --hangup-after names is applied but not answered: closing the line
@@ -86,6 +88,7 @@ private:
     std::unique_ptr<QSocketNotifier> m_readable;
     std::unique_ptr<ReplyWriter> m_writer;
     int m_setupRequests = 0;
+    int m_fieldCommands = 0;
     QString m_error;
 };
 

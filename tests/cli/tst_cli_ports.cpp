@@ -1,5 +1,5 @@
-#include "../link/Pty.h"
-#include "../link/SettingsFixture.h"
+#include "tests/support/Pty.h"
+#include "tests/support/SettingsFixture.h"
 #include "CapturedStreams.h"
 #include "app/cli/PortArgument.h"
 #include "app/cli/PortsCommand.h"

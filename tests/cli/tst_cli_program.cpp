@@ -1,4 +1,4 @@
-#include "../link/Pty.h"
+#include "tests/support/Pty.h"
 #include "ProgramRun.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "editor/ConfigWindow.h"
 #include "editor/Layout.h"
 #include "editor/Look.h"
-#include "tests/editor/WindowDriver.h"
+#include "tests/support/WindowDriver.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -167,7 +167,7 @@ void LookTest::tabOrder()
     QVERIFY(showActive(*window));
     if (virtualGps) {
         window->Command0_Click();
-        window->setCheckValue(CheckField::VirtualGps, Checked);
+        window->setCheckValue(Field::VirtualGps, CheckValue::Checked);
     }
     control(*window, qPrintable(order.first()))->setFocus();
 
@@ -251,11 +251,15 @@ void LookTest::captionsAndNames()
     }
     for (const QGroupBox *frame : window->findChildren<QGroupBox *>())
         QVERIFY2(!frame->title().contains(u'&'), qPrintable(frame->objectName()));
+    for (int f = 0; f < FieldCount; ++f) {
+        const QWidget *widget = window->widget(static_cast<Field>(f));
+        QVERIFY2(!widget->accessibleName().isEmpty(), qPrintable(widget->objectName()));
+    }
     for (int c = 0; c <= static_cast<int>(Control::Exit); ++c) {
         const QWidget *widget = window->widget(static_cast<Control>(c));
         QVERIFY2(!widget->accessibleName().isEmpty(), qPrintable(widget->objectName()));
     }
-    QCOMPARE(window->widget(Control::VirtualGpsText)->accessibleName(),
+    QCOMPARE(window->widget(Field::VirtualGpsText)->accessibleName(),
         QStringLiteral("Virtual GPS position"));
     QCOMPARE(control<QAbstractButton>(*window, "Check3")->text(), QStringLiteral(" Enable"));
 

@@ -1,5 +1,6 @@
 #include "editor/ConfigWindow.h"
-#include "tests/editor/WindowDriver.h"
+#include "fields/FieldTable.h"
+#include "tests/support/WindowDriver.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -18,35 +19,35 @@ using namespace ve715;
 
 namespace {
 
-constexpr TextField AllTextFields[] = {
-    TextField::Callsign,
-    TextField::Ssid,
-    TextField::DigiPath,
-    TextField::PttDelay,
-    TextField::Symbol,
-    TextField::Overlay,
-    TextField::TransMode,
-    TextField::DelayTime,
-    TextField::StatusText,
-    TextField::CommentText,
-    TextField::MapFixLon,
-    TextField::MapFixLat,
-    TextField::VirtualGpsText,
-    TextField::Frequency,
-    TextField::Ctcss,
-    TextField::PortName,
+constexpr Field AllTextFields[] = {
+    Field::Callsign,
+    Field::Ssid,
+    Field::DigiPath,
+    Field::PttDelay,
+    Field::Symbol,
+    Field::Overlay,
+    Field::TransMode,
+    Field::DelayTime,
+    Field::StatusText,
+    Field::CommentText,
+    Field::MapFixLon,
+    Field::MapFixLat,
+    Field::VirtualGpsText,
+    Field::Frequency,
 };
-constexpr CheckField AllCheckFields[] = { CheckField::MicE, CheckField::DigiEnable,
-    CheckField::SavePower, CheckField::MapFix, CheckField::VirtualGps, CheckField::Beep };
+constexpr Field AllCheckFields[] = { Field::MicE, Field::DigiEnable, Field::SavePower,
+    Field::MapFix, Field::VirtualGps, Field::Beep };
 
 // The controls that the enabling rules and start-up touch; every other one stays enabled.
-using Enabled = std::map<Control, bool>;
+using Enabled = std::map<ControlId, bool>;
 
 const Enabled &allEnabled()
 {
     static const Enabled all = [] {
         Enabled enabled;
-        for (int c = 0; c <= static_cast<int>(Control::CtcssLabel); ++c)
+        for (int f = 0; f < FieldCount; ++f)
+            enabled[static_cast<Field>(f)] = true;
+        for (int c = 0; c < ControlCount; ++c)
             enabled[static_cast<Control>(c)] = true;
         return enabled;
     }();
@@ -64,10 +65,10 @@ Enabled enabledWith(const Enabled &changes)
 void verifyEnabled(const ConfigWindow &window, const Enabled &expected)
 {
     for (const auto &[control, state] : expected) {
-        if (window.isControlEnabled(control) != state) {
+        if (isEnabled(window, control) != state) {
             QFAIL(qPrintable(
                 QStringLiteral("%1 should be %2")
-                    .arg(window.widget(control)->objectName(),
+                    .arg(widgetOf(window, control)->objectName(),
                         state ? QStringLiteral("enabled") : QStringLiteral("disabled"))));
         }
     }
@@ -93,7 +94,7 @@ QStringList numbers(int first, int last)
 const Enabled StartUpEnabled = enabledWith(
     { { Control::Ctcss, false }, { Control::CtcssLabel, false }, { Control::WriteConfig, false } });
 const Enabled DefaultsEnabled = enabledWith({ { Control::Ctcss, false },
-    { Control::CtcssLabel, false }, { Control::VirtualGpsText, false } });
+    { Control::CtcssLabel, false }, { Field::VirtualGpsText, false } });
 
 } // namespace
 
@@ -131,15 +132,16 @@ void WindowTest::startsAsDescribed()
     ConfigWindow window;
     window.Form_Load();
 
-    for (TextField field : AllTextFields)
-        QCOMPARE(
-            window.text(field), field == TextField::Ctcss ? QStringLiteral("----") : QString());
-    for (CheckField field : AllCheckFields)
-        QCOMPARE(window.checkValue(field), int(Unchecked));
+    for (Field field : AllTextFields)
+        QCOMPARE(window.text(field), QString());
+    QCOMPARE(window.text(Control::PortName), QString());
+    QCOMPARE(window.text(Control::Ctcss), QStringLiteral("----"));
+    for (Field field : AllCheckFields)
+        QCOMPARE(window.checkValue(field), CheckValue::Unchecked);
     QCOMPARE(window.outputMode(), OutputMode::None);
     QCOMPARE(window.versionText(), QStringLiteral("VE715 V1.0"));
     QCOMPARE(window.statusText(), QString());
-    QCOMPARE(window.buttonCaption(Button::ReadConfig), QStringLiteral("Read Config"));
+    QCOMPARE(window.buttonCaption(Control::ReadConfig), QStringLiteral("Read Config"));
     verifyEnabled(window, StartUpEnabled);
 
     QCOMPARE(itemsOf(control<QComboBox>(window, "Combo5")), numbers(1, 14));
@@ -159,7 +161,7 @@ void WindowTest::startsAsDescribed()
 
     QCOMPARE(window.windowTitle(), QStringLiteral("Duvidav VE715 APRS Tracker"));
     QVERIFY(showActive(window));
-    QCOMPARE(QApplication::focusWidget(), window.widget(Control::SavePower));
+    QCOMPARE(QApplication::focusWidget(), window.widget(Field::SavePower));
 }
 
 void WindowTest::startUpRunsTheLinkStepsInOrder()
@@ -174,16 +176,16 @@ void WindowTest::startUpRunsTheLinkStepsInOrder()
         .probePorts =
             [&] {
                 // The other lists are filled by now, Ctcss is not set yet.
-                QCOMPARE(window.text(TextField::Ctcss), QString());
+                QCOMPARE(window.text(Control::Ctcss), QString());
                 QCOMPARE(control<QComboBox>(window, "Combo3")->count(), 5);
                 calls << "probe";
                 window.appendPortName(QStringLiteral("COM1"), "/dev/ttyUSB0");
                 window.appendPortName(QStringLiteral("COM4"));
             } });
     QCOMPARE(calls, QStringList({ "saved name", "probe" }));
-    QCOMPARE(window.text(TextField::PortName), QStringLiteral("COM3"));
+    QCOMPARE(window.text(Control::PortName), QStringLiteral("COM3"));
     QCOMPARE(window.portNames(), QStringList({ "COM1", "COM4" }));
-    QCOMPARE(window.text(TextField::Ctcss), QStringLiteral("----"));
+    QCOMPARE(window.text(Control::Ctcss), QStringLiteral("----"));
 }
 
 void WindowTest::loadDefault_data()
@@ -193,29 +195,32 @@ void WindowTest::loadDefault_data()
 
     QTest::newRow("fresh window") << std::function<void(ConfigWindow &)>() << DefaultsEnabled;
     QTest::newRow("Virtual GPS checked beside Smart") << std::function([](ConfigWindow &window) {
-        window.setText(TextField::TransMode, QStringLiteral("Smart"));
-        window.setControlEnabled(Control::DelayTime, false);
-        window.setCheckValue(CheckField::VirtualGps, Checked);
+        window.setText(Field::TransMode, QStringLiteral("Smart"));
+        window.setEnabled(Field::DelayTime, false);
+        window.setCheckValue(Field::VirtualGps, CheckValue::Checked);
     }) << DefaultsEnabled;
     QTest::newRow("DelayTime disabled by a Smart pick") << std::function([](ConfigWindow &window) {
-        window.setText(TextField::TransMode, QStringLiteral("Smart+Manual"));
-        window.setControlEnabled(Control::DelayTime, false);
+        window.setText(Field::TransMode, QStringLiteral("Smart+Manual"));
+        window.setEnabled(Field::DelayTime, false);
     }) << DefaultsEnabled;
     QTest::newRow("grey and disabled check boxes")
         << std::function([](ConfigWindow &window) {
-               window.setCheckValue(CheckField::DigiEnable, Grey);
-               window.setControlEnabled(Control::DigiEnable, false);
-               window.setCheckValue(CheckField::SavePower, Grey);
-               window.setControlEnabled(Control::SavePower, false);
+               window.setCheckValue(Field::DigiEnable, CheckValue::Grey);
+               window.setEnabled(Field::DigiEnable, false);
+               window.setCheckValue(Field::SavePower, CheckValue::Grey);
+               window.setEnabled(Field::SavePower, false);
            })
         << enabledWith({ { Control::Ctcss, false }, { Control::CtcssLabel, false },
-               { Control::VirtualGpsText, false }, { Control::DigiEnable, false },
-               { Control::SavePower, false } });
+               { Field::VirtualGpsText, false }, { Field::DigiEnable, false },
+               { Field::SavePower, false } });
     QTest::newRow("every field holding another value") << std::function([](ConfigWindow &window) {
-        for (TextField field : AllTextFields)
+        for (Field field : AllTextFields)
             window.setText(field, QStringLiteral("1"));
-        for (CheckField field : AllCheckFields)
-            window.setCheckValue(field, field == CheckField::VirtualGps ? Checked : Unchecked);
+        window.setText(Control::PortName, QStringLiteral("1"));
+        window.setText(Control::Ctcss, QStringLiteral("1"));
+        for (Field field : AllCheckFields)
+            window.setCheckValue(
+                field, field == Field::VirtualGps ? CheckValue::Checked : CheckValue::Unchecked);
         window.setOutputMode(OutputMode::UiOut);
         window.setStatusText(QStringLiteral("Connection fails"));
     }) << DefaultsEnabled;
@@ -230,36 +235,36 @@ void WindowTest::loadDefault()
     window.setVersionText(QStringLiteral("A123T V2"));
     if (before)
         before(window);
-    const QString portName = window.text(TextField::PortName);
-    const QString ctcss = window.text(TextField::Ctcss);
+    const QString portName = window.text(Control::PortName);
+    const QString ctcss = window.text(Control::Ctcss);
 
     QTest::mouseClick(window.widget(Control::LoadDefault), Qt::LeftButton);
 
-    const std::pair<TextField, QString> texts[] = {
-        { TextField::Callsign, "NOCALL" },
-        { TextField::Ssid, "9" },
-        { TextField::DigiPath, "WIDE1-1 WIDE2-1" },
-        { TextField::Symbol, "/" },
-        { TextField::Overlay, ">" },
-        { TextField::PttDelay, "300ms" },
-        { TextField::StatusText, "VE715" },
-        { TextField::CommentText, "144.640MHz" },
-        { TextField::TransMode, "Manual" },
-        { TextField::DelayTime, "0015" },
-        { TextField::MapFixLon, "0" },
-        { TextField::MapFixLat, "0" },
-        { TextField::VirtualGpsText, "!3035.00N/11417.00ErPHG1010" },
-        { TextField::Frequency, "144.6400" },
+    const std::pair<Field, QString> texts[] = {
+        { Field::Callsign, "NOCALL" },
+        { Field::Ssid, "9" },
+        { Field::DigiPath, "WIDE1-1 WIDE2-1" },
+        { Field::Symbol, "/" },
+        { Field::Overlay, ">" },
+        { Field::PttDelay, "300ms" },
+        { Field::StatusText, "VE715" },
+        { Field::CommentText, "144.640MHz" },
+        { Field::TransMode, "Manual" },
+        { Field::DelayTime, "0015" },
+        { Field::MapFixLon, "0" },
+        { Field::MapFixLat, "0" },
+        { Field::VirtualGpsText, "!3035.00N/11417.00ErPHG1010" },
+        { Field::Frequency, "144.6400" },
     };
     for (const auto &[field, value] : texts)
         QCOMPARE(window.text(field), value);
-    const std::pair<CheckField, int> checks[] = {
-        { CheckField::MicE, Checked },
-        { CheckField::DigiEnable, Unchecked },
-        { CheckField::MapFix, Unchecked },
-        { CheckField::SavePower, Checked },
-        { CheckField::VirtualGps, Unchecked },
-        { CheckField::Beep, Checked },
+    const std::pair<Field, CheckValue> checks[] = {
+        { Field::MicE, CheckValue::Checked },
+        { Field::DigiEnable, CheckValue::Unchecked },
+        { Field::MapFix, CheckValue::Unchecked },
+        { Field::SavePower, CheckValue::Checked },
+        { Field::VirtualGps, CheckValue::Unchecked },
+        { Field::Beep, CheckValue::Checked },
     };
     for (const auto &[field, value] : checks)
         QCOMPARE(window.checkValue(field), value);
@@ -267,8 +272,8 @@ void WindowTest::loadDefault()
     QCOMPARE(window.statusText(), QStringLiteral("Default Load Successed"));
     verifyEnabled(window, enabledAfter);
 
-    QCOMPARE(window.text(TextField::PortName), portName);
-    QCOMPARE(window.text(TextField::Ctcss), ctcss);
+    QCOMPARE(window.text(Control::PortName), portName);
+    QCOMPARE(window.text(Control::Ctcss), ctcss);
     QCOMPARE(window.versionText(), QStringLiteral("A123T V2"));
 }
 
@@ -300,45 +305,45 @@ void WindowTest::virtualGpsRule()
     QFETCH(bool, delayTimeWhenUnchecked);
     ConfigWindow window;
     window.Form_Load();
-    window.setText(TextField::TransMode, transMode);
-    window.setControlEnabled(Control::DelayTime, false);
-    const auto toggle = [&](int value) {
+    window.setText(Field::TransMode, transMode);
+    window.setEnabled(Field::DelayTime, false);
+    const auto toggle = [&](CheckValue value) {
         if (byClick)
-            QTest::mouseClick(window.widget(Control::VirtualGps), Qt::LeftButton);
+            QTest::mouseClick(window.widget(Field::VirtualGps), Qt::LeftButton);
         else
-            window.setCheckValue(CheckField::VirtualGps, value);
-        QCOMPARE(window.checkValue(CheckField::VirtualGps), value);
+            window.setCheckValue(Field::VirtualGps, value);
+        QCOMPARE(window.checkValue(Field::VirtualGps), value);
     };
 
-    toggle(Checked);
+    toggle(CheckValue::Checked);
     verifyEnabled(window,
         enabledWith({ { Control::Ctcss, false }, { Control::CtcssLabel, false },
-            { Control::WriteConfig, false }, { Control::Overlay, false },
-            { Control::CommentText, false }, { Control::TransMode, false },
-            { Control::MicE, false }, { Control::SavePower, false }, { Control::Symbol, false } }));
-    toggle(Unchecked);
+            { Control::WriteConfig, false }, { Field::Overlay, false },
+            { Field::CommentText, false }, { Field::TransMode, false }, { Field::MicE, false },
+            { Field::SavePower, false }, { Field::Symbol, false } }));
+    toggle(CheckValue::Unchecked);
     verifyEnabled(window,
         enabledWith({ { Control::Ctcss, false }, { Control::CtcssLabel, false },
-            { Control::WriteConfig, false }, { Control::VirtualGpsText, false },
-            { Control::DelayTime, delayTimeWhenUnchecked } }));
-    QCOMPARE(window.text(TextField::TransMode), transMode);
+            { Control::WriteConfig, false }, { Field::VirtualGpsText, false },
+            { Field::DelayTime, delayTimeWhenUnchecked } }));
+    QCOMPARE(window.text(Field::TransMode), transMode);
 }
 
 void WindowTest::virtualGpsRuleRunsOnlyOnChange()
 {
     ConfigWindow window;
     window.Form_Load();
-    window.setCheckValue(CheckField::VirtualGps, Unchecked);
-    QVERIFY(window.isControlEnabled(Control::VirtualGpsText));
+    window.setCheckValue(Field::VirtualGps, CheckValue::Unchecked);
+    QVERIFY(window.isEnabled(Field::VirtualGpsText));
 
     // The rule enables SavePower even while it is grey.
-    window.setCheckValue(CheckField::SavePower, Grey);
-    window.setControlEnabled(Control::SavePower, false);
-    window.setCheckValue(CheckField::VirtualGps, Checked);
-    window.setCheckValue(CheckField::VirtualGps, Grey);
-    QVERIFY(window.isControlEnabled(Control::SavePower));
-    QVERIFY(!window.isControlEnabled(Control::VirtualGpsText));
-    QCOMPARE(window.checkValue(CheckField::SavePower), int(Grey));
+    window.setCheckValue(Field::SavePower, CheckValue::Grey);
+    window.setEnabled(Field::SavePower, false);
+    window.setCheckValue(Field::VirtualGps, CheckValue::Checked);
+    window.setCheckValue(Field::VirtualGps, CheckValue::Grey);
+    QVERIFY(window.isEnabled(Field::SavePower));
+    QVERIFY(!window.isEnabled(Field::VirtualGpsText));
+    QCOMPARE(window.checkValue(Field::SavePower), CheckValue::Grey);
 }
 
 void WindowTest::transModeRuleRunsOnUserPicks_data()
@@ -366,23 +371,23 @@ void WindowTest::transModeRuleRunsOnUserPicks()
     QVERIFY(showActive(window));
     auto *transMode = control<QComboBox>(window, "Combo3");
     transMode->setCurrentIndex(from);
-    window.setControlEnabled(Control::DelayTime, !delayTime);
+    window.setEnabled(Field::DelayTime, !delayTime);
 
     transMode->setFocus();
     QTest::keyClick(transMode, key);
-    QCOMPARE(window.text(TextField::TransMode), picked);
-    QCOMPARE(window.isControlEnabled(Control::DelayTime), delayTime);
+    QCOMPARE(window.text(Field::TransMode), picked);
+    QCOMPARE(window.isEnabled(Field::DelayTime), delayTime);
 
     // A pick with the mouse from the open list runs the rule as well.
-    window.setControlEnabled(Control::DelayTime, !delayTime);
+    window.setEnabled(Field::DelayTime, !delayTime);
     transMode->setCurrentIndex(from);
     transMode->showPopup();
     QAbstractItemView *list = transMode->view();
     QVERIFY(QTest::qWaitForWindowExposed(list->window()));
     const QModelIndex item = list->model()->index(transMode->findText(picked), 0);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(item).center());
-    QCOMPARE(window.text(TextField::TransMode), picked);
-    QCOMPARE(window.isControlEnabled(Control::DelayTime), delayTime);
+    QCOMPARE(window.text(Field::TransMode), picked);
+    QCOMPARE(window.isEnabled(Field::DelayTime), delayTime);
 }
 
 void WindowTest::transModeRuleIgnoresTypingAndProgram()
@@ -395,40 +400,40 @@ void WindowTest::transModeRuleIgnoresTypingAndProgram()
     typeInto(transMode, QStringLiteral("Smart"));
     QTest::keyClick(transMode, Qt::Key_Return);
     QTest::keyClick(transMode, Qt::Key_Tab); // leaving the box is no pick either
-    QCOMPARE(window.text(TextField::TransMode), QStringLiteral("Smart"));
-    QVERIFY(window.isControlEnabled(Control::DelayTime));
+    QCOMPARE(window.text(Field::TransMode), QStringLiteral("Smart"));
+    QVERIFY(window.isEnabled(Field::DelayTime));
 
-    window.setText(TextField::TransMode, QStringLiteral("Smart+Manual"));
-    QVERIFY(window.isControlEnabled(Control::DelayTime));
-    window.setControlEnabled(Control::DelayTime, false);
-    window.setText(TextField::TransMode, QStringLiteral("Auto"));
-    QVERIFY(!window.isControlEnabled(Control::DelayTime));
+    window.setText(Field::TransMode, QStringLiteral("Smart+Manual"));
+    QVERIFY(window.isEnabled(Field::DelayTime));
+    window.setEnabled(Field::DelayTime, false);
+    window.setText(Field::TransMode, QStringLiteral("Auto"));
+    QVERIFY(!window.isEnabled(Field::DelayTime));
 }
 
 void WindowTest::typingLimits_data()
 {
-    QTest::addColumn<TextField>("field");
+    QTest::addColumn<Field>("field");
     QTest::addColumn<int>("limit");
 
-    QTest::newRow("Callsign") << TextField::Callsign << 6;
-    QTest::newRow("Overlay") << TextField::Overlay << 1;
-    QTest::newRow("DelayTime") << TextField::DelayTime << 4;
-    QTest::newRow("StatusText") << TextField::StatusText << 14;
-    QTest::newRow("CommentText") << TextField::CommentText << 14;
-    QTest::newRow("VirtualGpsText") << TextField::VirtualGpsText << 27;
-    QTest::newRow("Frequency") << TextField::Frequency << 8;
+    QTest::newRow("Callsign") << Field::Callsign << 6;
+    QTest::newRow("Overlay") << Field::Overlay << 1;
+    QTest::newRow("DelayTime") << Field::DelayTime << 4;
+    QTest::newRow("StatusText") << Field::StatusText << 14;
+    QTest::newRow("CommentText") << Field::CommentText << 14;
+    QTest::newRow("VirtualGpsText") << Field::VirtualGpsText << 27;
+    QTest::newRow("Frequency") << Field::Frequency << 8;
 }
 
 void WindowTest::typingLimits()
 {
-    QFETCH(TextField, field);
+    QFETCH(Field, field);
     QFETCH(int, limit);
     ConfigWindow window;
     window.Form_Load();
     QVERIFY(showActive(window));
     const QString typed = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789");
 
-    QWidget *box = window.widget(static_cast<Control>(field));
+    QWidget *box = window.widget(field);
     typeInto(box, typed);
     QCOMPARE(window.text(field), typed.left(limit));
 
@@ -457,57 +462,57 @@ void WindowTest::typingLimits()
 
 void WindowTest::programTextsStayWhole_data()
 {
-    QTest::addColumn<TextField>("field");
+    QTest::addColumn<ControlId>("field");
     QTest::addColumn<QString>("value");
 
-    QTest::newRow("status text of 20") << TextField::StatusText << "ABCDEFGHIJ0123456789";
-    QTest::newRow("comment text of 20") << TextField::CommentText << "144.640MHz 0123456789";
-    QTest::newRow("Ctcss") << TextField::Ctcss << "----";
-    QTest::newRow("long Ssid") << TextField::Ssid << "123456789012345";
-    QTest::newRow("long delay time") << TextField::DelayTime << "001500";
+    QTest::newRow("status text of 20") << ControlId(Field::StatusText) << "ABCDEFGHIJ0123456789";
+    QTest::newRow("comment text of 20") << ControlId(Field::CommentText) << "144.640MHz 0123456789";
+    QTest::newRow("Ctcss") << ControlId(Control::Ctcss) << "----";
+    QTest::newRow("long Ssid") << ControlId(Field::Ssid) << "123456789012345";
+    QTest::newRow("long delay time") << ControlId(Field::DelayTime) << "001500";
 }
 
 void WindowTest::programTextsStayWhole()
 {
-    QFETCH(TextField, field);
+    QFETCH(ControlId, field);
     QFETCH(QString, value);
     ConfigWindow window;
     window.Form_Load();
-    window.setText(field, value);
-    QCOMPARE(window.text(field), value);
+    setTextOf(window, field, value);
+    QCOMPARE(textOf(window, field), value);
 }
 
 void WindowTest::editableBoxesKeepTypedText_data()
 {
-    QTest::addColumn<TextField>("field");
+    QTest::addColumn<ControlId>("field");
     QTest::addColumn<QString>("typed");
 
-    QTest::newRow("Ssid 0") << TextField::Ssid << "0";
-    QTest::newRow("Ssid 15") << TextField::Ssid << "15";
-    QTest::newRow("Ssid 1 is not completed") << TextField::Ssid << "1";
-    QTest::newRow("PttDelay 250ms") << TextField::PttDelay << "250ms";
-    QTest::newRow("PttDelay in capitals") << TextField::PttDelay << "300MS";
-    QTest::newRow("MapFixLon 99") << TextField::MapFixLon << "99";
-    QTest::newRow("MapFixLat -4") << TextField::MapFixLat << "-4";
-    QTest::newRow("TransMode in small letters") << TextField::TransMode << "smart";
-    QTest::newRow("PortName") << TextField::PortName << "com2";
+    QTest::newRow("Ssid 0") << ControlId(Field::Ssid) << "0";
+    QTest::newRow("Ssid 15") << ControlId(Field::Ssid) << "15";
+    QTest::newRow("Ssid 1 is not completed") << ControlId(Field::Ssid) << "1";
+    QTest::newRow("PttDelay 250ms") << ControlId(Field::PttDelay) << "250ms";
+    QTest::newRow("PttDelay in capitals") << ControlId(Field::PttDelay) << "300MS";
+    QTest::newRow("MapFixLon 99") << ControlId(Field::MapFixLon) << "99";
+    QTest::newRow("MapFixLat -4") << ControlId(Field::MapFixLat) << "-4";
+    QTest::newRow("TransMode in small letters") << ControlId(Field::TransMode) << "smart";
+    QTest::newRow("PortName") << ControlId(Control::PortName) << "com2";
 }
 
 void WindowTest::editableBoxesKeepTypedText()
 {
-    QFETCH(TextField, field);
+    QFETCH(ControlId, field);
     QFETCH(QString, typed);
     ConfigWindow window;
     window.Form_Load();
     QVERIFY(showActive(window));
-    auto *box = qobject_cast<QComboBox *>(window.widget(static_cast<Control>(field)));
+    auto *box = qobject_cast<QComboBox *>(widgetOf(window, field));
     const int items = box->count();
 
     typeInto(box, typed);
-    QCOMPARE(window.text(field), typed);
+    QCOMPARE(textOf(window, field), typed);
     QTest::keyClick(box, Qt::Key_Return);
     QTest::keyClick(box, Qt::Key_Tab);
-    QCOMPARE(window.text(field), typed);
+    QCOMPARE(textOf(window, field), typed);
     QCOMPARE(box->count(), items);
 }
 
@@ -515,49 +520,48 @@ void WindowTest::listOnlyBoxesTakeOnlyItems()
 {
     ConfigWindow window;
     window.Form_Load();
-    window.setText(TextField::DigiPath, QStringLiteral("TEMP1-1"));
-    QCOMPARE(window.text(TextField::DigiPath), QStringLiteral("TEMP1-1"));
-    window.setText(TextField::DigiPath, QStringLiteral("temp1-1"));
-    QCOMPARE(window.text(TextField::DigiPath), QString());
-    window.setText(TextField::Symbol, QStringLiteral("\\"));
-    QCOMPARE(window.text(TextField::Symbol), QStringLiteral("\\"));
-    window.setText(TextField::Symbol, QStringLiteral("x"));
-    QCOMPARE(window.text(TextField::Symbol), QString());
+    window.setText(Field::DigiPath, QStringLiteral("TEMP1-1"));
+    QCOMPARE(window.text(Field::DigiPath), QStringLiteral("TEMP1-1"));
+    window.setText(Field::DigiPath, QStringLiteral("temp1-1"));
+    QCOMPARE(window.text(Field::DigiPath), QString());
+    window.setText(Field::Symbol, QStringLiteral("\\"));
+    QCOMPARE(window.text(Field::Symbol), QStringLiteral("\\"));
+    window.setText(Field::Symbol, QStringLiteral("x"));
+    QCOMPARE(window.text(Field::Symbol), QString());
 
     // An editable box shows an item when the program sets it, so that the arrows go on from
     // there, also over a text typed since.
-    window.setText(TextField::PttDelay, QStringLiteral("480ms"));
+    window.setText(Field::PttDelay, QStringLiteral("480ms"));
     auto *pttDelay = control<QComboBox>(window, "Combo2");
     QCOMPARE(pttDelay->currentIndex(), 4);
     QVERIFY(showActive(window));
     typeInto(pttDelay, QStringLiteral("250ms"));
-    window.setText(TextField::PttDelay, QStringLiteral("480ms"));
-    QCOMPARE(window.text(TextField::PttDelay), QStringLiteral("480ms"));
-    window.setText(TextField::PttDelay, QStringLiteral("250ms"));
-    QCOMPARE(window.text(TextField::PttDelay), QStringLiteral("250ms"));
+    window.setText(Field::PttDelay, QStringLiteral("480ms"));
+    QCOMPARE(window.text(Field::PttDelay), QStringLiteral("480ms"));
+    window.setText(Field::PttDelay, QStringLiteral("250ms"));
+    QCOMPARE(window.text(Field::PttDelay), QStringLiteral("250ms"));
     QCOMPARE(pttDelay->currentIndex(), -1);
 }
 
 void WindowTest::greyCheckBoxes_data()
 {
-    QTest::addColumn<CheckField>("field");
+    QTest::addColumn<Field>("field");
     QTest::addColumn<bool>("bySpace");
 
-    QTest::newRow("DigiEnable clicked") << CheckField::DigiEnable << false;
-    QTest::newRow("SavePower clicked") << CheckField::SavePower << false;
-    QTest::newRow("SavePower by Space") << CheckField::SavePower << true;
-    QTest::newRow("MicE clicked") << CheckField::MicE << false;
+    QTest::newRow("DigiEnable clicked") << Field::DigiEnable << false;
+    QTest::newRow("SavePower clicked") << Field::SavePower << false;
+    QTest::newRow("SavePower by Space") << Field::SavePower << true;
+    QTest::newRow("MicE clicked") << Field::MicE << false;
 }
 
 void WindowTest::greyCheckBoxes()
 {
-    QFETCH(CheckField, field);
+    QFETCH(Field, field);
     QFETCH(bool, bySpace);
     ConfigWindow window;
     window.Form_Load();
     QVERIFY(showActive(window));
-    QWidget *box
-        = window.widget(static_cast<Control>(static_cast<int>(Control::MicE) + int(field)));
+    QWidget *box = window.widget(field);
     const auto userToggles = [&] {
         if (bySpace) {
             box->setFocus();
@@ -568,13 +572,13 @@ void WindowTest::greyCheckBoxes()
         return window.checkValue(field);
     };
 
-    QCOMPARE(userToggles(), int(Checked));
-    QCOMPARE(userToggles(), int(Unchecked));
-    QCOMPARE(userToggles(), int(Checked));
-    window.setCheckValue(field, Grey);
-    QCOMPARE(window.checkValue(field), int(Grey));
-    QCOMPARE(userToggles(), int(Checked));
-    QCOMPARE(userToggles(), int(Unchecked));
+    QCOMPARE(userToggles(), CheckValue::Checked);
+    QCOMPARE(userToggles(), CheckValue::Unchecked);
+    QCOMPARE(userToggles(), CheckValue::Checked);
+    window.setCheckValue(field, CheckValue::Grey);
+    QCOMPARE(window.checkValue(field), CheckValue::Grey);
+    QCOMPARE(userToggles(), CheckValue::Checked);
+    QCOMPARE(userToggles(), CheckValue::Unchecked);
 }
 
 void WindowTest::statusLine()
@@ -602,11 +606,11 @@ void WindowTest::portNames()
 {
     ConfigWindow window;
     window.Form_Load();
-    window.setText(TextField::PortName, QStringLiteral("COM9"));
+    window.setText(Control::PortName, QStringLiteral("COM9"));
     window.appendPortName(QStringLiteral("COM1"), QStringLiteral("/dev/ttyUSB0"));
     window.appendPortName(QStringLiteral("COM2"), QStringLiteral("/dev/ttyS0"));
     QCOMPARE(window.portNames(), QStringList({ "COM1", "COM2" }));
-    QCOMPARE(window.text(TextField::PortName), QStringLiteral("COM9"));
+    QCOMPARE(window.text(Control::PortName), QStringLiteral("COM9"));
     auto *box = control<QComboBox>(window, "CmbCommPort");
     QCOMPARE(box->itemData(1, Qt::ToolTipRole).toString(), QStringLiteral("/dev/ttyS0"));
 }
@@ -629,8 +633,8 @@ void WindowTest::buttonsReport()
     QCOMPARE(write.count(), 1);
     QCOMPARE(exit.count(), 1);
 
-    window.setButtonCaption(Button::ReadConfig, QStringLiteral("Stop"));
-    QCOMPARE(window.buttonCaption(Button::ReadConfig), QStringLiteral("Stop"));
+    window.setButtonCaption(Control::ReadConfig, QStringLiteral("Stop"));
+    QCOMPARE(window.buttonCaption(Control::ReadConfig), QStringLiteral("Stop"));
     QCOMPARE(control<QPushButton>(window, "Command1")->text(), QStringLiteral("Stop"));
 }
 

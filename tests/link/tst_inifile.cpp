@@ -138,7 +138,7 @@ void IniFileTest::write()
     QFile::remove(path);
     if (before != "<missing>")
         putFile(path, before);
-    QVERIFY(WriteINI(section, key, value, path));
+    QVERIFY(WriteINI(section, key, value, path).ok());
     QCOMPARE(fileBytes(path), after);
 }
 
@@ -211,9 +211,11 @@ void IniFileTest::readsWhatItWrote()
     const QString path = m_dir.filePath(QStringLiteral("roundtrip.ini"));
     putFile(path, "junk\r\n[ZIVIver]\r\nPAR5=COM1\r\n");
     QVERIFY(
-        WriteINI(QStringLiteral("ZIVIVER"), QStringLiteral("par5"), QStringLiteral("COM12"), path));
-    QVERIFY(WriteINI(
-        QStringLiteral("ZIVIver"), QStringLiteral("InBuff"), QStringLiteral("2048"), path));
+        WriteINI(QStringLiteral("ZIVIVER"), QStringLiteral("par5"), QStringLiteral("COM12"), path)
+            .ok());
+    QVERIFY(
+        WriteINI(QStringLiteral("ZIVIver"), QStringLiteral("InBuff"), QStringLiteral("2048"), path)
+            .ok());
     QCOMPARE(
         ReadINI(QStringLiteral("ziviver"), QStringLiteral("par5"), path), QStringLiteral("COM12"));
     QCOMPARE(

@@ -1,7 +1,7 @@
-#include "Pty.h"
-#include "SettingsFixture.h"
 #include "link/SerialLink.h"
 #include "link/WaitMs.h"
+#include "tests/support/Pty.h"
+#include "tests/support/SettingsFixture.h"
 
 #include <QSerialPort>
 #include <QSignalSpy>

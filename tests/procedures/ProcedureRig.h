@@ -1,10 +1,12 @@
 #pragma once
 
+#include "app/WindowSession.h"
 #include "editor/ConfigWindow.h"
 #include "link/IniFile.h"
 #include "link/SettingsFile.h"
 #include "procedures/Session.h"
 #include "sim/SimTracker.h"
+#include "tests/support/FactoryCommands.h"
 
 #include <QAbstractButton>
 #include <QFile>
@@ -18,7 +20,8 @@
 struct ProcedureRig {
     std::unique_ptr<ve715::sim::SimTracker> tracker;
     std::unique_ptr<ve715::ConfigWindow> window;
-    std::unique_ptr<ve715::Session> session;
+    std::unique_ptr<ve715::WindowSession> wiring;
+    ve715::Session *session = nullptr;
     int programEnded = 0;
 
     explicit ProcedureRig(ve715::sim::SimOptions options = {})
@@ -29,8 +32,9 @@ struct ProcedureRig {
             ve715::WriteINI(QStringLiteral("Ports"), QStringLiteral("COM1"), tracker->slavePath(),
                 ve715::settingsFilePath());
         window = std::make_unique<ve715::ConfigWindow>();
-        session = std::make_unique<ve715::Session>(*window, [this] { ++programEnded; });
-        window->setText(ve715::TextField::PortName, QStringLiteral("COM1"));
+        wiring = std::make_unique<ve715::WindowSession>(*window, [this] { ++programEnded; });
+        session = &wiring->session();
+        window->setText(ve715::Control::PortName, QStringLiteral("COM1"));
     }
 
     bool ready() const { return tracker->isOpen(); }
@@ -58,36 +62,6 @@ struct ProcedureRig {
     {
         return !session->link().isOpen() && window->isControlEnabled(ve715::Control::ReadConfig)
             && window->isControlEnabled(ve715::Control::WriteConfig)
-            && window->buttonCaption(ve715::Button::ReadConfig) == QLatin1String("Read Config");
+            && window->buttonCaption(ve715::Control::ReadConfig) == QLatin1String("Read Config");
     }
 };
-
-// The commands that the factory values give, in the order Write Config sends them, each
-// with the pause that follows it.
-struct ExpectedCommand {
-    QByteArray bytes;
-    int pauseMs;
-};
-
-inline const QList<ExpectedCommand> &factoryWrite()
-{
-    static const QList<ExpectedCommand> commands = {
-        { "@01NOCALL9", 200 },
-        { "@052", 200 },
-        { "@024", 200 },
-        { "@06>/", 200 },
-        { "@041", 200 },
-        { "@031", 200 },
-        { "@071", 200 },
-        { "@080015", 200 },
-        { QByteArray("@09VE715\0\r\n", 11), 500 },
-        { QByteArray("@10144.640MHz\0\r\n", 16), 500 },
-        { "@120", 200 },
-        { "@131", 200 },
-        { "@140PP", 300 },
-        { "@150", 500 },
-        { "@16144.6400", 200 },
-        { "@171", 200 },
-    };
-    return commands;
-}

@@ -2,9 +2,9 @@
 // session, whose exit ends the process. It drives itself, as told by its argument, answers
 // every question with Yes and prints each question's text. A process that returns from its
 // event loop did not end through the exit procedure and says so by its exit code.
-#include "QuestionAnswerer.h"
+#include "app/WindowSession.h"
 #include "editor/ConfigWindow.h"
-#include "procedures/Session.h"
+#include "tests/support/QuestionAnswerer.h"
 
 #include <QApplication>
 
@@ -19,7 +19,7 @@ int main(int argc, char *argv[])
     const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
 
     ConfigWindow window;
-    Session session(window);
+    WindowSession session(window);
     window.show();
 
     QuestionAnswerer answerer([](QMessageBox *box) {

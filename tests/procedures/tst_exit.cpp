@@ -1,6 +1,6 @@
 #include "ProcedureRig.h"
-#include "QuestionAnswerer.h"
 #include "procedures/StatusTexts.h"
+#include "tests/support/QuestionAnswerer.h"
 
 #include <QProcess>
 #include <QSignalSpy>
@@ -84,7 +84,7 @@ void TestExit::yesDuringAWriteEndsWithoutResumingIt()
     QCOMPARE(received.takeLast(), ExitRequest);
     QCOMPARE(received.takeLast(), ExitRequest);
     for (qsizetype i = 0; i < received.size(); ++i)
-        QCOMPARE(received[i], factoryWrite()[i].bytes);
+        QCOMPARE(received[i], samples::factoryCommands()[i].bytes);
 }
 
 void TestExit::noKeepsTheToolRunning_data()
@@ -135,7 +135,7 @@ void TestExit::noDuringAWriteLetsItFinish()
     rig.click(Control::WriteConfig);
 
     QCOMPARE(answerer.questions.size(), 1);
-    QCOMPARE(rig.commandBytes().size(), factoryWrite().size());
+    QCOMPARE(rig.commandBytes().size(), samples::factoryCommands().size());
     QCOMPARE(rig.window->statusText(), status::WriteSuccessful);
     QVERIFY(rig.idle());
 }
@@ -169,7 +169,7 @@ void TestExit::noSecondProcedureStartsInsideTheExitWaits()
 
     QCOMPARE(answerer.questions.size(), 1);
     QVERIFY(rig.tracker->commands().isEmpty());
-    QCOMPARE(rig.window->text(TextField::Callsign), QStringLiteral("NOCALL"));
+    QCOMPARE(rig.window->text(Field::Callsign), QStringLiteral("NOCALL"));
     QVERIFY(rig.idle());
 }
 

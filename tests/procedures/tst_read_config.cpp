@@ -47,8 +47,8 @@ void TestReadConfig::acknowledgementIsSeenAtTheSecondAttempt()
     QVERIFY(rig.tracker->commands()[1].firstByteMs - rig.tracker->commands()[0].firstByteMs >= 480);
     QCOMPARE(rig.window->statusText(), status::ConnectionSuccessful + status::ReadSuccessfully);
     QCOMPARE(rig.window->versionText(), QStringLiteral("VE715 V2.0"));
-    QCOMPARE(rig.window->text(TextField::Callsign), QStringLiteral("NOCALL"));
-    QCOMPARE(rig.window->text(TextField::Frequency), QStringLiteral("144.6400"));
+    QCOMPARE(rig.window->text(Field::Callsign), QStringLiteral("NOCALL"));
+    QCOMPARE(rig.window->text(Field::Frequency), QStringLiteral("144.6400"));
     QVERIFY(rig.idle());
     QVERIFY(rig.session->receiveState().LineBuffer.isEmpty());
 }
@@ -72,10 +72,10 @@ void TestReadConfig::portNameIsMadeToBeginWithCom()
 
     // The tracker hangs up at the first request, so that the read ends early.
     ProcedureRig rig({ .hangupAfter = 1 });
-    rig.window->setText(TextField::PortName, typed);
+    rig.window->setText(Control::PortName, typed);
     rig.click(Control::ReadConfig);
 
-    QCOMPARE(rig.window->text(TextField::PortName), stored);
+    QCOMPARE(rig.window->text(Control::PortName), stored);
     QCOMPARE(
         ReadINI(QStringLiteral("ZIVIver"), QStringLiteral("par5"), settingsFilePath()), stored);
     QVERIFY(rig.idle());
@@ -107,7 +107,7 @@ void TestReadConfig::stopDuringAnAttemptShowsTheNextAttempt()
     QCOMPARE(rig.window->statusText(), status::attempt(6));
     QVERIFY(!rig.session->link().isOpen());
     QVERIFY(rig.window->isControlEnabled(Control::ReadConfig));
-    QCOMPARE(rig.window->buttonCaption(Button::ReadConfig), QStringLiteral("Read Config"));
+    QCOMPARE(rig.window->buttonCaption(Control::ReadConfig), QStringLiteral("Read Config"));
     QVERIFY(!rig.window->isControlEnabled(Control::WriteConfig));
 }
 
@@ -122,7 +122,7 @@ void TestReadConfig::stopDuringTheDisplayWaitCleansUp()
     QCOMPARE(
         rig.commandBytes(), (QList<QByteArray> { SetupRequest, SetupRequest, DisplayRequest }));
     QCOMPARE(rig.window->statusText(), status::ConnectionSuccessful + status::ReadSuccessfully);
-    QCOMPARE(rig.window->text(TextField::Callsign), QStringLiteral("NOCALL"));
+    QCOMPARE(rig.window->text(Field::Callsign), QStringLiteral("NOCALL"));
     QVERIFY(rig.idle());
 }
 
@@ -156,7 +156,7 @@ void TestReadConfig::acknowledgedButSilentDisplayIsAFailure()
 void TestReadConfig::missingPortLeavesItsReasonAndIdles()
 {
     ProcedureRig rig;
-    rig.window->setText(TextField::PortName, QStringLiteral("COM99"));
+    rig.window->setText(Control::PortName, QStringLiteral("COM99"));
     rig.click(Control::ReadConfig);
 
     QCOMPARE(rig.window->statusText(), QStringLiteral("ComPortCOM99 Open Error , No such port ."));
@@ -172,7 +172,7 @@ void TestReadConfig::pulledCableIsReportedAndIdles()
     QString captionInTheWait;
     QString statusInTheWait;
     QTimer::singleShot(450, rig.window.get(), [&] {
-        captionInTheWait = rig.window->buttonCaption(Button::ReadConfig);
+        captionInTheWait = rig.window->buttonCaption(Control::ReadConfig);
         statusInTheWait = rig.window->statusText();
     });
     rig.click(Control::ReadConfig);

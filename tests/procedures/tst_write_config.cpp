@@ -30,7 +30,7 @@ void TestWriteConfig::factoryValuesReachTheTrackerInOrderAndPaced()
     rig.click(Control::WriteConfig);
 
     const auto &received = rig.tracker->commands();
-    const auto &expected = factoryWrite();
+    const auto &expected = samples::factoryCommands();
     QCOMPARE(received.size(), expected.size());
     for (qsizetype i = 0; i < expected.size(); ++i) {
         QCOMPARE(received[i].bytes, expected[i].bytes);
@@ -47,27 +47,26 @@ void TestWriteConfig::factoryValuesReachTheTrackerInOrderAndPaced()
 
 void TestWriteConfig::checkStopsAfterItsCommands_data()
 {
-    QTest::addColumn<TextField>("field");
+    QTest::addColumn<Field>("field");
     QTest::addColumn<QString>("value");
     QTest::addColumn<int>("commandsSent");
     QTest::addColumn<QString>("reason");
 
     QTest::newRow("DelayTime of two characters")
-        << TextField::DelayTime << "15" << 7 << status::DelayTimeReason;
+        << Field::DelayTime << "15" << 7 << status::DelayTimeReason;
     QTest::newRow("DelayTime not a number")
-        << TextField::DelayTime << "12a4" << 7 << status::DelayTimeReason;
-    QTest::newRow("MapFixLon 46") << TextField::MapFixLon << "46" << 12 << status::MapOffsetReason;
-    QTest::newRow("MapFixLat -46")
-        << TextField::MapFixLat << "-46" << 12 << status::MapOffsetReason;
+        << Field::DelayTime << "12a4" << 7 << status::DelayTimeReason;
+    QTest::newRow("MapFixLon 46") << Field::MapFixLon << "46" << 12 << status::MapOffsetReason;
+    QTest::newRow("MapFixLat -46") << Field::MapFixLat << "-46" << 12 << status::MapOffsetReason;
     QTest::newRow("MapFixLon not a number")
-        << TextField::MapFixLon << "east" << 12 << status::MapOffsetReason;
+        << Field::MapFixLon << "east" << 12 << status::MapOffsetReason;
     QTest::newRow("Frequency of seven characters")
-        << TextField::Frequency << "144.640" << 14 << status::FrequencyReason;
+        << Field::Frequency << "144.640" << 14 << status::FrequencyReason;
 }
 
 void TestWriteConfig::checkStopsAfterItsCommands()
 {
-    QFETCH(TextField, field);
+    QFETCH(Field, field);
     QFETCH(QString, value);
     QFETCH(int, commandsSent);
     QFETCH(QString, reason);
@@ -80,7 +79,7 @@ void TestWriteConfig::checkStopsAfterItsCommands()
 
     QList<QByteArray> expected;
     for (int i = 0; i < commandsSent; ++i)
-        expected.append(factoryWrite()[i].bytes);
+        expected.append(samples::factoryCommands()[i].bytes);
     QCOMPARE(rig.commandBytes(), expected);
     QCOMPARE(rig.window->statusText(), status::WriteError + reason);
     QVERIFY(rig.idle());
@@ -93,7 +92,7 @@ void TestWriteConfig::silentTrackerIsAFailure()
     rig.window->Command0_Click();
     rig.click(Control::WriteConfig);
 
-    QCOMPARE(rig.tracker->commands().size(), factoryWrite().size());
+    QCOMPARE(rig.tracker->commands().size(), samples::factoryCommands().size());
     QCOMPARE(rig.window->statusText(), status::WriteFailure);
     QVERIFY(rig.idle());
 }
@@ -115,11 +114,11 @@ void TestWriteConfig::mapOffsetMinus16TravelsAsExclamationMark()
     ProcedureRig rig;
     QVERIFY(rig.ready());
     rig.window->Command0_Click();
-    rig.window->setText(TextField::MapFixLon, QStringLiteral("-16.0"));
+    rig.window->setText(Field::MapFixLon, QStringLiteral("-16.0"));
     rig.click(Control::WriteConfig);
 
     QVERIFY(rig.commandBytes().contains(QByteArray("@140!P")));
-    QCOMPARE(rig.window->text(TextField::MapFixLon), QStringLiteral("-16"));
+    QCOMPARE(rig.window->text(Field::MapFixLon), QStringLiteral("-16"));
     QCOMPARE(rig.tracker->config().value(14), QByteArray("0!P"));
 }
 
@@ -142,15 +141,15 @@ void TestWriteConfig::missingPortIsReportedThenTheCorrectedOneUsed()
     ProcedureRig rig;
     QVERIFY(rig.ready());
     rig.window->Command0_Click();
-    rig.window->setText(TextField::PortName, QStringLiteral("COM99"));
+    rig.window->setText(Control::PortName, QStringLiteral("COM99"));
     rig.click(Control::WriteConfig);
     QCOMPARE(rig.window->statusText(), status::WriteError + QStringLiteral("COM99 No such port ."));
     QVERIFY(rig.idle());
 
-    rig.window->setText(TextField::PortName, QStringLiteral("COM1"));
+    rig.window->setText(Control::PortName, QStringLiteral("COM1"));
     rig.click(Control::WriteConfig);
     QCOMPARE(rig.window->statusText(), status::WriteSuccessful);
-    QCOMPARE(rig.tracker->commands().size(), factoryWrite().size());
+    QCOMPARE(rig.tracker->commands().size(), samples::factoryCommands().size());
 }
 
 void TestWriteConfig::pulledCableStopsTheWrite()

@@ -43,7 +43,7 @@ void TestNumberReader::readsPlainDecimals()
     QFETCH(QString, text);
     QFETCH(double, number);
 
-    const std::optional<double> read = readNumber(text);
+    const std::optional<double> read = readDecimal(text);
     QVERIFY(read.has_value());
     QCOMPARE(*read, number);
 }
@@ -64,7 +64,7 @@ void TestNumberReader::refusesEverythingElse()
 {
     QFETCH(QString, text);
 
-    QVERIFY(!readNumber(text).has_value());
+    QVERIFY(!readDecimal(text).has_value());
 }
 
 QTEST_APPLESS_MAIN(TestNumberReader)

@@ -1,19 +1,21 @@
-#include "editor/ConfigWindow.h"
+#include "fields/FactoryValues.h"
+#include "fields/FieldRecord.h"
 #include "link/SerialLink.h"
 #include "protocol/Commands.h"
 #include "protocol/ReceiveHandler.h"
 #include "protocol/ReceiveState.h"
-#include "tests/link/Pty.h"
-#include "tests/link/SettingsFixture.h"
-#include "tests/protocol/SampleReplies.h"
+#include "tests/support/FactoryCommands.h"
+#include "tests/support/Pty.h"
+#include "tests/support/SampleReplies.h"
+#include "tests/support/SettingsFixture.h"
 
 #include <QRandomGenerator>
 #include <QTest>
 
 using namespace ve715;
 
-// Commands and replies through a real pseudo-terminal: the bytes that the window's values
-// put on the line, and the window that the tracker's bytes fill, as they arrive in pieces.
+// Commands and replies through a real pseudo-terminal: the bytes that the fields' values put
+// on the line, and the fields that the tracker's bytes fill, as they arrive in pieces.
 class TestProtocolOverPty : public QObject {
     Q_OBJECT
 
@@ -21,11 +23,11 @@ private slots:
     void init();
     void cleanup();
     void commandsLeaveAsFormed();
-    void repliesFillTheWindow();
+    void repliesFillTheFields();
 
 private:
     std::unique_ptr<Pty> m_pty;
-    std::unique_ptr<ConfigWindow> m_window;
+    std::unique_ptr<FieldRecord> m_fields;
     std::unique_ptr<SerialLink> m_link;
 };
 
@@ -33,8 +35,8 @@ void TestProtocolOverPty::init()
 {
     m_pty = std::make_unique<Pty>();
     QVERIFY(m_pty->isValid());
-    m_window = std::make_unique<ConfigWindow>();
-    m_window->Form_Load();
+    m_fields = std::make_unique<FieldRecord>();
+    m_fields->setVersionText(QStringLiteral("VE715 V1.0"));
     m_link = std::make_unique<SerialLink>();
     m_link->setRThreshold(1);
     m_link->setInputMode(SerialLink::InputMode::Binary);
@@ -45,39 +47,47 @@ void TestProtocolOverPty::init()
 void TestProtocolOverPty::cleanup()
 {
     m_link.reset(); // the tool's side first, then the far end
-    m_window.reset();
+    m_fields.reset();
     m_pty.reset();
 }
 
 void TestProtocolOverPty::commandsLeaveAsFormed()
 {
-    m_window->Command0_Click();
-    m_window->setText(TextField::StatusText, QStringLiteral("Gr\u00FC\u00DFe @"));
-    m_window->setText(TextField::MapFixLon, "-16");
-    m_window->setCheckValue(CheckField::VirtualGps, Checked);
+    loadFactoryValues(*m_fields);
+    m_fields->setText(Field::StatusText, QStringLiteral("Gr\u00FC\u00DFe @"));
+    m_fields->setText(Field::MapFixLon, "-16");
+    m_fields->setCheckValue(Field::VirtualGps, CheckValue::Checked);
 
-    for (int field : {1, 5, 2, 6, 4, 3, 7, 8, 9, 10, 12, 13, 14, 15, 16, 17}) {
-        const FieldCommand command = formFieldCommand(field, *m_window);
+    // The factory commands, but for the three fields changed above.
+    const QMap<int, QByteArray> changed = {
+        { 9,
+            QByteArrayLiteral("@09Gr\xFC\xDF"
+                              "e @\0\r\n") },
+        { 14, "@140!P" },
+        { 15, QByteArrayLiteral("@151!3035.00N/11417.00ErPHG1010\0\r\n") },
+    };
+    QByteArray expected;
+    for (const samples::FactoryCommand &factory : samples::factoryCommands()) {
+        const FieldCommand command = formFieldCommand(factory.fieldNumber, *m_fields);
         QCOMPARE(command.outcome, FieldCommand::Outcome::Formed);
         m_link->send(command.bytes);
+        expected += changed.value(factory.fieldNumber, factory.bytes);
     }
-    const QByteArray expected = QByteArrayLiteral(
-        "@01NOCALL9" "@052" "@024" "@06>/" "@041" "@031" "@071" "@080015"
-        "@09Gr\xFC\xDF" "e @\0\r\n" "@10144.640MHz\0\r\n" "@120" "@131" "@140!P"
-        "@151!3035.00N/11417.00ErPHG1010\0\r\n" "@16144.6400" "@171");
     QByteArray sent;
     QTRY_COMPARE((sent += m_pty->readSent()), expected);
 }
 
-void TestProtocolOverPty::repliesFillTheWindow()
+void TestProtocolOverPty::repliesFillTheFields()
 {
     ReceiveState state;
-    ReceiveHandler handler(*m_window, state);
+    ReceiveHandler handler(*m_fields, state);
     const QObject connection; // ends the connection before the handler goes
     connect(m_link.get(), &SerialLink::received, &connection,
-            [&] { handler.MSComm1_OnComm(m_link->takeReceived()); });
+        [&] { handler.MSComm1_OnComm(m_link->takeReceived()); });
 
-    const QByteArray stream = samples::DisplayAnswer + "09 Gr\xFC\xDF" "e\r\n14 1!}\r\nOK";
+    const QByteArray stream = samples::DisplayAnswer
+        + "09 Gr\xFC\xDF"
+          "e\r\n14 1!}\r\nOK";
     QRandomGenerator random(9600);
     for (qsizetype at = 0; at < stream.size();) {
         const qsizetype length = random.bounded(1, 24);
@@ -87,20 +97,20 @@ void TestProtocolOverPty::repliesFillTheWindow()
     }
     QTRY_COMPARE(state.WriteAck, quint8(1));
 
-    QCOMPARE(m_window->versionText(), QString("VE715 V1.3"));
-    QCOMPARE(m_window->text(TextField::Callsign), QString("NOCALL"));
-    QCOMPARE(m_window->text(TextField::Ssid), QString("9"));
-    QCOMPARE(m_window->text(TextField::PttDelay), QString("300ms"));
-    QCOMPARE(m_window->text(TextField::DigiPath), QString("WIDE1-1 WIDE2-1"));
-    QCOMPARE(m_window->outputMode(), OutputMode::KissOut);
-    QCOMPARE(m_window->text(TextField::StatusText), QStringLiteral("Gr\u00FC\u00DFe"));
-    QCOMPARE(m_window->checkValue(CheckField::MapFix), int(Checked));
-    QCOMPARE(m_window->text(TextField::MapFixLon), QString("-16"));
-    QCOMPARE(m_window->text(TextField::MapFixLat), QString("45"));
-    QCOMPARE(m_window->text(TextField::Frequency), QString("144.6400"));
-    QCOMPARE(m_window->checkValue(CheckField::Beep), int(Checked));
+    QCOMPARE(m_fields->versionText(), QString("VE715 V1.3"));
+    QCOMPARE(m_fields->text(Field::Callsign), QString("NOCALL"));
+    QCOMPARE(m_fields->text(Field::Ssid), QString("9"));
+    QCOMPARE(m_fields->text(Field::PttDelay), QString("300ms"));
+    QCOMPARE(m_fields->text(Field::DigiPath), QString("WIDE1-1 WIDE2-1"));
+    QCOMPARE(m_fields->outputMode(), OutputMode::KissOut);
+    QCOMPARE(m_fields->text(Field::StatusText), QStringLiteral("Gr\u00FC\u00DFe"));
+    QCOMPARE(m_fields->checkValue(Field::MapFix), CheckValue::Checked);
+    QCOMPARE(m_fields->text(Field::MapFixLon), QString("-16"));
+    QCOMPARE(m_fields->text(Field::MapFixLat), QString("45"));
+    QCOMPARE(m_fields->text(Field::Frequency), QString("144.6400"));
+    QCOMPARE(m_fields->checkValue(Field::Beep), CheckValue::Checked);
     QVERIFY(state.LineBuffer.isEmpty());
 }
 
-QTEST_MAIN(TestProtocolOverPty)
+QTEST_GUILESS_MAIN(TestProtocolOverPty)
 #include "tst_pty.moc"

@@ -27,6 +27,9 @@ class TestSimProgram : public QObject {
 private slots:
     void printsItsDeviceLinksItAndLogs();
     void endsWhenItHangsUp();
+    void printsItsOwnVersion();
+    void showsTheTrackerVersionItIsGiven();
+    void acknowledgesNoMoreFieldCommandsThanAllowed();
     void refusesABadCommandLine_data();
     void refusesABadCommandLine();
 };
@@ -74,6 +77,53 @@ void TestSimProgram::endsWhenItHangsUp()
     QVERIFY(!QFileInfo(link).isSymLink());
 }
 
+void TestSimProgram::printsItsOwnVersion()
+{
+    QProcess simulator;
+    simulator.start(VE715_SIM_PROGRAM, { "--version" });
+    QVERIFY(simulator.waitForFinished());
+    QCOMPARE(simulator.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(simulator.exitCode(), 0);
+    QCOMPARE(simulator.readAllStandardOutput(), QByteArray("ve715-sim " VE715_VERSION "\n"));
+    QCOMPARE(simulator.readAllStandardError(), QByteArray());
+}
+
+void TestSimProgram::showsTheTrackerVersionItIsGiven()
+{
+    QProcess simulator;
+    const QString device = startSimulator(simulator, { "--tracker-version", "AVRT T V2" });
+    QVERIFY(device.startsWith("/dev/"));
+    PtyPeer peer;
+    QVERIFY(peer.open(device));
+    peer.send("@DISP");
+    QTRY_VERIFY(peer.received().endsWith("17:1\r\n"));
+    QVERIFY2(
+        peer.received().startsWith("00:AVRT T V2\r\n01:NOCALL9\r\n"), peer.received().constData());
+    simulator.terminate();
+    QVERIFY(simulator.waitForFinished());
+}
+
+void TestSimProgram::acknowledgesNoMoreFieldCommandsThanAllowed()
+{
+    QProcess simulator;
+    const QString device = startSimulator(simulator, { "--ok-limit", "1", "--log" });
+    QVERIFY(device.startsWith("/dev/"));
+    PtyPeer peer;
+    QVERIFY(peer.open(device));
+    peer.send("@031");
+    QTRY_COMPARE(peer.received(), QByteArray("OK\r\n"));
+    peer.send("@040");
+    // The log says when the command has been taken, so that the next one stands apart.
+    QByteArray log;
+    QTRY_VERIFY((log += simulator.readAllStandardOutput()).contains("rx  \"@040\""));
+    peer.send("@DISP");
+    QTRY_VERIFY(peer.received().endsWith("17:1\r\n"));
+    QVERIFY2(peer.received().startsWith("OK\r\n00:VE715 V1.3\r\n"), peer.received().constData());
+    QVERIFY2(peer.received().contains("\r\n04:0\r\n"), peer.received().constData());
+    simulator.terminate();
+    QVERIFY(simulator.waitForFinished());
+}
+
 void TestSimProgram::refusesABadCommandLine_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -85,7 +135,11 @@ void TestSimProgram::refusesABadCommandLine_data()
     QTest::newRow("ack-from 0") << QStringList { "--ack-from", "0" } << 2;
     QTest::newRow("garbage not a number") << QStringList { "--garbage", "many" } << 2;
     QTest::newRow("negative hang-up") << QStringList { "--hangup-after", "-1" } << 2;
+    QTest::newRow("negative OK limit") << QStringList { "--ok-limit", "-1" } << 2;
     QTest::newRow("unknown option") << QStringList { "--bogus" } << 2;
+    QTest::newRow("tracker version without text") << QStringList { "--tracker-version" } << 2;
+    // Before --tracker-version, --version took the text: such a call must not pass silently.
+    QTest::newRow("version with a text") << QStringList { "--version", "V2" } << 2;
     QTest::newRow("stray argument") << QStringList { "extra" } << 2;
 }
 

@@ -169,6 +169,16 @@ void TestSimTracker::exchange_data()
         << options([](SimOptions &o) { o.noOk = true; })
         << QByteArrayList { "@SETUP", "@032", "@DISP" }
         << QByteArrayList { "@SETUP", "@032", "@DISP" } << setupOk + display({ { "03", "2" } });
+    // Only field commands count; the later ones are applied all the same.
+    QTest::newRow("OK to the first two field commands only")
+        << options([](SimOptions &o) { o.okLimit = 2; })
+        << QByteArrayList { "@033", "@DISP", "@040", "@055", "@SETUP", "@170", "@DISP" }
+        << QByteArrayList { "@033", "@DISP", "@040", "@055", "@SETUP", "@170", "@DISP" }
+        << ok + display({ { "03", "3" } }) + ok + setupOk
+            + display({ { "03", "3" }, { "04", "0" }, { "05", "5" }, { "17", "0" } });
+    QTest::newRow("OK limit 0") << options([](SimOptions &o) { o.okLimit = 0; })
+                                << QByteArrayList { "@033", "@DISP" }
+                                << QByteArrayList { "@033", "@DISP" } << display({ { "03", "3" } });
     QTest::newRow("acknowledges from the third setup request")
         << options([](SimOptions &o) { o.ackFrom = 3; })
         << QByteArrayList { "@SETUP", "@SETUP", "@SETUP", "@SETUP" }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "link/FailureTexts.h"
+#include "procedures/SettingFault.h"
 
 #include <QString>
 
@@ -8,7 +8,7 @@
 
 namespace ve715 {
 
-class ConfigWindow;
+class ProcedureView;
 class SerialLink;
 
 // The values START takes from the settings file; the defaults are those that the Read Config
@@ -30,11 +30,11 @@ std::optional<SettingFault> readPortNumber(const QString &portText, quint16 &por
 void configureLink(SerialLink &link, const StartConfiguration &configuration);
 
 // Configures the link from par0, par5, InBuff and OutBuff of the settings file, opens it, shows
-// "ComPort" with par5 and " is Open , Connecting....." on StatusLine, waits 200 ms and drops the
-// received bytes still waiting. When a setting does not read as a number in the range of its
+// "ComPort" with par5 and " is Open , Connecting....." on the status line, waits 200 ms and drops
+// the received bytes still waiting. When a setting does not read as a number in the range of its
 // item, or the port does not open, the link stays closed and keeps its configuration, and
-// StatusLine says which port failed and why. A link that is open already (START run from
+// the status line says which port failed and why. A link that is open already (START run from
 // inside another procedure's wait) is left as it is. Returns whether the link is open at the end.
-bool START(ConfigWindow &window, SerialLink &link);
+bool START(ProcedureView &view, SerialLink &link);
 
 } // namespace ve715

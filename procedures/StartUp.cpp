@@ -1,8 +1,8 @@
-#include "link/StartUp.h"
+#include "procedures/StartUp.h"
 
-#include "editor/ConfigWindow.h"
 #include "link/SerialLink.h"
 #include "link/SettingsFile.h"
+#include "procedures/ProcedureView.h"
 
 namespace ve715 {
 
@@ -11,14 +11,14 @@ QString savedPortName()
     return readSetting(QStringLiteral("par5"));
 }
 
-void probePorts(ConfigWindow &window, SerialLink &link)
+void probePorts(ProcedureView &view, SerialLink &link)
 {
     constexpr quint16 LastProbedPort = 16;
     for (quint16 port = 1; port <= LastProbedPort; ++port) {
         link.setCommPort(port);
         if (!link.open())
             continue;
-        window.appendPortName(link.portName(), link.lastDevice());
+        view.addPortName(link.portName(), link.lastDevice());
         link.close();
     }
 }

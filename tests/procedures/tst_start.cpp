@@ -1,11 +1,10 @@
-#include "Pty.h"
-#include "SettingsFixture.h"
-#include "editor/ConfigWindow.h"
 #include "link/SerialLink.h"
-#include "link/Start.h"
-#include "link/StartUp.h"
+#include "procedures/Start.h"
+#include "procedures/StartUp.h"
+#include "tests/support/MemoryView.h"
+#include "tests/support/Pty.h"
+#include "tests/support/SettingsFixture.h"
 
-#include <QComboBox>
 #include <QSerialPort>
 #include <QTest>
 #include <QTimer>
@@ -87,10 +86,10 @@ void StartTest::configuresAndOpensFromTheSettingsFile()
     Pty pty;
     QVERIFY(pty.isValid());
     QVERIFY(putSettingsFile(settings + "[Ports]\r\n" + portLine(port, pty.slavePath())));
-    ConfigWindow window;
+    MemoryView view;
     SerialLink link;
 
-    QVERIFY(START(window, link));
+    QVERIFY(START(view, link));
     QVERIFY(link.isOpen());
     QCOMPARE(link.commPort(), quint16(port));
     QCOMPARE(link.settings(), QStringLiteral("9600,n,8,1"));
@@ -104,7 +103,7 @@ void StartTest::configuresAndOpensFromTheSettingsFile()
     QCOMPARE(bool(line.c_cflag & CRTSCTS), rtsCts);
     const QString par5
         = QString::fromLatin1(settings.mid(settings.indexOf("par5=") + 5).split('\r').first());
-    QCOMPARE(window.statusText(),
+    QCOMPARE(view.statusText(),
         QStringLiteral("ComPort") + par5 + QStringLiteral(" is Open , Connecting....."));
     link.close();
 }
@@ -167,12 +166,12 @@ void StartTest::failuresLeaveTheLinkClosed()
     QVERIFY(otherProgram.open(QIODevice::ReadWrite));
     QVERIFY(putSettingsFile(settings + "[Ports]\r\n" + portLine(3, pty.slavePath())
         + portLine(5, "/dev/null") + portLine(9, "/nonexistent/tty")));
-    ConfigWindow window;
+    MemoryView view;
     SerialLink link;
 
-    QVERIFY(!START(window, link));
+    QVERIFY(!START(view, link));
     QVERIFY(!link.isOpen());
-    QCOMPARE(window.statusText(), "ComPort" + port + " Open Error , " + reason);
+    QCOMPARE(view.statusText(), "ComPort" + port + " Open Error , " + reason);
     // Configured only when the settings could be read.
     const bool unread = reason.startsWith(u"Setting") || reason.startsWith(u"No port settings");
     QCOMPARE(link.rThreshold(), unread ? 0 : 1);
@@ -183,7 +182,7 @@ void StartTest::handlesEarlyBytesAndDropsTheRest()
 {
     Pty pty;
     QVERIFY(putCom1Settings(pty));
-    ConfigWindow window;
+    MemoryView view;
     SerialLink link;
     // The receive handler takes what the first notification brings and leaves the rest waiting.
     QByteArray handled;
@@ -194,7 +193,7 @@ void StartTest::handlesEarlyBytesAndDropsTheRest()
     QTimer::singleShot(100, this, [&] { pty.write("SE\r\n"); });
     QTimer::singleShot(150, this, [&] { pty.write("late"); });
 
-    QVERIFY(START(window, link));
+    QVERIFY(START(view, link));
     QCOMPARE(handled, QByteArray("SE\r\n"));
     QVERIFY(link.takeReceived().isEmpty());
     pty.write("next");
@@ -216,7 +215,7 @@ void StartTest::closedDuringTheWait()
     QFETCH(QString, status);
     Pty pty;
     QVERIFY(putCom1Settings(pty));
-    ConfigWindow window;
+    MemoryView view;
     SerialLink link;
     QTimer::singleShot(100, this, [&] {
         if (stopClick)
@@ -224,27 +223,27 @@ void StartTest::closedDuringTheWait()
         else
             pty.closeMaster();
     });
-    QVERIFY(!START(window, link));
+    QVERIFY(!START(view, link));
     QVERIFY(!link.isOpen());
-    QCOMPARE(window.statusText(), status);
+    QCOMPARE(view.statusText(), status);
 }
 
 void StartTest::leavesAnOpenLinkAsItIs()
 {
     Pty pty;
     QVERIFY(putSettingsFile("[Ports]\r\n" + portLine(1, pty.slavePath())));
-    ConfigWindow window;
+    MemoryView view;
     SerialLink link;
     QVERIFY(link.open()); // the initial configuration, as Write Config uses it
-    window.setStatusText(QStringLiteral("Writing"));
+    view.setStatusText(QStringLiteral("Writing"));
     QVERIFY(
         putSettingsFile(readConfigSettings("COM2") + "[Ports]\r\n" + portLine(1, pty.slavePath())));
 
-    QVERIFY(START(window, link));
+    QVERIFY(START(view, link));
     QVERIFY(link.isOpen());
     QCOMPARE(link.commPort(), quint16(1));
     QCOMPARE(link.rThreshold(), 0);
-    QCOMPARE(window.statusText(), QStringLiteral("Writing"));
+    QCOMPARE(view.statusText(), QStringLiteral("Writing"));
 }
 
 void StartTest::configureLinkWithoutTheSettingsFile()
@@ -272,15 +271,13 @@ void StartTest::probeListsThePortsThatOpen()
     for (int n = 4; n <= 16; ++n)
         ports += portLine(n, QStringLiteral("/nonexistent/tty%1").arg(n));
     QVERIFY(putSettingsFile(readConfigSettings("COM5") + ports));
-    ConfigWindow window;
+    MemoryView view;
     SerialLink link;
 
-    probePorts(window, link);
-    QCOMPARE(window.portNames(), (QStringList { "COM1", "COM3" }));
-    const auto *list = window.findChild<QComboBox *>(QStringLiteral("CmbCommPort"));
-    QVERIFY(list);
-    QCOMPARE(list->itemData(0, Qt::ToolTipRole).toString(), com1.slavePath());
-    QCOMPARE(list->itemData(1, Qt::ToolTipRole).toString(), com3.slavePath());
+    probePorts(view, link);
+    QCOMPARE(view.portList,
+        (QList<std::pair<QString, QString>> {
+            { "COM1", com1.slavePath() }, { "COM3", com3.slavePath() } }));
     QVERIFY(!link.isOpen());
     QCOMPARE(link.commPort(), quint16(16));
     QCOMPARE(link.rThreshold(), 0); // the rest of the configuration is the initial one
@@ -293,12 +290,12 @@ void StartTest::probeWithoutPortsListsNothing()
     for (int n = 1; n <= 16; ++n)
         ports += portLine(n, QStringLiteral("/nonexistent/tty%1").arg(n));
     QVERIFY(putSettingsFile(ports));
-    ConfigWindow window;
-    const QString statusBefore = window.statusText();
+    MemoryView view;
+    const QString statusBefore = view.statusText();
     SerialLink link;
-    probePorts(window, link);
-    QVERIFY(window.portNames().isEmpty());
-    QCOMPARE(window.statusText(), statusBefore);
+    probePorts(view, link);
+    QVERIFY(view.portList.isEmpty());
+    QCOMPARE(view.statusText(), statusBefore);
     QCOMPARE(link.commPort(), quint16(16));
 }
 

@@ -1,7 +1,8 @@
-#include "AppIcon.h"
-#include "CommandLine.h"
+#include "app/AppIcon.h"
+#include "app/CommandLine.h"
+#include "app/WindowSession.h"
 #include "editor/ConfigWindow.h"
-#include "procedures/Session.h"
+#include "editor/ControlTable.h"
 
 #include <QApplication>
 
@@ -13,12 +14,12 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ve715-config"));
     // The title of the exit question; the same as the window's, so it is not repeated there.
-    QApplication::setApplicationDisplayName(QStringLiteral("Duvidav VE715 APRS Tracker"));
+    QApplication::setApplicationDisplayName(ve715::form::TitleText);
     QApplication::setApplicationVersion(QStringLiteral(VE715_VERSION));
     QApplication::setWindowIcon(ve715::applicationIcon());
 
     ve715::ConfigWindow window;
-    ve715::Session session(window);
+    ve715::WindowSession session(window);
     window.show();
     return QApplication::exec();
 }

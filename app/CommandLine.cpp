@@ -1,4 +1,4 @@
-#include "CommandLine.h"
+#include "app/CommandLine.h"
 
 #include "app/cli/CommandRegistry.h"
 #include "app/cli/ExitCodes.h"

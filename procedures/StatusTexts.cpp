@@ -1,8 +1,24 @@
-#include "link/FailureTexts.h"
+#include "procedures/StatusTexts.h"
 
-namespace ve715 {
+#include "link/SerialLink.h"
 
-// Every failure text of the link is here, in the style of the tool's status texts.
+namespace ve715::status {
+
+QString portOpen(const QString &portText)
+{
+    return QStringLiteral("ComPort") + portText + QStringLiteral(" is Open , Connecting.....");
+}
+
+QString startFailure(const QString &portText, const QString &reason)
+{
+    return QStringLiteral("ComPort") + portText + QStringLiteral(" Open Error , ") + reason;
+}
+
+QString linkLost(const SerialLink &link)
+{
+    return QStringLiteral("ComPort") + link.portName() + QStringLiteral(" Error , ")
+        + linkFailureReason(link);
+}
 
 QString linkFailureReason(const SerialLink &link)
 {
@@ -48,15 +64,9 @@ QString settingFailureReason(SettingFault fault, const QString &key)
     return {};
 }
 
-QString linkLostText(const SerialLink &link)
+QString noPortNumberReason(const QString &portName)
 {
-    return QStringLiteral("ComPort") + link.portName() + QStringLiteral(" Error , ")
-        + linkFailureReason(link);
+    return portName + QStringLiteral(" has no port number .");
 }
 
-QString startFailureText(const QString &portText, const QString &reason)
-{
-    return QStringLiteral("ComPort") + portText + QStringLiteral(" Open Error , ") + reason;
-}
-
-} // namespace ve715
+} // namespace ve715::status

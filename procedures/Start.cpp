@@ -1,10 +1,10 @@
-#include "link/Start.h"
+#include "procedures/Start.h"
 
-#include "editor/ConfigWindow.h"
-#include "link/FailureTexts.h"
 #include "link/SerialLink.h"
 #include "link/SettingsFile.h"
 #include "link/WaitMs.h"
+#include "procedures/ProcedureView.h"
+#include "procedures/StatusTexts.h"
 
 #include <QRegularExpression>
 
@@ -16,7 +16,7 @@ namespace {
 
 // Reads the text strictly as a whole number of type T: an optional sign and decimal digits,
 // nothing else, within the range of T. Returns what is wrong with it, if anything.
-template <typename T> std::optional<SettingFault> readNumber(const QString &text, T &number)
+template <typename T> std::optional<SettingFault> readWholeNumber(const QString &text, T &number)
 {
     static const QRegularExpression wholeNumber(QStringLiteral("^[+-]?[0-9]+$"));
     if (!wholeNumber.match(text).hasMatch())
@@ -36,21 +36,21 @@ std::optional<QString> readConfiguration(const QString &portText, StartConfigura
     // Before the first Read Config there is nothing to read; say so rather than blame a key.
     const QString par0 = QStringLiteral("par0");
     if (portText.isEmpty() && readSetting(par0).isEmpty())
-        return settingsMissingReason();
-    if (const auto fault = readNumber(readSetting(par0), configuration.handshaking))
-        return settingFailureReason(*fault, par0);
+        return status::settingsMissingReason();
+    if (const auto fault = readWholeNumber(readSetting(par0), configuration.handshaking))
+        return status::settingFailureReason(*fault, par0);
     if (!SerialLink::acceptsHandshaking(configuration.handshaking))
-        return settingFailureReason(SettingFault::NotAccepted, par0);
+        return status::settingFailureReason(SettingFault::NotAccepted, par0);
 
     if (const auto fault = readPortNumber(portText, configuration.commPort)) {
-        return settingFailureReason(*fault, QStringLiteral("par5"));
+        return status::settingFailureReason(*fault, QStringLiteral("par5"));
     }
 
     for (const auto &[key, size] :
         { std::pair { QStringLiteral("InBuff"), &configuration.inBufferSize },
             std::pair { QStringLiteral("OutBuff"), &configuration.outBufferSize } }) {
-        if (const auto fault = readNumber(readSetting(key), *size))
-            return settingFailureReason(*fault, key);
+        if (const auto fault = readWholeNumber(readSetting(key), *size))
+            return status::settingFailureReason(*fault, key);
     }
     return std::nullopt;
 }
@@ -60,7 +60,7 @@ std::optional<QString> readConfiguration(const QString &portText, StartConfigura
 std::optional<SettingFault> readPortNumber(const QString &portText, quint16 &port)
 {
     // The first three characters, normally "COM", are skipped unread.
-    if (const auto fault = readNumber(portText.mid(3), port))
+    if (const auto fault = readWholeNumber(portText.mid(3), port))
         return *fault == SettingFault::NotWholeNumber ? SettingFault::NoPortNumber : *fault;
     return std::nullopt;
 }
@@ -76,7 +76,7 @@ void configureLink(SerialLink &link, const StartConfiguration &configuration)
     link.setOutBufferSize(configuration.outBufferSize);
 }
 
-bool START(ConfigWindow &window, SerialLink &link)
+bool START(ProcedureView &view, SerialLink &link)
 {
     // An open link belongs to the procedure inside whose wait this runs; it refuses a new
     // configuration and a second open.
@@ -86,23 +86,22 @@ bool START(ConfigWindow &window, SerialLink &link)
     const QString portText = readSetting(QStringLiteral("par5"));
     StartConfiguration configuration;
     if (const std::optional<QString> fault = readConfiguration(portText, configuration)) {
-        window.setStatusText(startFailureText(portText, *fault));
+        view.setStatusText(status::startFailure(portText, *fault));
         return false;
     }
     configureLink(link, configuration);
     link.setConfiguredByStart();
     if (!link.open()) {
-        window.setStatusText(startFailureText(portText, linkFailureReason(link)));
+        view.setStatusText(status::startFailure(portText, status::linkFailureReason(link)));
         return false;
     }
 
-    window.setStatusText(QStringLiteral("ComPort") + readSetting(QStringLiteral("par5"))
-        + QStringLiteral(" is Open , Connecting....."));
+    view.setStatusText(status::portOpen(readSetting(QStringLiteral("par5"))));
     WaitMs(200);
     if (!link.isOpen()) {
         // Closed by a stop click, or the device went away.
         if (link.lastError() == LinkError::Lost)
-            window.setStatusText(linkLostText(link));
+            view.setStatusText(status::linkLost(link));
         return false;
     }
     link.discardReceived();

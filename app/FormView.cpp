@@ -1,0 +1,77 @@
+#include "app/FormView.h"
+
+#include "editor/ConfigWindow.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace ve715 {
+
+namespace {
+
+Control controlOf(ProcedureButton button)
+{
+    return button == ProcedureButton::ReadConfig ? Control::ReadConfig : Control::WriteConfig;
+}
+
+} // namespace
+
+QString FormView::statusText() const
+{
+    return m_window.statusText();
+}
+
+void FormView::setStatusText(const QString &text)
+{
+    m_window.setStatusText(text);
+}
+
+void FormView::appendStatusText(const QString &text)
+{
+    m_window.appendStatusText(text);
+}
+
+QString FormView::portName() const
+{
+    return m_window.text(Control::PortName);
+}
+
+void FormView::setPortName(const QString &name)
+{
+    m_window.setText(Control::PortName, name);
+}
+
+void FormView::addPortName(const QString &name, const QString &device)
+{
+    m_window.appendPortName(name, device);
+}
+
+QString FormView::buttonCaption(ProcedureButton button) const
+{
+    return m_window.buttonCaption(controlOf(button));
+}
+
+void FormView::setButtonCaption(ProcedureButton button, const QString &caption)
+{
+    m_window.setButtonCaption(controlOf(button), caption);
+}
+
+bool FormView::isButtonEnabled(ProcedureButton button) const
+{
+    return m_window.isControlEnabled(controlOf(button));
+}
+
+void FormView::setButtonEnabled(ProcedureButton button, bool enabled)
+{
+    m_window.setControlEnabled(controlOf(button), enabled);
+}
+
+bool FormView::askYesNo(const QString &question)
+{
+    QMessageBox box(QMessageBox::Question, QApplication::applicationDisplayName(), question,
+        QMessageBox::Yes | QMessageBox::No, &m_window);
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
+} // namespace ve715

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QLatin1StringView>
+#include <Qt>
+
+#include <span>
+
+// What each control of the window is and says: its kind, its caption and the name under which
+// a screen reader announces it. With the layout table (Layout.h), which says where each
+// sits, it is all the builder needs; together they are the editor's one table of texts.
+namespace ve715::form {
+
+enum class Kind {
+    Background,   // the bare background, which reports pointer movement
+    Frame,        // a titled group box
+    Label,        // a caption, or a text the program sets
+    StatusLine,   // the label that shows the procedures' status texts
+    HoverLabel,   // the brand label at the foot of the window
+    TextBox,      // a one-line text box with its typing limit
+    EditableList, // a combo box whose text may be anything
+    FixedList,    // a combo box that holds one of its items
+    CheckBox,     // unchecked or checked
+    GreyCheckBox, // unchecked, checked or grey
+    Option,       // one of the OutputMode buttons
+    Button,       // a push button
+};
+
+struct ControlSpec {
+    const char *name; // the control's object name, as the layout table knows it
+    Kind kind;
+    QLatin1StringView caption = {}; // a frame's title, a label's text, a button's caption
+    // The name a screen reader announces; for labels their description, since a label's
+    // accessible name would hide its text. Buttons and options are announced by caption.
+    QLatin1StringView role = {};
+    Qt::Alignment alignment = {}; // of a label's or a text box's text, when not the default
+    int typingLimit = 0;          // of a text box that holds no field (a field's is in fields/)
+};
+
+// Every control, in no particular order: the layout table gives the order of creation.
+std::span<const ControlSpec> controlTable();
+// nullptr for a name the table does not hold.
+const ControlSpec *controlSpec(QLatin1StringView name);
+
+// The window's other texts.
+inline constexpr QLatin1StringView TitleText { "Duvidav VE715 APRS Tracker" };
+inline constexpr QLatin1StringView DefaultsLoadedText { "Default Load Successed" };
+inline constexpr QLatin1StringView CtcssText { "----" }; // the box the tool never uses
+
+} // namespace ve715::form

@@ -1,0 +1,196 @@
+#include "editor/FormBuilder.h"
+
+#include "editor/BackgroundArea.h"
+#include "editor/ControlTable.h"
+#include "editor/GreyCheckBox.h"
+#include "editor/HoverLabel.h"
+#include "editor/Layout.h"
+#include "editor/Look.h"
+#include "editor/OptionButton.h"
+#include "editor/TypingLimit.h"
+#include "fields/FieldTable.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace ve715::form {
+
+namespace {
+
+// The order in which Tab moves through the controls.
+constexpr const char *TabOrder[] = {
+    "Check5",
+    "Combo6",
+    "Check4",
+    "Combo3",
+    "Text10",
+    "Option2(1)",
+    "Option2(0)",
+    "CmbCommPort",
+    "Command2",
+    "Command1",
+    "Command0",
+    "Check2",
+    "Combo5",
+    "Combo7",
+    "Check1",
+    "Combo2",
+    "Text4",
+    "Text1",
+    "Text7",
+    "Text6",
+    "Combo1",
+    "Combo4",
+    "Command3",
+    "Check6",
+    "Text2",
+    "Option2(2)",
+    "Check3",
+    "Text3",
+    "Text5",
+};
+
+int typingLimitOf(const ControlSpec &spec)
+{
+    for (const FieldInfo &info : fieldTable()) {
+        if (info.control == QLatin1StringView(spec.name))
+            return info.typingLimit;
+    }
+    return spec.typingLimit;
+}
+
+QLabel *makeLabel(QLabel *label, const ControlSpec &spec)
+{
+    // Texts from the tracker are shown as they are, never read as markup.
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(spec.alignment ? spec.alignment : Qt::AlignLeft | Qt::AlignTop);
+    label->setAccessibleDescription(spec.role);
+    return label;
+}
+
+QLineEdit *makeTextBox(QWidget *container, const ControlSpec &spec)
+{
+    auto *box = new QLineEdit(container);
+    new TypingLimit(typingLimitOf(spec), box);
+    if (spec.alignment)
+        box->setAlignment(spec.alignment);
+    look::keepSystemColours(box);
+    return box;
+}
+
+QComboBox *makeComboBox(QWidget *container, const ControlSpec &spec)
+{
+    auto *box = new QComboBox(container);
+    if (spec.kind == Kind::EditableList) {
+        box->setEditable(true);
+        // Typed text stays exactly as typed: no completion, no insertion into the list, and
+        // leaving the box never turns the typed text into a pick of the matching item.
+        box->setInsertPolicy(QComboBox::NoInsert);
+        box->setCompleter(nullptr);
+        QObject::disconnect(box->lineEdit(), SIGNAL(editingFinished()), box, nullptr);
+    }
+    look::keepSystemColours(box);
+    return box;
+}
+
+QWidget *makeControl(QWidget *container, const ControlSpec &spec, QButtonGroup *outputGroup)
+{
+    switch (spec.kind) {
+    case Kind::Background:
+        return new BackgroundArea(container);
+    case Kind::Frame:
+        return new QGroupBox(spec.caption, container);
+    case Kind::Label:
+        return makeLabel(new QLabel(spec.caption, container), spec);
+    case Kind::StatusLine: {
+        QLabel *label = makeLabel(new QLabel(container), spec);
+        label->setWordWrap(true);
+        look::fillBackground(label, look::ButtonFace);
+        return label;
+    }
+    case Kind::HoverLabel: {
+        QLabel *label = makeLabel(new HoverLabel(spec.caption, container), spec);
+        label->setFont(look::hoverFont());
+        return label;
+    }
+    case Kind::TextBox:
+        return makeTextBox(container, spec);
+    case Kind::EditableList:
+    case Kind::FixedList:
+        return makeComboBox(container, spec);
+    case Kind::CheckBox:
+    case Kind::GreyCheckBox: {
+        auto *box = new GreyCheckBox(spec.caption, container);
+        box->setTristate(spec.kind == Kind::GreyCheckBox);
+        return box;
+    }
+    case Kind::Option: {
+        auto *option = new OptionButton(spec.caption, container);
+        outputGroup->addButton(option, int(outputGroup->buttons().size()));
+        return option;
+    }
+    case Kind::Button: {
+        auto *button = new QPushButton(spec.caption, container);
+        button->setAutoDefault(false);
+        return button;
+    }
+    }
+    return nullptr;
+}
+
+// The name a screen reader announces: the role, or the caption of a button.
+void nameForScreenReaders(QWidget *control, const ControlSpec &spec)
+{
+    switch (spec.kind) {
+    case Kind::TextBox:
+    case Kind::EditableList:
+    case Kind::FixedList:
+    case Kind::CheckBox:
+    case Kind::GreyCheckBox:
+        control->setAccessibleName(spec.role);
+        break;
+    case Kind::Option:
+    case Kind::Button:
+        control->setAccessibleName(spec.caption);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace
+
+void buildForm(QWidget *window)
+{
+    auto *outputGroup = new QButtonGroup(window);
+    for (const Placement &placement : layoutTable()) {
+        const ControlSpec *spec = controlSpec(QLatin1StringView(placement.name));
+        if (!spec)
+            qFatal("The control table has no %s", placement.name);
+        QWidget *container = qstrcmp(placement.container, "window") == 0
+            ? window
+            : window->findChild<QWidget *>(QLatin1StringView(placement.container));
+        if (!container)
+            qFatal("%s comes before its container %s", placement.name, placement.container);
+        QWidget *control = makeControl(container, *spec, outputGroup);
+        control->setObjectName(QLatin1StringView(placement.name));
+        control->setGeometry(toPixels(placement));
+        nameForScreenReaders(control, *spec);
+    }
+
+    // Sized to its text from the table's corner: the table's size is SimSun's, and a
+    // stand-in font may need more room.
+    auto *hoverLabel = window->findChild<HoverLabel *>();
+    hoverLabel->resize(hoverLabel->sizeHint());
+
+    for (std::size_t i = 1; i < std::size(TabOrder); ++i) {
+        QWidget::setTabOrder(window->findChild<QWidget *>(QLatin1StringView(TabOrder[i - 1])),
+            window->findChild<QWidget *>(QLatin1StringView(TabOrder[i])));
+    }
+}
+
+} // namespace ve715::form

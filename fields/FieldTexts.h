@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Every text that the fields layer shows the user, in one place: what opening and saving a
+// configuration file says. A refusal names the file and the key that stopped it.
+namespace ve715::fieldtexts {
+
+inline QString cannotOpen(const QString &file, const QString &reason)
+{
+    return QStringLiteral("Cannot open %1 : %2 .").arg(file, reason);
+}
+inline QString cannotSave(const QString &file, const QString &reason)
+{
+    return QStringLiteral("Cannot save %1 : %2 .").arg(file, reason);
+}
+
+// The reasons after "Cannot open FILE : ".
+inline QString notJson(int line)
+{
+    return QStringLiteral("it is not JSON (line %1)").arg(line);
+}
+inline QString tooLarge(int kibibytes)
+{
+    return QStringLiteral("it is larger than %1 KiB").arg(kibibytes);
+}
+inline const QString NotAnObject = QStringLiteral("it is not a VE715 configuration");
+inline QString notTheFormat(const QString &format)
+{
+    return QStringLiteral("format is not \"%1\"").arg(format);
+}
+inline const QString NoFormatVersion = QStringLiteral("formatVersion is not a version number");
+inline QString newerFormatVersion(const QString &version, int newest)
+{
+    return QStringLiteral("formatVersion %1 is newer than %2, the newest this tool reads")
+        .arg(version)
+        .arg(newest);
+}
+inline QString isMissing(const QString &key)
+{
+    return QStringLiteral("%1 is missing").arg(key);
+}
+inline QString notAnObject(const QString &key)
+{
+    return QStringLiteral("%1 is not an object").arg(key);
+}
+inline QString notAText(const QString &key)
+{
+    return QStringLiteral("%1 is not a text").arg(key);
+}
+inline QString notACheckValue(const QString &key)
+{
+    return QStringLiteral("%1 is not true, false or null").arg(key);
+}
+inline QString notAnOutputMode(const QString &key, const QStringList &captions)
+{
+    return QStringLiteral("%1 is not \"%2\" or null").arg(key, captions.join(u"\", \""));
+}
+inline QString notAnItem(const QString &key)
+{
+    return QStringLiteral("%1 is not an item of its list").arg(key);
+}
+inline QString tooLong(const QString &key, int characters)
+{
+    return QStringLiteral("%1 is longer than %2 characters").arg(key).arg(characters);
+}
+
+// What an opened file lacked or held besides the fields.
+inline QString leftEmpty(const QString &file, const QStringList &keys)
+{
+    return QStringLiteral("Not in %1, left empty : %2 .").arg(file, keys.join(u", "));
+}
+inline QString ignored(const QString &file, const QStringList &keys)
+{
+    return QStringLiteral("Ignored in %1 : %2 .").arg(file, keys.join(u", "));
+}
+
+} // namespace ve715::fieldtexts

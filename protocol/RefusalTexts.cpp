@@ -1,0 +1,21 @@
+#include "protocol/RefusalTexts.h"
+
+#include "fields/FieldTable.h"
+
+namespace ve715::refusal {
+
+// Fields are named by their caption in the window, which is what the user looks for.
+
+QString unstorableCharactersReason(Field field)
+{
+    return fieldInfo(field).displayName
+        + QStringLiteral(" holds characters the tracker cannot store .");
+}
+
+QString commandMarkReason(Field field)
+{
+    return fieldInfo(field).displayName
+        + QStringLiteral(" holds \"@\" , which the tracker reads as a command .");
+}
+
+} // namespace ve715::refusal
