@@ -126,7 +126,7 @@ SerialLink::~SerialLink() = default;
 
 QString SerialLink::portName() const
 {
-    return QStringLiteral("COM%1").arg(m_commPort);
+    return m_devicePath.isEmpty() ? QStringLiteral("COM%1").arg(m_commPort) : m_devicePath;
 }
 
 bool SerialLink::fail(LinkError error, const QString &text)
@@ -140,7 +140,8 @@ bool SerialLink::open()
 {
     if (m_port->isOpen())
         return fail(LinkError::AlreadyOpen);
-    m_lastDevice = portDevice(m_commPort); // anew at every open: a cable may have been plugged in
+    // Mapped anew at every open: a cable may have been plugged in.
+    m_lastDevice = m_devicePath.isEmpty() ? portDevice(m_commPort) : m_devicePath;
     if (m_lastDevice.isEmpty())
         return fail(LinkError::NoSuchPort);
     const std::optional<LineSettings> line = parseLineSettings(m_settings);

@@ -50,11 +50,17 @@ public:
     quint16 outBufferSize() const { return m_outBufferSize; } // 512
     void setOutBufferSize(quint16 bytes) { m_outBufferSize = bytes; }
 
+    // A device to open instead of the one that the port number maps to (the command line's
+    // "-p /dev/ttyUSB0"); empty for the port number's.
+    QString devicePath() const { return m_devicePath; }
+    void setDevicePath(const QString &path) { m_devicePath = path; }
+
     // Whether START has given the link its configuration since the program started.
     bool configuredByStart() const { return m_configuredByStart; }
     void setConfiguredByStart() { m_configuredByStart = true; }
 
-    // "COM" and the port number, the name under which the user knows the port.
+    // The name under which the user knows the port: "COM" and the port number, or the device
+    // path given instead.
     QString portName() const;
 
     // Opens port commPort() with the current configuration. On failure the link stays
@@ -95,6 +101,7 @@ private:
 
     QSerialPort *m_port = nullptr;
     quint16 m_commPort = 1;
+    QString m_devicePath;
     QString m_settings = QStringLiteral("9600,n,8,1");
     qint32 m_handshaking = 0;
     int m_rThreshold = 0;

@@ -1,12 +1,11 @@
 #include "procedures/ExitProcedure.h"
 
 #include "link/SerialLink.h"
-#include "link/WaitMs.h"
+#include "procedures/ExitRequest.h"
 #include "procedures/ProcedureRun.h"
 #include "procedures/ProcedureView.h"
 #include "procedures/Start.h"
 #include "procedures/StatusTexts.h"
-#include "protocol/Commands.h"
 
 #include <QScopedValueRollback>
 
@@ -58,12 +57,7 @@ void ExitProcedure::run(const QString &question)
         // may name any device.
         if (!m_link.isOpen() && m_link.rThreshold() > 0)
             m_link.open();
-        WaitMs(200);
-        if (m_link.isOpen())
-            m_link.send(commands::Exit);
-        WaitMs(200);
-        if (m_link.isOpen())
-            m_link.send(commands::Exit);
+        sendExitRequests(m_link);
         m_link.close();
         m_endProgram();
     }

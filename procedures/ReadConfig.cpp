@@ -2,23 +2,16 @@
 
 #include "link/SerialLink.h"
 #include "link/SettingsFile.h"
-#include "link/WaitMs.h"
 #include "procedures/Idle.h"
 #include "procedures/PortNameRule.h"
 #include "procedures/ProcedureRun.h"
 #include "procedures/ProcedureView.h"
+#include "procedures/ReadExchange.h"
 #include "procedures/Start.h"
 #include "procedures/StatusTexts.h"
-#include "protocol/Commands.h"
 #include "protocol/ReceiveState.h"
 
 namespace ve715 {
-
-namespace {
-constexpr int Attempts = 20;
-constexpr int AttemptWaitMs = 500;
-constexpr int DisplayWaitMs = 1000;
-} // namespace
 
 ReadConfig::ReadConfig(ProcedureView &view, SerialLink &link, ReceiveState &rx, ProcedureRun &run)
     : m_view(view)
@@ -56,35 +49,24 @@ void ReadConfig::Command1_Click()
         return;
     }
 
-    for (ConnectAttempt = 1; ConnectAttempt <= Attempts; ++ConnectAttempt) {
-        // A newer procedure started inside our wait: the view is its business now.
-        if (!m_run.isCurrent(ticket))
-            return;
-        // A pulled cable closed the link under us: say so instead of counting on.
-        if (wasLost())
-            break;
-        m_view.setStatusText(status::attempt(ConnectAttempt));
-        // Stopped: the stop click has restored the button; the procedure just ends.
-        if (!m_link.isOpen())
-            return;
-        m_link.send(commands::Setup);
-        if (ConnectAttempt == Attempts)
-            m_view.appendStatusText(status::ConnectionFails);
-
-        if (m_rx.SetupAck == 1) {
-            m_view.setStatusText(status::ConnectionSuccessful);
-            m_link.send(commands::Display);
-            m_rx.LineBuffer.clear();
-            m_rx.SetupAck = 0;
-            const quint32 linesBefore = m_rx.ConfigLines;
-            WaitMs(DisplayWaitMs);
-            // Success only when the tracker's configuration actually arrived.
-            if (m_run.isCurrent(ticket) && !wasLost())
-                m_view.appendStatusText(m_rx.ConfigLines != linesBefore ? status::ReadSuccessfully
-                                                                        : status::ReadFailure);
-            break;
-        }
-        WaitMs(AttemptWaitMs);
+    const Connection connection = connectToTracker(
+        m_view, m_link, m_rx, ReadAttempts, [this, ticket] { return m_run.isCurrent(ticket); });
+    ConnectAttempt = quint8(connection.attempt);
+    switch (connection.end) {
+    case ConnectionEnd::Superseded: // the view is the newer procedure's business now
+    case ConnectionEnd::Stopped:    // the stop click has restored the button
+        return;
+    case ConnectionEnd::Acknowledged: {
+        m_view.setStatusText(status::ConnectionSuccessful);
+        const bool linesCame = requestConfiguration(m_link, m_rx);
+        // Success only when the tracker's configuration actually arrived.
+        if (m_run.isCurrent(ticket) && !wasLost())
+            m_view.appendStatusText(linesCame ? status::ReadSuccessfully : status::ReadFailure);
+        break;
+    }
+    case ConnectionEnd::NoAnswer:
+    case ConnectionEnd::Lost:
+        break;
     }
 
     if (!m_run.isCurrent(ticket))

@@ -97,6 +97,11 @@ bool START(ProcedureView &view, SerialLink &link)
     }
 
     view.setStatusText(status::portOpen(readSetting(QStringLiteral("par5"))));
+    return settleLink(view, link);
+}
+
+bool settleLink(ProcedureView &view, SerialLink &link)
+{
     WaitMs(200);
     if (!link.isOpen()) {
         // Closed by a stop click, or the device went away.

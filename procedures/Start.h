@@ -37,4 +37,9 @@ void configureLink(SerialLink &link, const StartConfiguration &configuration);
 // inside another procedure's wait) is left as it is. Returns whether the link is open at the end.
 bool START(ProcedureView &view, SerialLink &link);
 
+// START's last steps on a link it has just opened, for a caller that opens the link itself:
+// waits 200 ms and drops the received bytes still waiting. False when the link closed in the
+// wait (a stop, or the device went away, which the status line then says).
+bool settleLink(ProcedureView &view, SerialLink &link);
+
 } // namespace ve715

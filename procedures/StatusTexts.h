@@ -12,9 +12,12 @@ class SerialLink;
 // exit question, in one place.
 namespace ve715::status {
 
-inline QString attempt(int n)
+// Attempt n of 20, as Read Config makes them (the command line may make another number).
+inline QString attempt(int n, int attempts = 20)
 {
-    return QStringLiteral("Please restart VE715......Connection %1/20Times......").arg(n);
+    return QStringLiteral("Please restart VE715......Connection %1/%2Times......")
+        .arg(n)
+        .arg(attempts);
 }
 inline const QString ConnectionFails = QStringLiteral("\r\nConnection fails");
 inline const QString ConnectionSuccessful = QStringLiteral("Connection is successful\r\n");

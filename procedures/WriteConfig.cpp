@@ -14,6 +14,8 @@
 #include "protocol/ReceiveState.h"
 #include "protocol/SmallNumberCoding.h"
 
+#include <iterator>
+
 namespace ve715 {
 
 namespace {
@@ -84,17 +86,8 @@ void WriteConfig::Command2_Click()
     m_rx.WriteAck = 0;
 
     std::optional<QString> error = openLink();
-    if (!error) {
-        m_view.setStatusText(status::Writing);
-        for (const Step &step : Steps) {
-            error = check(step.fieldNumber);
-            if (!error)
-                error = step.fieldNumber == 14 ? sendMapFix() : sendField(step.fieldNumber);
-            if (error)
-                break;
-            WaitMs(step.waitMs);
-        }
-    }
+    if (!error)
+        error = sendCommands().error;
 
     if (error) {
         m_view.setStatusText(status::WriteError + *error);
@@ -108,6 +101,26 @@ void WriteConfig::Command2_Click()
     if (!error)
         m_rx.LineBuffer.clear();
     m_run.release(ticket);
+}
+
+WriteConfig::Sent WriteConfig::sendCommands()
+{
+    m_view.setStatusText(status::Writing);
+    m_commandsSent = 0;
+    std::optional<QString> error;
+    const int steps = int(std::size(Steps));
+    int done = 0;
+    m_view.showProgress(done, steps);
+    for (const Step &step : Steps) {
+        error = check(step.fieldNumber);
+        if (!error)
+            error = step.fieldNumber == 14 ? sendMapFix() : sendField(step.fieldNumber);
+        if (error)
+            break;
+        m_view.showProgress(++done, steps);
+        WaitMs(step.waitMs);
+    }
+    return { m_commandsSent, error };
 }
 
 std::optional<QString> WriteConfig::openLink()
@@ -164,6 +177,7 @@ std::optional<QString> WriteConfig::sendField(int fieldNumber)
     switch (command.outcome) {
     case FieldCommand::Outcome::Formed:
         m_link.send(command.bytes);
+        ++m_commandsSent;
         break;
     case FieldCommand::Outcome::NoCommand:
         break;

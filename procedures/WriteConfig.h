@@ -22,6 +22,16 @@ public:
 
     void Command2_Click();
 
+    // What sendCommands() did: the commands it sent, and the reason it stopped, if it did.
+    struct Sent {
+        int commands = 0;
+        std::optional<QString> error;
+    };
+    // The heart of the write, on a link that is open already (the command line's write opens
+    // and connects it itself): "Writing ...... " on the status line, then the sixteen commands
+    // with their waits and the checks on the way; the progress counts the steps done.
+    Sent sendCommands();
+
 private:
     // Each returns the reason to stop with, or nothing to go on.
     std::optional<QString> openLink();
@@ -35,6 +45,7 @@ private:
     SerialLink &m_link;
     ReceiveState &m_rx;
     ProcedureRun &m_run;
+    int m_commandsSent = 0;
 };
 
 } // namespace ve715

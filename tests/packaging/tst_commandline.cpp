@@ -8,9 +8,10 @@ class CommandLineTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void answersWithOneLine_data();
-    void answersWithOneLine();
-    void withoutArgumentTheProgramRuns();
+    void answers_data();
+    void answers();
+    void theWindowTakesQtOptions_data();
+    void theWindowTakesQtOptions();
     void reportsAnAnswerThatCouldNotBeWritten();
 };
 
@@ -48,7 +49,7 @@ bool isOneLine(const QByteArray &text)
 
 } // namespace
 
-void CommandLineTest::answersWithOneLine_data()
+void CommandLineTest::answers_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("exitCode");
@@ -57,21 +58,23 @@ void CommandLineTest::answersWithOneLine_data()
 
     QTest::newRow("version") << QStringList { "--version" } << 0
                              << QByteArray("ve715-config " VE715_VERSION "\n") << QByteArray();
-    QTest::newRow("help") << QStringList { "--help" } << 0
-                          << QByteArray("Usage: ve715-config [--help | --version]") << QByteArray();
+    const QByteArray usage = "Usage: ve715-config [--help | --version]\n";
+    QTest::newRow("help") << QStringList { "--help" } << 0 << usage << QByteArray();
+    QTest::newRow("help, short") << QStringList { "-h" } << 0 << usage << QByteArray();
     QTest::newRow("unknown option")
         << QStringList { "--verbose" } << 2 << QByteArray() << QByteArray("\"--verbose\"");
     QTest::newRow("a file name") << QStringList { "ZIVIver.ini" } << 2 << QByteArray()
                                  << QByteArray("\"ZIVIver.ini\"");
     QTest::newRow("empty argument")
         << QStringList { "" } << 2 << QByteArray() << QByteArray("\"\"");
-    QTest::newRow("Qt's own option") << QStringList { "-platform", "offscreen" } << 2
-                                     << QByteArray() << QByteArray("at most one argument");
+    QTest::newRow("Qt's own option without its value")
+        << QStringList { "-platform" } << 2 << QByteArray()
+        << QByteArray("-platform needs a value");
     QTest::newRow("two answers") << QStringList { "--version", "--help" } << 2 << QByteArray()
-                                 << QByteArray("at most one argument");
+                                 << QByteArray("--version takes no other argument");
 }
 
-void CommandLineTest::answersWithOneLine()
+void CommandLineTest::answers()
 {
     QFETCH(QStringList, arguments);
     QFETCH(int, exitCode);
@@ -81,7 +84,6 @@ void CommandLineTest::answersWithOneLine()
     const Outcome outcome = run(arguments);
     QCOMPARE(outcome.exitCode, exitCode);
     if (exitCode == 0) {
-        QVERIFY2(isOneLine(outcome.out), outcome.out.constData());
         QVERIFY2(outcome.out.startsWith(outStart), outcome.out.constData());
         QCOMPARE(outcome.err, QByteArray());
     } else {
@@ -91,14 +93,25 @@ void CommandLineTest::answersWithOneLine()
     }
 }
 
-// Without an argument the window opens; nothing closes it here, so the test ends the program.
-void CommandLineTest::withoutArgumentTheProgramRuns()
+void CommandLineTest::theWindowTakesQtOptions_data()
 {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("no argument") << QStringList {};
+    QTest::newRow("-platform, with no display at all") << QStringList { "-platform", "offscreen" };
+    QTest::newRow("-style and -reverse") << QStringList { "-style", "Fusion", "-reverse" };
+    QTest::newRow("two dashes, a joined value") << QStringList { "--style=Fusion" };
+}
+
+// The window opens; nothing closes it here, so the test ends the program.
+void CommandLineTest::theWindowTakesQtOptions()
+{
+    QFETCH(QStringList, arguments);
     QProcess program;
     QProcessEnvironment environment = withoutDisplay();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    if (!arguments.contains(u"-platform"))
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     program.setProcessEnvironment(environment);
-    program.start(QStringLiteral(VE715_CONFIG_PROGRAM), {});
+    program.start(QStringLiteral(VE715_CONFIG_PROGRAM), arguments);
     QVERIFY(program.waitForStarted());
     QVERIFY2(!program.waitForFinished(2000), program.readAllStandardError().constData());
     program.kill();

@@ -104,6 +104,10 @@ private slots:
     void valuesFollowEachCharacter();
     void carriageReturnRereadsTheLine();
     void floodWithoutLineFeed();
+    void tellsAWholeReplyFromACutOne_data();
+    void tellsAWholeReplyFromACutOne();
+    void countsOkLines();
+    void decodesIntoTheFieldsItIsGiven();
 };
 
 void TestReceive::replies_data()
@@ -450,6 +454,54 @@ void TestReceive::floodWithoutLineFeed()
     receiver.receive({ "\n" + line("08 0015") });
     QCOMPARE(receiver.fields.text(Field::DelayTime), QString("0015"));
     QVERIFY(receiver.state.LineBuffer.isEmpty());
+}
+
+void TestReceive::tellsAWholeReplyFromACutOne_data()
+{
+    QTest::addColumn<QByteArray>("stream");
+    QTest::addColumn<QList<int>>("missing");
+    const QByteArray answer = samples::DisplayAnswer;
+    QTest::newRow("the whole answer") << answer << QList<int> {};
+    QTest::newRow("with LF alone, lines in another order, and OK between")
+        << QByteArray(answer).replace("\r\n", "\n").replace("01 NOCALL9\n", "") + "OK\n01 NOCALL9\n"
+        << QList<int> {};
+    QTest::newRow("cut inside line 14, as when the tracker hangs up")
+        << answer.first(answer.indexOf("14 0PP") + 3) << QList<int> { 14, 15, 16, 17 };
+    QTest::newRow("the last line without its line feed") << answer.chopped(1) << QList<int> { 17 };
+    QTest::newRow("nothing") << QByteArray()
+                             << QList<int> { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13, 14, 15, 16,
+                                    17 };
+}
+
+void TestReceive::tellsAWholeReplyFromACutOne()
+{
+    QFETCH(QByteArray, stream);
+    QFETCH(QList<int>, missing);
+    for (const auto &[how, notifications] : arrivals(stream)) {
+        Receiver receiver;
+        receiver.receive(notifications);
+        QVERIFY2(missingConfigLines(receiver.state) == missing, qPrintable(how));
+    }
+}
+
+// Every OK line counts, also two in one notification and one split over two.
+void TestReceive::countsOkLines()
+{
+    Receiver receiver;
+    receiver.receive({ "OK\r\nOK\r\nO", "K\r\n", "SETUP OK\r\n" });
+    QCOMPARE(receiver.state.OkLines, quint32(3));
+    QCOMPARE(receiver.state.WriteAck, quint8(1));
+}
+
+void TestReceive::decodesIntoTheFieldsItIsGiven()
+{
+    Receiver receiver;
+    FieldRecord record;
+    receiver.handler.setFields(record);
+    receiver.receive({ line("01 DL1ABC5") });
+    QCOMPARE(&receiver.handler.fields(), &record);
+    QCOMPARE(record.text(Field::Callsign), QString("DL1ABC"));
+    QCOMPARE(receiver.fields.text(Field::Callsign), QString());
 }
 
 QTEST_APPLESS_MAIN(TestReceive)
