@@ -59,4 +59,9 @@ QString startFailureText(const QString &portText, const QString &reason)
     return QStringLiteral("ComPort") + portText + QStringLiteral(" Open Error , ") + reason;
 }
 
+QString logFileFailureText(const QString &path, const QString &systemReason)
+{
+    return QStringLiteral("The log file %1 cannot be opened , %2 .").arg(path, systemReason);
+}
+
 } // namespace ve715

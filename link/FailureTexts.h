@@ -30,4 +30,7 @@ QString startFailureText(const QString &portText, const QString &reason);
 // The report of a link that went away while in use: "ComPortCOM3 Error , The port went away ."
 QString linkLostText(const SerialLink &link);
 
+// E.g. "The log file /tmp/x/ve715.log cannot be opened , No such file or directory ."
+QString logFileFailureText(const QString &path, const QString &systemReason);
+
 } // namespace ve715
