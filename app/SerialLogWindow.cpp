@@ -53,7 +53,13 @@ SerialLogWindow::SerialLogWindow(SerialLog &log, QWidget *parent)
     connect(copy, &QPushButton::clicked, this, &SerialLogWindow::copyAll);
     connect(save, &QPushButton::clicked, this, &SerialLogWindow::askAndSave);
     connect(clear, &QPushButton::clicked, &m_log, &SerialLog::clear);
-    connect(&m_log, &SerialLog::linesAdded, this, &SerialLogWindow::showNewLines);
+    m_refresh.setSingleShot(true);
+    m_refresh.setInterval(RefreshInterval);
+    connect(&m_refresh, &QTimer::timeout, this, &SerialLogWindow::showNewLines);
+    connect(&m_log, &SerialLog::linesAdded, this, [this] {
+        if (!m_refresh.isActive())
+            m_refresh.start();
+    });
     connect(&m_log, &SerialLog::cleared, this, &SerialLogWindow::onCleared);
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QTimer>
 #include <QWidget>
+
+#include <chrono>
 
 class QPlainTextEdit;
 
@@ -9,13 +12,16 @@ namespace ve715 {
 class SerialLog;
 
 // The serial log as a window of its own: one line per row, time, direction, text and hex,
-// following the log live while shown. Copy puts every line held on the clipboard, Save
-// writes them to a file, Clear empties the log. Given a parent, it still opens as a
-// window of its own and goes with its parent.
+// following the log live while shown, at most one update per RefreshInterval: each update
+// repaints the view and its scroll bar, which costs far more than making the lines.
+// Copy puts every line held on the clipboard, Save writes them to a file, Clear empties
+// the log. Given a parent, it still opens as a window of its own and goes with its parent.
 class SerialLogWindow : public QWidget {
     Q_OBJECT
 
 public:
+    static constexpr std::chrono::milliseconds RefreshInterval { 100 };
+
     explicit SerialLogWindow(SerialLog &log, QWidget *parent = nullptr);
 
     // Writes every line held to `path` in one go, replacing the file; false with `error` when
@@ -33,6 +39,7 @@ private:
 
     SerialLog &m_log;
     QPlainTextEdit *m_view;
+    QTimer m_refresh;
     quint64 m_nextLine = 0; // the number of the first log line not shown yet
 };
 
