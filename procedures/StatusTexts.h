@@ -25,11 +25,7 @@ inline const QString Writing = QStringLiteral("Writing ...... ");
 inline const QString WriteSuccessful = QStringLiteral("Write successful !");
 inline const QString WriteFailure = QStringLiteral("Write failure , Please try again !");
 inline const QString WriteError = QStringLiteral("Write Error , ");
-inline const QString DelayTimeReason = QStringLiteral("Delay Time Value Must be 0000-9999 .");
-inline const QString MapOffsetReason
-    = QStringLiteral("Longitude And Latitude Value Must be -45 ---45 Between");
-inline const QString FrequencyReason = QStringLiteral("Tx/Rx Value Must be xxx.xxxx .");
-inline const QString SsidReason = QStringLiteral("SSID Value Must be 0-15 .");
+// The reasons for a refused value, which follow it, are in protocol/RefusalTexts.h.
 
 inline const QString ReadConfigCaption = QStringLiteral("Read Config");
 inline const QString StopCaption = QStringLiteral("Stop");

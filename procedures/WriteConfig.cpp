@@ -12,7 +12,10 @@
 #include "protocol/Commands.h"
 #include "protocol/NumberReader.h"
 #include "protocol/ReceiveState.h"
+#include "protocol/RefusalTexts.h"
 #include "protocol/SmallNumberCoding.h"
+#include "protocol/WriteChecks.h"
+#include "protocol/WriteOrder.h"
 
 namespace ve715 {
 
@@ -42,18 +45,20 @@ constexpr Step Steps[] = {
     { 17, 200 },
 };
 
+constexpr bool followsWriteOrder()
+{
+    if (std::size(Steps) != WriteOrder.size())
+        return false;
+    for (std::size_t i = 0; i < WriteOrder.size(); ++i) {
+        if (Steps[i].fieldNumber != WriteOrder[i])
+            return false;
+    }
+    return true;
+}
+// The checks before the write judge the commands in the order in which they go out.
+static_assert(followsWriteOrder());
+
 constexpr Field MapOffsets[] = { Field::MapFixLon, Field::MapFixLat };
-
-bool isNumberOfLength(const QString &text, int length)
-{
-    return text.size() == length && readDecimal(text).has_value();
-}
-
-bool isMapOffset(const QString &text)
-{
-    const std::optional<double> offset = readDecimal(text);
-    return offset && *offset > -46 && *offset < 46;
-}
 
 // Replaces every map offset that reads as `from` by the text `to`.
 void switchMapOffsets(FieldValues &fields, double from, int to)
@@ -82,23 +87,35 @@ void WriteConfig::Command2_Click()
     m_run.holdButtons();
     // Only an acknowledgement that arrives during this write may report it successful.
     m_rx.WriteAck = 0;
+    const quint32 okLinesBefore = m_rx.OkLines;
+    int commandsSent = 0;
 
-    std::optional<QString> error = openLink();
+    // All or nothing: whatever would stop the write on the way, or reach the tracker as
+    // something it cannot store, stops it before the link is even opened.
+    std::optional<QString> error;
+    if (const std::optional<Refusal> refusal = firstRefusal(m_fields))
+        error = refusal->reason;
+    else
+        error = openLink();
     if (!error) {
         m_view.setStatusText(status::Writing);
         for (const Step &step : Steps) {
             error = check(step.fieldNumber);
             if (!error)
-                error = step.fieldNumber == 14 ? sendMapFix() : sendField(step.fieldNumber);
+                error = step.fieldNumber == 14 ? sendMapFix(commandsSent)
+                                               : sendField(step.fieldNumber, commandsSent);
             if (error)
                 break;
             WaitMs(step.waitMs);
         }
     }
 
+    // Every command sent needs its OK line; one for all of them proves nothing.
+    const bool acknowledged
+        = m_link.isOpen() && m_rx.OkLines - okLinesBefore >= quint32(commandsSent);
     if (error) {
         m_view.setStatusText(status::WriteError + *error);
-    } else if (m_rx.WriteAck == 1) {
+    } else if (acknowledged) {
         m_view.setStatusText(status::WriteSuccessful);
         m_rx.WriteAck = 0;
     } else {
@@ -132,29 +149,15 @@ QString WriteConfig::linkFailure() const
     return m_link.portName() + QLatin1Char(' ') + status::linkFailureReason(m_link);
 }
 
+// A value changed while the write runs is judged again right before its command.
 std::optional<QString> WriteConfig::check(int fieldNumber) const
 {
-    switch (fieldNumber) {
-    case 8:
-        if (!isNumberOfLength(m_fields.text(Field::DelayTime), 4))
-            return status::DelayTimeReason;
-        break;
-    case 14:
-        // Every offset is judged, whatever the state of MapFix.
-        for (Field field : MapOffsets) {
-            if (!isMapOffset(m_fields.text(field)))
-                return status::MapOffsetReason;
-        }
-        break;
-    case 16:
-        if (!isNumberOfLength(m_fields.text(Field::Frequency), 8))
-            return status::FrequencyReason;
-        break;
-    }
+    if (const std::optional<Refusal> refusal = commandRefusal(fieldNumber, m_fields))
+        return refusal->reason;
     return std::nullopt;
 }
 
-std::optional<QString> WriteConfig::sendField(int fieldNumber)
+std::optional<QString> WriteConfig::sendField(int fieldNumber, int &commandsSent)
 {
     // The link only closes under a write when the device went away.
     if (!m_link.isOpen())
@@ -164,23 +167,24 @@ std::optional<QString> WriteConfig::sendField(int fieldNumber)
     switch (command.outcome) {
     case FieldCommand::Outcome::Formed:
         m_link.send(command.bytes);
+        ++commandsSent;
         break;
     case FieldCommand::Outcome::NoCommand:
         break;
     case FieldCommand::Outcome::NumberUnreadable:
     case FieldCommand::Outcome::CodeOutOfRange:
-        return fieldNumber == 1 ? status::SsidReason : status::MapOffsetReason;
+        return fieldNumber == 1 ? refusal::SsidReason : refusal::MapOffsetReason;
     }
     return std::nullopt;
 }
 
 // "@" begins every command, so the offset -16, whose character would be "@", travels as
 // the character of -47; the boxes show -16 again right after, with no event in between.
-std::optional<QString> WriteConfig::sendMapFix()
+std::optional<QString> WriteConfig::sendMapFix(int &commandsSent)
 {
     using namespace coding;
     switchMapOffsets(m_fields, MarkOffset, OffsetSentForMark);
-    std::optional<QString> error = sendField(14);
+    std::optional<QString> error = sendField(14, commandsSent);
     switchMapOffsets(m_fields, OffsetSentForMark, MarkOffset);
     return error;
 }

@@ -12,9 +12,9 @@ class ProcedureView;
 class SerialLink;
 struct ReceiveState;
 
-// Write Config: sends the sixteen field commands in their fixed order, paced, checks
-// DelayTime, the map offsets and Frequency on the way, and reports whether the tracker
-// acknowledged.
+// Write Config: checks every value it would send, then sends the sixteen field commands in
+// their fixed order, paced, judging each command's values again right before it, and reports
+// whether the tracker acknowledged every command.
 class WriteConfig {
 public:
     WriteConfig(FieldValues &fields, ProcedureView &view, SerialLink &link, ReceiveState &rx,
@@ -25,8 +25,9 @@ public:
 private:
     // Each returns the reason to stop with, or nothing to go on.
     std::optional<QString> openLink();
-    std::optional<QString> sendField(int fieldNumber);
-    std::optional<QString> sendMapFix();
+    // Each command sent is counted in commandsSent.
+    std::optional<QString> sendField(int fieldNumber, int &commandsSent);
+    std::optional<QString> sendMapFix(int &commandsSent);
     std::optional<QString> check(int fieldNumber) const;
     QString linkFailure() const;
 

@@ -213,6 +213,7 @@ void applySetupAck(const Pass &pass)
 void applyWriteAck(const Pass &pass)
 {
     pass.state.WriteAck = 1;
+    ++pass.state.OkLines;
     pass.state.LineBuffer.clear();
 }
 
