@@ -6,7 +6,8 @@
 
 namespace ve715 {
 class SerialLink;
-}
+struct IniFileStatus;
+} // namespace ve715
 
 // Every text that the procedures show on the status line, on the procedure buttons and in the
 // exit question, in one place.
@@ -50,6 +51,12 @@ QString linkFailureReason(const SerialLink &link);
 QString settingsMissingReason();
 // E.g. "Setting par0 in ZIVIver.ini is not a whole number ."
 QString settingFailureReason(SettingFault fault, const QString &key);
+// What is wrong with the settings file, naming it, e.g.
+// "Settings file /home/ann/.config/ve715-config/ZIVIver.ini cannot be written ."; empty for a
+// file without a problem.
+QString settingsFileReason(const IniFileStatus &status);
+// Read Config's last line when it could not store the port settings: "\r\n" and the reason.
+QString settingsNotStored(const IniFileStatus &status);
 // Write Config's reason for a PortName without a number: "COMX has no port number ."
 QString noPortNumberReason(const QString &portName);
 
