@@ -125,6 +125,8 @@ private slots:
     void portNames();
     void buttonsReport();
     void closeRequests();
+    void enterPressesTheFocusedButton_data();
+    void enterPressesTheFocusedButton();
 };
 
 void WindowTest::startsAsDescribed()
@@ -658,6 +660,60 @@ void WindowTest::closeRequests()
     disconnect(refusing);
     QVERIFY(window.close());
     QVERIFY(!window.isVisible());
+}
+
+void WindowTest::enterPressesTheFocusedButton_data()
+{
+    QTest::addColumn<Control>("button");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+
+    const std::pair<const char *, Control> buttons[] = {
+        { "Load Default", Control::LoadDefault },
+        { "Read Config", Control::ReadConfig },
+        { "Write Config", Control::WriteConfig },
+        { "Exit", Control::Exit },
+    };
+    for (const auto &[name, button] : buttons) {
+        QTest::addRow("%s, Return", name)
+            << button << int(Qt::Key_Return) << Qt::KeyboardModifiers();
+        QTest::addRow("%s, keypad Enter", name)
+            << button << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier);
+        QTest::addRow("%s, Space", name) << button << int(Qt::Key_Space) << Qt::KeyboardModifiers();
+    }
+}
+
+void WindowTest::enterPressesTheFocusedButton()
+{
+    QFETCH(Control, button);
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+
+    ConfigWindow window;
+    window.Form_Load();
+    QVERIFY(showActive(window));
+    window.setControlEnabled(Control::WriteConfig, true);
+    int clicks = 0;
+    connect(qobject_cast<QPushButton *>(window.widget(button)), &QPushButton::clicked, &window,
+        [&] { ++clicks; });
+    QSignalSpy read(&window, &ConfigWindow::readConfigClicked);
+    window.widget(button)->setFocus();
+
+    QTest::keyClick(window.widget(button), Qt::Key(key), modifiers);
+    QCOMPARE(clicks, 1);
+    if (button == Control::ReadConfig)
+        QCOMPARE(read.count(), 1);
+    if (button == Control::LoadDefault)
+        QCOMPARE(window.text(Field::Callsign), QStringLiteral("NOCALL"));
+    // A key held down presses the button once, when it is let go.
+    QTest::keyPress(window.widget(button), Qt::Key(key), modifiers);
+    for (int i = 0; i < 3; ++i) {
+        QKeyEvent repeat(QEvent::KeyPress, key, modifiers, QString(), true);
+        QApplication::sendEvent(window.widget(button), &repeat);
+    }
+    QCOMPARE(clicks, 1);
+    QTest::keyRelease(window.widget(button), Qt::Key(key), modifiers);
+    QCOMPARE(clicks, 2);
 }
 
 QTEST_MAIN(WindowTest)
