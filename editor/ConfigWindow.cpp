@@ -7,6 +7,7 @@
 #include "editor/Layout.h"
 #include "editor/Look.h"
 #include "editor/TypingLimit.h"
+#include "editor/UpperCaseTyping.h"
 #include "fields/EnablingRules.h"
 #include "fields/FactoryValues.h"
 #include "fields/FieldTable.h"
@@ -120,6 +121,9 @@ ConfigWindow::ConfigWindow(QWidget *parent)
     connect(m_hoverLabel, &HoverLabel::pointerMoved, this, [this] { setHoverHighlighted(true); });
     connect(findChild<BackgroundArea *>(), &BackgroundArea::pointerMoved, this,
         [this] { setHoverHighlighted(false); });
+
+    // APRS writes callsigns in capitals.
+    new UpperCaseTyping(qobject_cast<QLineEdit *>(widget(Field::Callsign)));
 
     setControlEnabled(Control::WriteConfig, false);
     look::setTextColour(m_hoverLabel, look::WindowFrame);

@@ -125,6 +125,9 @@ private slots:
     void portNames();
     void buttonsReport();
     void closeRequests();
+    void callsignInCapitalsAsTyped_data();
+    void callsignInCapitalsAsTyped();
+    void pastedCallsignInCapitals();
     void enterPressesTheFocusedButton_data();
     void enterPressesTheFocusedButton();
 };
@@ -660,6 +663,69 @@ void WindowTest::closeRequests()
     disconnect(refusing);
     QVERIFY(window.close());
     QVERIFY(!window.isVisible());
+}
+
+void WindowTest::callsignInCapitalsAsTyped_data()
+{
+    QTest::addColumn<Field>("field");
+    QTest::addColumn<QString>("programText"); // before the typing
+    QTest::addColumn<int>("cursor");          // where the typing goes
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("typed") << Field::Callsign << "" << 0 << "dl1abc"
+                           << "DL1ABC";
+    QTest::newRow("Latin-1 capitals; none beyond it")
+        << Field::Callsign << "" << 0 << QStringLiteral("\u00FC\u00DF\u00FF")
+        << QStringLiteral("\u00DC\u00DF\u00FF");
+    QTest::newRow("typed into a text from the tracker, which stays as it came")
+        << Field::Callsign << "dl1ab" << 3 << "x"
+        << "dl1Xab";
+    QTest::newRow("a text from the tracker stays") << Field::Callsign << "dl1abc" << 0 << ""
+                                                   << "dl1abc";
+    QTest::newRow("other text boxes keep small letters") << Field::StatusText << "" << 0 << "hello"
+                                                         << "hello";
+}
+
+void WindowTest::callsignInCapitalsAsTyped()
+{
+    QFETCH(Field, field);
+    QFETCH(QString, programText);
+    QFETCH(int, cursor);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+
+    ConfigWindow window;
+    window.Form_Load();
+    QVERIFY(showActive(window));
+    window.setText(field, programText);
+    auto *box = qobject_cast<QLineEdit *>(window.widget(field));
+    box->setFocus();
+    box->setCursorPosition(cursor);
+    // Each character as a key that produces it, letters of other languages included.
+    for (const QChar c : typed)
+        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    QCOMPARE(window.text(field), shown);
+    QCOMPARE(box->cursorPosition(), cursor + int(typed.size()));
+}
+
+void WindowTest::pastedCallsignInCapitals()
+{
+    ConfigWindow window;
+    window.Form_Load();
+    QVERIFY(showActive(window));
+    window.setText(Field::Callsign, QStringLiteral("ab"));
+    auto *box = qobject_cast<QLineEdit *>(window.widget(Field::Callsign));
+    box->setFocus();
+    box->setCursorPosition(1);
+    QApplication::clipboard()->setText(QStringLiteral("cd"));
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(window.text(Field::Callsign), QStringLiteral("aCDb"));
+    // The capitals are what the box reports, once.
+    QSignalSpy changed(box, &QLineEdit::textChanged);
+    QTest::keyClick(box, Qt::Key_E);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.first().first().toString(), QStringLiteral("aCDEb"));
 }
 
 void WindowTest::enterPressesTheFocusedButton_data()
