@@ -170,6 +170,11 @@ void ConfigWindow::Form_Load(const StartUpSteps &steps)
     appendItems(comboBox(Field::TransMode), choiceList(Field::TransMode));
     if (steps.probePorts)
         steps.probePorts();
+    if (portNames().isEmpty()) {
+        auto *portName = qobject_cast<QComboBox *>(widget(Control::PortName));
+        portName->lineEdit()->setPlaceholderText(form::NoPortText);
+        portName->setToolTip(form::NoPortHint);
+    }
     setText(Control::Ctcss, form::CtcssText);
     setControlEnabled(Control::Ctcss, false);
     setControlEnabled(Control::CtcssLabel, false);

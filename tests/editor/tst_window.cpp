@@ -130,6 +130,7 @@ private slots:
     void pastedCallsignInCapitals();
     void enterPressesTheFocusedButton_data();
     void enterPressesTheFocusedButton();
+    void emptyPortListSaysWhatToCheck();
 };
 
 void WindowTest::startsAsDescribed()
@@ -780,6 +781,31 @@ void WindowTest::enterPressesTheFocusedButton()
     QCOMPARE(clicks, 1);
     QTest::keyRelease(window.widget(button), Qt::Key(key), modifiers);
     QCOMPARE(clicks, 2);
+}
+
+void WindowTest::emptyPortListSaysWhatToCheck()
+{
+    ConfigWindow window;
+    window.Form_Load({ .savedPortName = {}, .probePorts = [] {} });
+    QVERIFY(showActive(window));
+    auto *box = control<QComboBox>(window, "CmbCommPort");
+
+    QCOMPARE(box->lineEdit()->placeholderText(), QStringLiteral("no serial port found"));
+    QCOMPARE(box->toolTip(),
+        QStringLiteral("No serial port was found. Check the cable to the tracker; on Linux your "
+                       "user must be in the dialout group (log in again after adding it). A port "
+                       "name such as COM3 can still be typed here."));
+    QCOMPARE(window.portNames(), QStringList());
+    QCOMPARE(window.text(Control::PortName), QString()); // the placeholder is no port name
+    typeInto(box, QStringLiteral("COM3"));
+    QCOMPARE(window.text(Control::PortName), QStringLiteral("COM3"));
+
+    ConfigWindow withPorts;
+    const auto onePort = [&] { withPorts.appendPortName(QStringLiteral("COM1"), "/dev/ttyUSB0"); };
+    withPorts.Form_Load({ .savedPortName = {}, .probePorts = onePort });
+    auto *listed = control<QComboBox>(withPorts, "CmbCommPort");
+    QCOMPARE(listed->lineEdit()->placeholderText(), QString());
+    QCOMPARE(listed->toolTip(), QString());
 }
 
 QTEST_MAIN(WindowTest)
