@@ -1,46 +1,68 @@
 #include "app/CommandLine.h"
 
-#include <ostream>
-#include <string_view>
+#include "app/cli/CommandRegistry.h"
+#include "app/cli/ExitCodes.h"
+#include "app/cli/RunCommand.h"
+#include "app/cli/Streams.h"
+#include "app/cli/Texts.h"
+#include "app/cli/WindowArguments.h"
+
+#include <QStringList>
+#include <QTextStream>
 
 namespace ve715 {
 
 namespace {
 
-constexpr std::string_view kUsage = "Usage: ve715-config [--help | --version | FILE.ve715]; "
-                                    "without an option it opens the window, and the file in it.";
+namespace texts = cli::texts;
 
-// A full disk must not pass for a printed answer.
-int print(std::ostream &out, std::ostream &err, std::string_view line)
+int print(const QString &text)
 {
-    if (out << line << '\n' && out.flush())
-        return 0;
-    err << "ve715-config: could not write to standard output\n";
-    return 1;
+    cli::standardOutput() << text;
+    if (cli::flushOutput())
+        return cli::exitcode::Done;
+    cli::standardError() << texts::outputFailed() << Qt::endl;
+    return cli::exitcode::Failure;
+}
+
+int refuse(const QString &problem)
+{
+    cli::standardError() << texts::programError(problem) << u' ' << texts::helpHint({}) << Qt::endl;
+    return cli::exitcode::Usage;
 }
 
 } // namespace
 
-std::optional<int> handleCommandLine(
-    int argc, const char *const *argv, std::ostream &out, std::ostream &err)
+std::optional<int> handleCommandLine(int &argc, char **argv)
 {
-    if (argc <= 1)
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (arguments.isEmpty())
         return std::nullopt;
 
-    if (argc > 2) {
-        err << "ve715-config: takes at most one argument. " << kUsage << '\n';
-        return 2;
+    const cli::CommandRegistry registry;
+    const QString &first = arguments.constFirst();
+    if (registry.command(first))
+        return cli::runCommand(argc, argv);
+    if (first == u"--help" || first == u"-h" || first == u"--version") {
+        if (arguments.size() > 1)
+            return refuse(texts::answersAlone(first));
+        return print(
+            first == u"--version" ? texts::versionLine() + u'\n' : registry.overviewHelp());
     }
-    const std::string_view argument = argv[1];
-    if (argument == "--version")
-        return print(out, err, "ve715-config " VE715_VERSION);
-    if (argument == "--help")
-        return print(out, err, kUsage);
-    // Anything but an option is a configuration file for the window to open.
-    if (!argument.empty() && !argument.starts_with('-'))
-        return std::nullopt;
-    err << "ve715-config: unknown argument \"" << argument << "\". " << kUsage << '\n';
-    return 2;
+
+    const cli::WindowArguments window = cli::parseWindowArguments(arguments);
+    if (!window.problem.isEmpty())
+        return refuse(window.problem);
+    // The window opens one configuration file, as a file manager passes it; any other name
+    // (a command in the wrong case, another file) is no argument of the window's.
+    for (qsizetype i = 0; i < window.files.size(); ++i) {
+        const QString &file = window.files.at(i);
+        if (i > 0 || !file.endsWith(QLatin1StringView(".ve715"), Qt::CaseInsensitive))
+            return refuse(texts::unknownArgument(file));
+    }
+    return std::nullopt;
 }
 
 } // namespace ve715

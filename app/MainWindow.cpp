@@ -4,6 +4,7 @@
 #include "app/Diagnostics.h"
 #include "app/FormEdits.h"
 #include "app/PathLabel.h"
+#include "app/SerialLogWindow.h"
 #include "editor/ConfigWindow.h"
 #include "fields/FieldRecord.h"
 #include "fields/FieldTable.h"
@@ -76,6 +77,7 @@ MainWindow::MainWindow(std::function<void()> endProgram)
     , m_session(*m_form, *this, std::move(endProgram))
     , m_document(*m_form, m_recentFiles)
     , m_marks(*m_form)
+    , m_log(this)
     , m_actions(createMainActions(*this))
 {
     setCentralWidget(m_form);
@@ -89,6 +91,7 @@ MainWindow::MainWindow(std::function<void()> endProgram)
             child->installEventFilter(this);
     }
 
+    m_log.watch(m_session.link());
     connectForm();
     connectActions();
     m_actions.verifyAfterWrite->setChecked(m_preferences.verifyAfterWrite());
@@ -153,6 +156,7 @@ void MainWindow::connectActions()
         [this] { clickFormButton(Control::LoadDefault); });
     connect(m_actions.verifyAfterWrite, &QAction::toggled, this,
         [this](bool on) { m_preferences.setVerifyAfterWrite(on); });
+    connect(m_actions.serialLog, &QAction::triggered, this, &MainWindow::showSerialLog);
     connect(m_actions.about, &QAction::triggered, this, &MainWindow::showAbout);
     connect(m_actions.copyDiagnostics, &QAction::triggered, this, &MainWindow::copyDiagnostics);
 }
@@ -208,9 +212,9 @@ void MainWindow::verify()
     const Comparison comparison = compareAsWritten(*m_form, tracker);
     m_marks.clearAll();
     QStringList differing;
-    for (const Difference &difference : comparison.differences) {
-        m_marks.mark(difference.field, shownValue(difference.trackerValue));
-        differing << fieldInfo(difference.field).displayName;
+    for (Field field : comparison.differing) {
+        m_marks.mark(field, shownValue(valueOf(tracker, field)));
+        differing << fieldInfo(field).displayName;
     }
     QString result = differing.isEmpty() ? texts::VerifySame : texts::verifyDiffers(differing);
     QStringList notCompared;
@@ -371,9 +375,19 @@ void MainWindow::showAbout()
     QMessageBox::about(this, texts::AboutTitle, aboutText(diagnosticFacts()));
 }
 
+void MainWindow::showSerialLog()
+{
+    if (!m_logWindow)
+        m_logWindow = new SerialLogWindow(m_log, this);
+    m_logWindow->show();
+    m_logWindow->raise();
+    m_logWindow->activateWindow();
+}
+
 void MainWindow::copyDiagnostics()
 {
-    QGuiApplication::clipboard()->setText(diagnosticsText(diagnosticFacts(), {}));
+    QGuiApplication::clipboard()->setText(
+        diagnosticsText(diagnosticFacts(), m_log.lastLines(DiagnosticLogLines)));
     setStatusText(texts::DiagnosticsCopied);
 }
 

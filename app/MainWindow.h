@@ -7,6 +7,7 @@
 #include "app/RecentFiles.h"
 #include "app/VerifyMarks.h"
 #include "editor/Controls.h"
+#include "link/SerialLog.h"
 #include "procedures/ProcedureView.h"
 #include "procedures/Session.h"
 
@@ -20,6 +21,7 @@ namespace ve715 {
 
 class ConfigWindow;
 class PathLabel;
+class SerialLogWindow;
 
 // The tool's main window: the form, unchanged, between a menu bar and a status bar. It is
 // the procedures' view (the form's status line, port and buttons, the exit question, and a
@@ -88,6 +90,7 @@ private:
     void fillRecentMenu();
     void undo();
 
+    void showSerialLog();
     void showAbout();
     void copyDiagnostics();
 
@@ -101,6 +104,8 @@ private:
     Session m_session;
     ConfigDocument m_document;
     VerifyMarks m_marks;
+    SerialLog m_log;
+    SerialLogWindow *m_logWindow = nullptr; // made when first asked for
     MainActions m_actions;
     QProgressBar *m_progress = nullptr;
     PathLabel *m_pathLabel = nullptr;

@@ -5,11 +5,9 @@
 
 #include <QApplication>
 
-#include <iostream>
-
 int main(int argc, char *argv[])
 {
-    if (const auto status = ve715::handleCommandLine(argc, argv, std::cout, std::cerr))
+    if (const auto status = ve715::handleCommandLine(argc, argv))
         return *status;
 
     QApplication app(argc, argv);

@@ -8,13 +8,15 @@
 
 cmake_minimum_required(VERSION 3.24)
 
-set(layers fields link protocol procedures editor app)
+set(layers fields link protocol procedures editor app app/cli)
 set(uses_fields "")
 set(uses_link "")
 set(uses_protocol fields)
 set(uses_procedures fields link protocol)
 set(uses_editor fields)
-set(uses_app fields link protocol procedures editor)
+set(uses_app fields link protocol procedures editor app/cli)
+# The command line runs without a window system.
+set(uses_app/cli fields link protocol procedures)
 
 set(qt_fields Core)
 set(qt_link Core SerialPort)
@@ -22,6 +24,7 @@ set(qt_protocol Core)
 set(qt_procedures Core)
 set(qt_editor Core Gui Widgets)
 set(qt_app Core Gui Widgets SerialPort)
+set(qt_app/cli Core SerialPort)
 
 string(REPLACE "|" ";" qt_header_dirs "${QT_HEADER_DIRS}")
 set(faults "")
@@ -33,7 +36,7 @@ foreach(layer IN LISTS layers)
             string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"]+)[>\"].*" "\\1"
                    header "${line}")
             file(RELATIVE_PATH shown ${SOURCE_DIR} ${source})
-            if(header MATCHES "^([a-z]+)/")
+            if(header MATCHES "^(app/cli|[a-z]+)/")
                 set(folder ${CMAKE_MATCH_1})
                 if(folder IN_LIST layers AND NOT folder STREQUAL layer
                    AND NOT folder IN_LIST uses_${layer})

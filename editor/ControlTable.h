@@ -45,5 +45,13 @@ const ControlEntry *controlEntry(QLatin1StringView name);
 inline constexpr QLatin1StringView TitleText { "Duvidav VE715 APRS Tracker" };
 inline constexpr QLatin1StringView DefaultsLoadedText { "Default Load Successed" };
 inline constexpr QLatin1StringView CtcssText { "----" }; // the box the tool never uses
+// PortName when the start-up found no serial port: a placeholder, which is no port name, and
+// what to check.
+inline constexpr QLatin1StringView NoPortText { "no serial port found" };
+inline constexpr QLatin1StringView NoPortHint {
+    "No serial port was found. Check the cable to the tracker; on Linux your user must be in "
+    "the dialout group (log in again after adding it). A port name such as COM3 can still be "
+    "typed here."
+};
 
 } // namespace ve715::form

@@ -7,6 +7,7 @@
 #include "editor/Layout.h"
 #include "editor/Look.h"
 #include "editor/OptionButton.h"
+#include "editor/PushButton.h"
 #include "editor/TypingLimit.h"
 #include "fields/FieldTable.h"
 
@@ -15,7 +16,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 
 namespace ve715::form {
 
@@ -133,11 +133,8 @@ QWidget *makeControl(QWidget *container, const ControlEntry &entry, QButtonGroup
         outputGroup->addButton(option, int(outputGroup->buttons().size()));
         return option;
     }
-    case Kind::Button: {
-        auto *button = new QPushButton(entry.caption, container);
-        button->setAutoDefault(false);
-        return button;
-    }
+    case Kind::Button:
+        return new PushButton(entry.caption, container);
     }
     return nullptr;
 }

@@ -11,14 +11,12 @@
 #include <optional>
 
 namespace ve715 {
-namespace {
 
-// The number of a key "COMn" (any letter case, no leading zeros).
-std::optional<quint16> comNumber(const QString &key)
+std::optional<quint16> comPortNumber(const QString &name)
 {
     static const QRegularExpression pattern(
         QStringLiteral("^COM([1-9][0-9]{0,4})$"), QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch match = pattern.match(key);
+    const QRegularExpressionMatch match = pattern.match(name);
     if (!match.hasMatch())
         return std::nullopt;
     const uint number = match.captured(1).toUInt();
@@ -26,8 +24,6 @@ std::optional<quint16> comNumber(const QString &key)
         return std::nullopt;
     return quint16(number);
 }
-
-} // namespace
 
 QString deviceForPort(quint16 port, const QList<IniEntry> &portsSection,
     const std::function<QList<SerialDevice>()> &presentDevices)
@@ -41,7 +37,7 @@ QString deviceForPort(quint16 port, const QList<IniEntry> &portsSection,
         if (entry.value.isEmpty())
             continue;
         named.insert(entry.value);
-        const std::optional<quint16> number = comNumber(entry.key);
+        const std::optional<quint16> number = comPortNumber(entry.key);
         if (number == port)
             return entry.value;
         if (number && *number < port)

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace ve715 {
 
@@ -14,6 +15,10 @@ struct SerialDevice {
     QString path;     // e.g. /dev/ttyUSB0
     bool usb = false; // a USB or ACM adapter
 };
+
+// The number of a port name "COMn" as [Ports] keys spell it (any letter case, n from 1 to 65535
+// without leading zeros); nothing for any other text.
+std::optional<quint16> comPortNumber(const QString &name);
 
 // The device behind port number `port` ("COM" and the number): the entry "COMn" of [Ports]
 // when there is one; otherwise the numbers without an entry, in ascending order, take the

@@ -20,6 +20,9 @@ enum class LinkError {
     Other,
 };
 
+// Which way bytes went over the link.
+enum class LinkDirection { Sent, Received };
+
 // The tool's one serial line to the tracker. It keeps its configuration across closing
 // and reopening; only START and the start-up probe change it. Everything happens on the
 // thread that created it, and the receive notification is delivered there.
@@ -50,11 +53,17 @@ public:
     quint16 outBufferSize() const { return m_outBufferSize; } // 512
     void setOutBufferSize(quint16 bytes) { m_outBufferSize = bytes; }
 
+    // A device to open instead of the one that the port number maps to (the command line's
+    // "-p /dev/ttyUSB0"); empty for the port number's.
+    QString devicePath() const { return m_devicePath; }
+    void setDevicePath(const QString &path) { m_devicePath = path; }
+
     // Whether START has given the link its configuration since the program started.
     bool configuredByStart() const { return m_configuredByStart; }
     void setConfiguredByStart() { m_configuredByStart = true; }
 
-    // "COM" and the port number, the name under which the user knows the port.
+    // The name under which the user knows the port: "COM" and the port number, or the device
+    // path given instead.
     QString portName() const;
 
     // Opens port commPort() with the current configuration. On failure the link stays
@@ -86,15 +95,21 @@ signals:
     void received();
     // The open link failed under us (device gone); the link has closed itself. Raised once.
     void lost();
+    // Every byte that goes over the open link, once, in order: sent bytes as send() queues
+    // them, received bytes as they are taken from the port: by takeReceived(), or when
+    // discardReceived() or close() drop them. This is the serial log's tap.
+    void traffic(ve715::LinkDirection direction, const QByteArray &bytes);
 
 private:
     bool fail(LinkError error, const QString &text = {});
     void writeQueuedBytes();
+    void recordDropped();
     void onReadyRead();
     void onErrorOccurred(int error);
 
     QSerialPort *m_port = nullptr;
     quint16 m_commPort = 1;
+    QString m_devicePath;
     QString m_settings = QStringLiteral("9600,n,8,1");
     qint32 m_handshaking = 0;
     int m_rThreshold = 0;

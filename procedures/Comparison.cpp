@@ -2,49 +2,62 @@
 
 #include "fields/FieldRecord.h"
 #include "fields/FieldTable.h"
-#include "procedures/WrittenCommand.h"
+#include "protocol/Commands.h"
 #include "protocol/WriteChecks.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace ve715 {
 
 namespace {
 
-// The field's own value gives Write nothing to send.
-bool holdsNothingToSend(const FieldValues &fields, Field field)
+// The bytes of the field's command with the field set to `value`; empty when none is formed.
+QByteArray commandWith(const FieldValues &fields, Field field, const FieldValue &value)
 {
-    const FieldValue value = valueOf(fields, field);
-    if (const auto *text = std::get_if<QString>(&value))
-        return text->isEmpty();
-    if (const auto *check = std::get_if<CheckValue>(&value))
-        return *check == CheckValue::Grey;
-    return std::get<OutputMode>(value) == OutputMode::None;
+    FieldRecord changed(fields);
+    setValue(changed, field, value);
+    const FieldCommand command = formFieldCommand(fieldInfo(field).lineNumber, changed);
+    return command.outcome == FieldCommand::Outcome::Formed ? command.bytes : QByteArray();
+}
+
+// Two values the field can hold, which a command carrying the field tells apart.
+std::pair<FieldValue, FieldValue> twoValues(Field field)
+{
+    if (holdsCheck(field))
+        return { CheckValue::Unchecked, CheckValue::Checked };
+    if (!holdsText(field))
+        return { OutputMode::KissOut, OutputMode::UiOut };
+    const QStringList items = choiceList(field);
+    if (items.size() >= 2)
+        return { items[0], items[1] };
+    return { QStringLiteral("0"), QStringLiteral("1") };
+}
+
+// Whether the field's value reaches its command as the other fields stand.
+bool isCarried(const FieldValues &fields, Field field)
+{
+    const auto [one, other] = twoValues(field);
+    return commandWith(fields, field, one) != commandWith(fields, field, other);
 }
 
 } // namespace
 
-Comparison compareAsWritten(const FieldValues &window, const FieldValues &tracker)
+Comparison compareAsWritten(const FieldValues &intended, const FieldValues &tracker)
 {
-    const QList<Refusal> refusals = allRefusals(window);
+    const QList<Refusal> refusals = allRefusals(intended);
+    const auto refused = [&refusals](Field field) {
+        return std::any_of(refusals.cbegin(), refusals.cend(),
+            [field](const Refusal &refusal) { return refusal.field == field; });
+    };
+
     Comparison comparison;
     for (const FieldInfo &info : fieldTable()) {
-        const Field field = info.field;
-        const FieldCommand sent = writtenCommand(info.lineNumber, window);
-        const bool refused = std::any_of(refusals.cbegin(), refusals.cend(),
-            [field](const Refusal &refusal) { return refusal.field == field; });
-        if (refused || holdsNothingToSend(window, field)
-            || sent.outcome != FieldCommand::Outcome::Formed) {
-            comparison.notCompared << field;
-            continue;
-        }
-        // The window's command with this one field as the tracker holds it: the other fields
-        // of a shared command stay the window's, so only this field can make it differ.
-        FieldRecord withTrackerValue(window);
-        setValue(withTrackerValue, field, valueOf(tracker, field));
-        const FieldCommand held = writtenCommand(info.lineNumber, withTrackerValue);
-        if (held.outcome != FieldCommand::Outcome::Formed || held.bytes != sent.bytes)
-            comparison.differences.append({ field, valueOf(tracker, field) });
+        const QByteArray sent = commandWith(intended, info.field, valueOf(intended, info.field));
+        if (refused(info.field) || sent.isEmpty() || !isCarried(intended, info.field))
+            comparison.notCompared << info.field;
+        else if (commandWith(intended, info.field, valueOf(tracker, info.field)) != sent)
+            comparison.differing << info.field;
     }
     return comparison;
 }

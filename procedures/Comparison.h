@@ -1,26 +1,25 @@
 #pragma once
 
-#include "fields/FieldValues.h"
+#include "fields/Field.h"
 
 #include <QList>
 
 namespace ve715 {
 
-// A field in which the tracker holds another value than the window.
-struct Difference {
-    Field field;
-    FieldValue trackerValue;
-};
+class FieldValues;
 
-// How the tracker's configuration stands against the window's, judged as Write judges it:
-// two values are the same when Write would send the same bytes for them. A field that Write
-// would not send (an empty text or list, a grey check box, no OutputMode selected, a value
-// outside its list) or would refuse is not compared.
+// How the tracker's configuration compares with the one meant for it, field by field.
 struct Comparison {
-    QList<Difference> differences; // in the fields' order
-    QList<Field> notCompared;      // in the fields' order
+    QList<Field> differing;   // in the table's order
+    QList<Field> notCompared; // Write would not send them, or would refuse them
 };
 
-Comparison compareAsWritten(const FieldValues &window, const FieldValues &tracker);
+// Verify's comparison: two values are the same when Write would send the same bytes for
+// them. Each field of `intended` is judged through the command that carries it, once as it is
+// and once with the tracker's value in its place, so "05" and "5" are the same SSID and
+// "-16.0" and "-16" the same offset. A field that Write would not send with `intended` (a grey
+// box, a list without its value, no output mode, the Virtual GPS text beside an unchecked
+// Virtual GPS) or would refuse is not compared.
+Comparison compareAsWritten(const FieldValues &intended, const FieldValues &tracker);
 
 } // namespace ve715

@@ -1,12 +1,11 @@
 #include "procedures/ExitProcedure.h"
 
 #include "link/SerialLink.h"
-#include "link/WaitMs.h"
+#include "procedures/ExitRequest.h"
 #include "procedures/ProcedureRun.h"
 #include "procedures/ProcedureView.h"
 #include "procedures/Start.h"
 #include "procedures/StatusTexts.h"
-#include "protocol/Commands.h"
 
 #include <QScopedValueRollback>
 
@@ -44,6 +43,7 @@ void ExitProcedure::run(const QString &question)
     // procedure: it is neither reconfigured now nor closed on No.
     const bool insideProcedure = m_run.isRunning();
     const ProcedureRun::Buttons buttonsBefore = m_run.buttons();
+    const QString statusBefore = m_view.statusText();
     ProcedureRun::Ticket ticket = 0;
     if (!insideProcedure) {
         ticket = m_run.begin();
@@ -58,19 +58,16 @@ void ExitProcedure::run(const QString &question)
         // may name any device.
         if (!m_link.isOpen() && m_link.rThreshold() > 0)
             m_link.open();
-        WaitMs(200);
-        if (m_link.isOpen())
-            m_link.send(commands::Exit);
-        WaitMs(200);
-        if (m_link.isOpen())
-            m_link.send(commands::Exit);
+        sendExitRequests(m_link);
         m_link.close();
         m_endProgram();
     }
 
+    // No leaves the window as it was: START's report goes with the link it opened.
     if (!insideProcedure) {
         m_link.close();
         m_run.setButtons(buttonsBefore);
+        m_view.setStatusText(statusBefore);
         m_run.release(ticket);
     }
 }

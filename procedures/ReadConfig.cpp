@@ -2,23 +2,18 @@
 
 #include "link/SerialLink.h"
 #include "link/SettingsFile.h"
-#include "link/WaitMs.h"
 #include "procedures/Idle.h"
 #include "procedures/PortNameRule.h"
 #include "procedures/ProcedureRun.h"
 #include "procedures/ProcedureView.h"
+#include "procedures/ReadExchange.h"
 #include "procedures/Start.h"
 #include "procedures/StatusTexts.h"
-#include "protocol/Commands.h"
 #include "protocol/ReceiveState.h"
 
-namespace ve715 {
+#include <QScopeGuard>
 
-namespace {
-constexpr int Attempts = 20;
-constexpr int AttemptWaitMs = 500;
-constexpr int DisplayWaitMs = 1000;
-} // namespace
+namespace ve715 {
 
 ReadConfig::ReadConfig(ProcedureView &view, SerialLink &link, ReceiveState &rx, ProcedureRun &run)
     : m_view(view)
@@ -42,13 +37,21 @@ bool ReadConfig::Command1_Click()
     const QString portName = m_view.portName();
     if (comPortName(portName) != portName)
         m_view.setPortName(comPortName(portName));
-    WriteCommSet(m_view.portName(), QStringLiteral("9600"), QStringLiteral("1"),
-        QStringLiteral("n"), QStringLiteral("8"), QStringLiteral("0"), QStringLiteral("2048"),
-        QStringLiteral("2048"));
+    const IniFileStatus stored = WriteCommSet(m_view.portName(), QStringLiteral("9600"),
+        QStringLiteral("1"), QStringLiteral("n"), QStringLiteral("8"), QStringLiteral("0"),
+        QStringLiteral("2048"), QStringLiteral("2048"));
+    // Whatever the read comes to, its last line says that the settings were not stored.
+    const auto reportNotStored = qScopeGuard([&] {
+        if (!stored.ok() && m_run.isCurrent(ticket))
+            m_view.appendStatusText(status::settingsNotStored(stored));
+    });
 
     // A START that could not open the port has said why on the status line; that reason
     // stays, and the tool goes back to idle. A stop during START's own wait ends here too.
-    if (!START(m_view, m_link)) {
+    // A settings file that did not take the port chosen would give START an older one.
+    const bool started
+        = stored.ok() ? START(m_view, m_link) : startOnPort(m_view, m_link, m_view.portName());
+    if (!started) {
         if (m_run.isCurrent(ticket)) {
             returnToIdle(m_run, m_link);
             m_run.release(ticket);
@@ -57,37 +60,26 @@ bool ReadConfig::Command1_Click()
     }
 
     bool arrived = false;
-    for (ConnectAttempt = 1; ConnectAttempt <= Attempts; ++ConnectAttempt) {
-        // A newer procedure started inside our wait: the view is its business now.
-        if (!m_run.isCurrent(ticket))
-            return false;
-        // A pulled cable closed the link under us: say so instead of counting on.
-        if (wasLost())
-            break;
-        m_view.setStatusText(status::attempt(ConnectAttempt));
-        // Stopped: the stop click has restored the button; the procedure just ends.
-        if (!m_link.isOpen())
-            return false;
-        m_view.showProgress(ConnectAttempt, Attempts);
-        m_link.send(commands::Setup);
-        if (ConnectAttempt == Attempts)
-            m_view.appendStatusText(status::ConnectionFails);
-
-        if (m_rx.SetupAck == 1) {
-            m_view.setStatusText(status::ConnectionSuccessful);
-            m_link.send(commands::Display);
-            m_rx.LineBuffer.clear();
-            m_rx.SetupAck = 0;
-            const quint32 linesBefore = m_rx.ConfigLines;
-            WaitMs(DisplayWaitMs);
-            // Success only when the tracker's configuration actually arrived.
-            const bool stillOurs = m_run.isCurrent(ticket) && !wasLost();
-            arrived = stillOurs && m_rx.ConfigLines != linesBefore;
-            if (stillOurs)
-                m_view.appendStatusText(arrived ? status::ReadSuccessfully : status::ReadFailure);
-            break;
+    const Connection connection = connectToTracker(
+        m_view, m_link, m_rx, ReadAttempts, [this, ticket] { return m_run.isCurrent(ticket); });
+    ConnectAttempt = quint8(connection.attempt);
+    switch (connection.end) {
+    case ConnectionEnd::Superseded: // the view is the newer procedure's business now
+    case ConnectionEnd::Stopped:    // the stop click has restored the button
+        return false;
+    case ConnectionEnd::Acknowledged: {
+        m_view.setStatusText(status::ConnectionSuccessful);
+        const bool linesCame = requestConfiguration(m_link, m_rx);
+        // Success only when the tracker's configuration actually arrived.
+        if (m_run.isCurrent(ticket) && !wasLost()) {
+            arrived = linesCame;
+            m_view.appendStatusText(linesCame ? status::ReadSuccessfully : status::ReadFailure);
         }
-        WaitMs(AttemptWaitMs);
+        break;
+    }
+    case ConnectionEnd::NoAnswer:
+    case ConnectionEnd::Lost:
+        break;
     }
 
     if (!m_run.isCurrent(ticket))

@@ -2,6 +2,8 @@
 
 #include "procedures/StartUp.h"
 
+#include <QScopeGuard>
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -22,8 +24,7 @@ void endProcessNow()
 Session::Session(FieldValues &fields, ProcedureView &view, std::function<void()> endProgram)
     : m_fields(fields)
     , m_view(view)
-    , m_decodeTarget(fields)
-    , m_receiveHandler(m_decodeTarget, m_rx)
+    , m_receiveHandler(fields, m_rx)
     , m_run(view)
     , m_read(view, m_link, m_rx, m_run)
     , m_write(fields, view, m_link, m_rx, m_run)
@@ -36,10 +37,9 @@ Session::Session(FieldValues &fields, ProcedureView &view, std::function<void()>
 
 bool Session::readInto(FieldValues &tracker)
 {
-    m_decodeTarget.redirect(tracker);
-    const bool arrived = m_read.Command1_Click();
-    m_decodeTarget.redirect(m_fields);
-    return arrived;
+    m_receiveHandler.setFields(tracker);
+    const auto giveBack = qScopeGuard([this] { m_receiveHandler.setFields(m_fields); });
+    return m_read.Command1_Click();
 }
 
 void Session::probePorts()

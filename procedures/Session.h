@@ -1,7 +1,6 @@
 #pragma once
 
 #include "link/SerialLink.h"
-#include "procedures/DecodeTarget.h"
 #include "procedures/ExitProcedure.h"
 #include "procedures/ProcedureRun.h"
 #include "procedures/ReadConfig.h"
@@ -54,7 +53,6 @@ private:
     ProcedureView &m_view;
     SerialLink m_link;
     ReceiveState m_rx;
-    DecodeTarget m_decodeTarget;
     ReceiveHandler m_receiveHandler;
     ProcedureRun m_run;
     ReadConfig m_read;

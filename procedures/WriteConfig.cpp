@@ -9,11 +9,15 @@
 #include "procedures/ProcedureView.h"
 #include "procedures/Start.h"
 #include "procedures/StatusTexts.h"
-#include "procedures/WrittenCommand.h"
 #include "protocol/Commands.h"
 #include "protocol/NumberReader.h"
 #include "protocol/ReceiveState.h"
+#include "protocol/RefusalTexts.h"
 #include "protocol/SmallNumberCoding.h"
+#include "protocol/WriteChecks.h"
+#include "protocol/WriteOrder.h"
+
+#include <iterator>
 
 namespace ve715 {
 
@@ -43,17 +47,28 @@ constexpr Step Steps[] = {
     { 17, 200 },
 };
 
+constexpr bool followsWriteOrder()
+{
+    if (std::size(Steps) != WriteOrder.size())
+        return false;
+    for (std::size_t i = 0; i < WriteOrder.size(); ++i) {
+        if (Steps[i].fieldNumber != WriteOrder[i])
+            return false;
+    }
+    return true;
+}
+// The checks before the write judge the commands in the order in which they go out.
+static_assert(followsWriteOrder());
+
 constexpr Field MapOffsets[] = { Field::MapFixLon, Field::MapFixLat };
 
-bool isNumberOfLength(const QString &text, int length)
+// Replaces every map offset that reads as `from` by the text `to`.
+void switchMapOffsets(FieldValues &fields, double from, int to)
 {
-    return text.size() == length && readDecimal(text).has_value();
-}
-
-bool isMapOffset(const QString &text)
-{
-    const std::optional<double> offset = readDecimal(text);
-    return offset && *offset > -46 && *offset < 46;
+    for (Field field : MapOffsets) {
+        if (readDecimal(fields.text(field)) == from)
+            fields.setText(field, QString::number(to));
+    }
 }
 
 } // namespace
@@ -74,24 +89,25 @@ bool WriteConfig::Command2_Click()
     m_run.holdButtons();
     // Only an acknowledgement that arrives during this write may report it successful.
     m_rx.WriteAck = 0;
+    const quint32 okLinesBefore = m_rx.OkLines;
+    int commandsSent = 0;
 
-    std::optional<QString> error = openLink();
+    // All or nothing: whatever would stop the write on the way, or reach the tracker as
+    // something it cannot store, stops it before the link is even opened.
+    std::optional<QString> error;
+    if (const std::optional<Refusal> refusal = firstRefusal(m_fields))
+        error = refusal->reason;
+    else
+        error = openLink();
     if (!error) {
-        m_view.setStatusText(status::Writing);
-        int done = 0;
-        m_view.showProgress(done, int(std::size(Steps)));
-        for (const Step &step : Steps) {
-            error = check(step.fieldNumber);
-            if (!error)
-                error = step.fieldNumber == 14 ? sendMapFix() : sendField(step.fieldNumber);
-            if (error)
-                break;
-            m_view.showProgress(++done, int(std::size(Steps)));
-            WaitMs(step.waitMs);
-        }
+        const Sent sent = sendCommands();
+        commandsSent = sent.commands;
+        error = sent.error;
     }
 
-    const bool acknowledged = !error && m_rx.WriteAck == 1;
+    // Every command sent needs its OK line; one for all of them proves nothing.
+    const bool acknowledged
+        = m_link.isOpen() && m_rx.OkLines - okLinesBefore >= quint32(commandsSent);
     if (error) {
         m_view.setStatusText(status::WriteError + *error);
     } else if (acknowledged) {
@@ -104,7 +120,27 @@ bool WriteConfig::Command2_Click()
     if (!error)
         m_rx.LineBuffer.clear();
     m_run.release(ticket);
-    return acknowledged;
+    return !error && acknowledged;
+}
+
+WriteConfig::Sent WriteConfig::sendCommands()
+{
+    m_view.setStatusText(status::Writing);
+    m_commandsSent = 0;
+    std::optional<QString> error;
+    const int steps = int(std::size(Steps));
+    int done = 0;
+    m_view.showProgress(done, steps);
+    for (const Step &step : Steps) {
+        error = check(step.fieldNumber);
+        if (!error)
+            error = step.fieldNumber == 14 ? sendMapFix() : sendField(step.fieldNumber);
+        if (error)
+            break;
+        m_view.showProgress(++done, steps);
+        WaitMs(step.waitMs);
+    }
+    return { m_commandsSent, error };
 }
 
 std::optional<QString> WriteConfig::openLink()
@@ -129,25 +165,11 @@ QString WriteConfig::linkFailure() const
     return m_link.portName() + QLatin1Char(' ') + status::linkFailureReason(m_link);
 }
 
+// A value changed while the write runs is judged again right before its command.
 std::optional<QString> WriteConfig::check(int fieldNumber) const
 {
-    switch (fieldNumber) {
-    case 8:
-        if (!isNumberOfLength(m_fields.text(Field::DelayTime), 4))
-            return status::DelayTimeReason;
-        break;
-    case 14:
-        // Every offset is judged, whatever the state of MapFix.
-        for (Field field : MapOffsets) {
-            if (!isMapOffset(m_fields.text(field)))
-                return status::MapOffsetReason;
-        }
-        break;
-    case 16:
-        if (!isNumberOfLength(m_fields.text(Field::Frequency), 8))
-            return status::FrequencyReason;
-        break;
-    }
+    if (const std::optional<Refusal> refusal = commandRefusal(fieldNumber, m_fields))
+        return refusal->reason;
     return std::nullopt;
 }
 
@@ -161,12 +183,13 @@ std::optional<QString> WriteConfig::sendField(int fieldNumber)
     switch (command.outcome) {
     case FieldCommand::Outcome::Formed:
         m_link.send(command.bytes);
+        ++m_commandsSent;
         break;
     case FieldCommand::Outcome::NoCommand:
         break;
     case FieldCommand::Outcome::NumberUnreadable:
     case FieldCommand::Outcome::CodeOutOfRange:
-        return fieldNumber == 1 ? status::SsidReason : status::MapOffsetReason;
+        return fieldNumber == 1 ? refusal::SsidReason : refusal::MapOffsetReason;
     }
     return std::nullopt;
 }

@@ -12,9 +12,9 @@ class ProcedureView;
 class SerialLink;
 struct ReceiveState;
 
-// Write Config: sends the sixteen field commands in their fixed order, paced, checks
-// DelayTime, the map offsets and Frequency on the way, and reports whether the tracker
-// acknowledged. The view's progress counts the commands done of sixteen.
+// Write Config: checks every value it would send, then sends the sixteen field commands in
+// their fixed order, paced, judging each command's values again right before it, and reports
+// whether the tracker acknowledged every command.
 class WriteConfig {
 public:
     WriteConfig(FieldValues &fields, ProcedureView &view, SerialLink &link, ReceiveState &rx,
@@ -22,6 +22,16 @@ public:
 
     // True when the tracker acknowledged the write ("Write successful !").
     bool Command2_Click();
+
+    // What sendCommands() did: the commands it sent, and the reason it stopped, if it did.
+    struct Sent {
+        int commands = 0;
+        std::optional<QString> error;
+    };
+    // The heart of the write, on a link that is open already (the command line's write opens
+    // and connects it itself): "Writing ...... " on the status line, then the sixteen commands
+    // with their waits and the checks on the way; the progress counts the steps done.
+    Sent sendCommands();
 
 private:
     // Each returns the reason to stop with, or nothing to go on.
@@ -36,6 +46,7 @@ private:
     SerialLink &m_link;
     ReceiveState &m_rx;
     ProcedureRun &m_run;
+    int m_commandsSent = 0;
 };
 
 } // namespace ve715

@@ -213,6 +213,7 @@ void applySetupAck(const Pass &pass)
 void applyWriteAck(const Pass &pass)
 {
     pass.state.WriteAck = 1;
+    ++pass.state.OkLines;
     pass.state.LineBuffer.clear();
 }
 
@@ -245,10 +246,25 @@ constexpr ReplyKind ReplyKinds[] = {
     { u"OK", applyWriteAck, false },
 };
 
+// The configuration line's kind that a line begins with, or null.
+const ReplyKind *configurationKindOf(QStringView line)
+{
+    for (const ReplyKind &kind : ReplyKinds) {
+        if (kind.isConfiguration && line.startsWith(kind.name))
+            return &kind;
+    }
+    return nullptr;
+}
+
+quint32 lineBit(const ReplyKind &kind)
+{
+    return quint32(1) << kind.name.toInt();
+}
+
 } // namespace
 
 ReceiveHandler::ReceiveHandler(FieldValues &fields, ReceiveState &state)
-    : m_fields(fields)
+    : m_fields(&fields)
     , m_state(state)
 {
 }
@@ -264,6 +280,8 @@ void ReceiveHandler::MSComm1_OnComm(const QByteArray &received)
     bool lineSeenAsItIs = false;
     for (const char byte : std::as_const(m_state.RxBytes)) {
         if (byte == LineFeed) {
+            if (const ReplyKind *kind = configurationKindOf(m_state.LineBuffer))
+                m_state.WholeConfigLines |= lineBit(*kind);
             m_state.LineBuffer.clear();
             lineSeenAsItIs = false;
         } else if (byte != CarriageReturn && m_state.LineBuffer.size() < LineBufferLimit) {
@@ -286,8 +304,18 @@ void ReceiveHandler::InterpretLine()
             continue;
         if (kind.isConfiguration)
             ++m_state.ConfigLines;
-        kind.apply({ m_fields, m_state, m_state.LineBuffer });
+        kind.apply({ *m_fields, m_state, m_state.LineBuffer });
     }
+}
+
+QList<int> missingConfigLines(const ReceiveState &state)
+{
+    QList<int> missing;
+    for (const ReplyKind &kind : ReplyKinds) {
+        if (kind.isConfiguration && !(state.WholeConfigLines & lineBit(kind)))
+            missing << kind.name.toInt();
+    }
+    return missing;
 }
 
 } // namespace ve715

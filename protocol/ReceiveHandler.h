@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 
 namespace ve715 {
 
@@ -25,11 +26,20 @@ public:
     // One receive notification, with the bytes that it delivered (the link's takeReceived()).
     void MSComm1_OnComm(const QByteArray &received);
 
+    // The fields the decoded values go into from now on: a read that must leave the form as
+    // it is (Verify) decodes into a record of its own.
+    FieldValues &fields() const { return *m_fields; }
+    void setFields(FieldValues &fields) { m_fields = &fields; }
+
 private:
     void InterpretLine();
 
-    FieldValues &m_fields;
+    FieldValues *m_fields;
     ReceiveState &m_state;
 };
+
+// The numbers of the configuration lines, 00 to 17, that have not come whole since
+// state.WholeConfigLines was last cleared, in ascending order.
+QList<int> missingConfigLines(const ReceiveState &state);
 
 } // namespace ve715

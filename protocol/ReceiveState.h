@@ -12,9 +12,15 @@ struct ReceiveState {
     QString LineBuffer;  // the reply line being assembled
     quint8 SetupAck = 0; // an "SE" line arrived
     quint8 WriteAck = 0; // an "OK" line arrived
+    // OK lines interpreted so far: Write Config reports success only when this grew by at
+    // least as many as it sent commands.
+    quint32 OkLines = 0;
     // Passes that interpreted a configuration line ("00" to "17"): Read Config reports
     // success only when this grew while it waited for the tracker's configuration.
     quint32 ConfigLines = 0;
+    // Bit n: a configuration line "nn" came whole, up to its line feed. The display request
+    // clears it, so that a read can tell a complete reply from one cut short.
+    quint32 WholeConfigLines = 0;
 };
 
 } // namespace ve715

@@ -1,6 +1,7 @@
 #include "app/AppTexts.h"
 #include "app/FormHistory.h"
 #include "app/RecentFiles.h"
+#include "app/SerialLogWindow.h"
 #include "editor/ControlTable.h"
 #include "fields/ConfigFile.h"
 #include "fields/FactoryValues.h"
@@ -12,6 +13,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
@@ -102,6 +104,7 @@ private slots:
     void verifyFindsTheTrackerHoldingTheForm();
     void verifyNamesAndMarksTheFieldsThatDiffer();
     void verifyAfterWrite();
+    void serialLogAndDiagnostics();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir; // a fresh one for every test
@@ -691,8 +694,10 @@ void MainWindowTest::verifyFindsTheTrackerHoldingTheForm()
         [&] { captionWhileTrying = rig.form().buttonCaption(Control::ReadConfig); });
     window.actions().verify->trigger();
     QCOMPARE(captionWhileTrying, QStringLiteral("Stop"));
-    QCOMPARE(
-        statusLine(window), QStringLiteral("Verify: the tracker holds what the window shows ."));
+    // Write would not send the Virtual GPS text beside an unchecked Virtual GPS.
+    QCOMPARE(statusLine(window),
+        QStringLiteral("Verify: the tracker holds what the window shows .\r\n"
+                       "1 not compared , Write would not send them : Virtual GPS Text ."));
     // The form is as it was: values, enabled states and the version label (the tracker's
     // "VE715 V1.3" is not shown), and nothing is modified or kept for Undo.
     QVERIFY(sameForm(rig.form(), before));
@@ -711,8 +716,9 @@ void MainWindowTest::verifyNamesAndMarksTheFieldsThatDiffer()
     form.setText(Field::Callsign, QStringLiteral("DL1ABC"));
     form.setOutputMode(OutputMode::UiOut);
     form.setCheckValue(Field::Beep, CheckValue::Unchecked);
-    // Not sent by Write, so not compared: an empty text and a grey box. Write refuses a
-    // frequency it cannot code, which is not compared either.
+    // Not sent by Write, so not compared: a grey box, the Virtual GPS text beside an unchecked
+    // Virtual GPS. Write refuses a frequency it cannot code, which is not compared either. An
+    // empty status text is sent, and differs.
     form.setText(Field::StatusText, QString());
     form.setCheckValue(Field::SavePower, CheckValue::Grey);
     form.setText(Field::Frequency, QStringLiteral("144.64"));
@@ -722,10 +728,10 @@ void MainWindowTest::verifyNamesAndMarksTheFieldsThatDiffer()
 
     rig.window->actions().verify->trigger();
     QCOMPARE(statusLine(*rig.window),
-        QStringLiteral(
-            "Verify: the tracker holds other values for Callsign, Output Mode, Beep .\r\n"
-            "3 not compared , Write would not send them : Status Text, Save Power, "
-            "Tx/Rx ."));
+        QStringLiteral("Verify: the tracker holds other values for Callsign, Output Mode, "
+                       "Status Text, Beep .\r\n"
+                       "3 not compared , Write would not send them : Save Power, Virtual GPS "
+                       "Text, Tx/Rx ."));
     QVERIFY(sameForm(form, before));
     QCOMPARE(form.widget(Field::Callsign)->toolTip(), QStringLiteral("The tracker holds: NOCALL"));
     QCOMPARE(form.widget(Control::WaypointOut)->toolTip(),
@@ -756,8 +762,8 @@ void MainWindowTest::verifyAfterWrite()
     rig.click(Control::LoadDefault);
     rig.form().setText(Field::Callsign, QStringLiteral("DL1ABC"));
     rig.click(Control::WriteConfig);
-    QCOMPARE(statusLine(*rig.window),
-        QStringLiteral("Verify: the tracker holds what the window shows ."));
+    QVERIFY(statusLine(*rig.window)
+                .startsWith(QStringLiteral("Verify: the tracker holds what the window shows .")));
     // The write, then Read's exchange: setup requests until the tracker answers, the display
     // request.
     QList<QByteArray> exchange = rig.commandBytes().mid(16);
@@ -775,6 +781,29 @@ void MainWindowTest::verifyAfterWrite()
     plain.click(Control::WriteConfig);
     QCOMPARE(statusLine(*plain.window), QStringLiteral("Write successful !"));
     QCOMPARE(plain.commandBytes().size(), 16);
+}
+
+void MainWindowTest::serialLogAndDiagnostics()
+{
+    MainWindowRig rig;
+    QVERIFY(rig.ready());
+    rig.click(Control::ReadConfig);
+    QVERIFY(statusLine(*rig.window).endsWith(QStringLiteral("Read successfully")));
+
+    rig.window->actions().serialLog->trigger();
+    auto *log = rig.window->findChild<SerialLogWindow *>();
+    QVERIFY(log);
+    QVERIFY(log->isVisible());
+    QVERIFY(log->isWindow());
+
+    rig.window->actions().copyDiagnostics->trigger();
+    const QString report = QGuiApplication::clipboard()->text();
+    QVERIFY(report.startsWith(QStringLiteral("ve715-config " VE715_VERSION "\n")));
+    const QString logPart = report.mid(report.indexOf(QStringLiteral("Serial log, last 200")));
+    // Both directions of the read are in it: the requests and the tracker's lines.
+    QVERIFY2(logPart.contains(QStringLiteral("@DISP")), qPrintable(logPart));
+    QVERIFY2(logPart.contains(QStringLiteral("NOCALL")), qPrintable(logPart));
+    QCOMPARE(statusLine(*rig.window), texts::DiagnosticsCopied);
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -8,10 +8,10 @@ class CommandLineTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void answersWithOneLine_data();
-    void answersWithOneLine();
-    void withoutAnOptionTheWindowOpens_data();
-    void withoutAnOptionTheWindowOpens();
+    void answers_data();
+    void answers();
+    void theWindowTakesQtOptionsAndAFile_data();
+    void theWindowTakesQtOptionsAndAFile();
     void reportsAnAnswerThatCouldNotBeWritten();
 };
 
@@ -49,7 +49,7 @@ bool isOneLine(const QByteArray &text)
 
 } // namespace
 
-void CommandLineTest::answersWithOneLine_data()
+void CommandLineTest::answers_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("exitCode");
@@ -58,20 +58,25 @@ void CommandLineTest::answersWithOneLine_data()
 
     QTest::newRow("version") << QStringList { "--version" } << 0
                              << QByteArray("ve715-config " VE715_VERSION "\n") << QByteArray();
-    QTest::newRow("help") << QStringList { "--help" } << 0
-                          << QByteArray("Usage: ve715-config [--help | --version | FILE.ve715]")
-                          << QByteArray();
+    const QByteArray usage = "Usage: ve715-config [--help | --version]\n";
+    QTest::newRow("help") << QStringList { "--help" } << 0 << usage << QByteArray();
+    QTest::newRow("help, short") << QStringList { "-h" } << 0 << usage << QByteArray();
     QTest::newRow("unknown option")
         << QStringList { "--verbose" } << 2 << QByteArray() << QByteArray("\"--verbose\"");
+    QTest::newRow("a file that is no configuration")
+        << QStringList { "ZIVIver.ini" } << 2 << QByteArray() << QByteArray("\"ZIVIver.ini\"");
     QTest::newRow("empty argument")
         << QStringList { "" } << 2 << QByteArray() << QByteArray("\"\"");
-    QTest::newRow("Qt's own option") << QStringList { "-platform", "offscreen" } << 2
-                                     << QByteArray() << QByteArray("at most one argument");
+    QTest::newRow("Qt's own option without its value")
+        << QStringList { "-platform" } << 2 << QByteArray()
+        << QByteArray("-platform needs a value");
+    QTest::newRow("two files") << QStringList { "a.ve715", "b.ve715" } << 2 << QByteArray()
+                               << QByteArray("\"b.ve715\"");
     QTest::newRow("two answers") << QStringList { "--version", "--help" } << 2 << QByteArray()
-                                 << QByteArray("at most one argument");
+                                 << QByteArray("--version takes no other argument");
 }
 
-void CommandLineTest::answersWithOneLine()
+void CommandLineTest::answers()
 {
     QFETCH(QStringList, arguments);
     QFETCH(int, exitCode);
@@ -81,7 +86,6 @@ void CommandLineTest::answersWithOneLine()
     const Outcome outcome = run(arguments);
     QCOMPARE(outcome.exitCode, exitCode);
     if (exitCode == 0) {
-        QVERIFY2(isOneLine(outcome.out), outcome.out.constData());
         QVERIFY2(outcome.out.startsWith(outStart), outcome.out.constData());
         QCOMPARE(outcome.err, QByteArray());
     } else {
@@ -91,24 +95,26 @@ void CommandLineTest::answersWithOneLine()
     }
 }
 
-void CommandLineTest::withoutAnOptionTheWindowOpens_data()
+void CommandLineTest::theWindowTakesQtOptionsAndAFile_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::newRow("no argument") << QStringList {};
-    // The window opens the file, or says on its status line why it cannot; a file argument
-    // is never a usage error.
-    QTest::newRow("a file the window refuses")
-        << QStringList { QFINDTESTDATA("tst_commandline.cpp") };
-    QTest::newRow("a file that is not there") << QStringList { "rover.ve715" };
+    QTest::newRow("-platform, with no display at all") << QStringList { "-platform", "offscreen" };
+    QTest::newRow("-style and -reverse") << QStringList { "-style", "Fusion", "-reverse" };
+    QTest::newRow("two dashes, a joined value") << QStringList { "--style=Fusion" };
+    // A configuration file is the window's to open; it says on its status line why it cannot.
+    QTest::newRow("a configuration file") << QStringList { "rover.ve715" };
+    QTest::newRow("in capitals, after a Qt option") << QStringList { "-reverse", "ROVER.VE715" };
 }
 
 // The window opens; nothing closes it here, so the test ends the program.
-void CommandLineTest::withoutAnOptionTheWindowOpens()
+void CommandLineTest::theWindowTakesQtOptionsAndAFile()
 {
     QFETCH(QStringList, arguments);
     QProcess program;
     QProcessEnvironment environment = withoutDisplay();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    if (!arguments.contains(u"-platform"))
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     program.setProcessEnvironment(environment);
     program.start(QStringLiteral(VE715_CONFIG_PROGRAM), arguments);
     QVERIFY(program.waitForStarted());

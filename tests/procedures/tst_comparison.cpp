@@ -1,5 +1,6 @@
 #include "fields/FactoryValues.h"
 #include "fields/FieldRecord.h"
+#include "fields/FieldTable.h"
 #include "procedures/Comparison.h"
 
 #include <QTest>
@@ -11,80 +12,105 @@ using namespace ve715;
 using Change = std::function<void(FieldValues &)>;
 Q_DECLARE_METATYPE(Change)
 
+// Verify's comparison: the same when Write would send the same bytes.
 class ComparisonTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void comparesAsWriteSends_data();
-    void comparesAsWriteSends();
+    void comparesAsWriteWouldSend_data();
+    void comparesAsWriteWouldSend();
 };
 
-void ComparisonTest::comparesAsWriteSends_data()
-{
-    QTest::addColumn<Change>("window");  // from the factory values
-    QTest::addColumn<Change>("tracker"); // from the factory values
-    QTest::addColumn<QList<Field>>("differences");
-    QTest::addColumn<QList<Field>>("notCompared");
+namespace {
 
-    const Change none = [](FieldValues &) {};
-    const auto text = [](Field field, const char *value) {
-        return Change([=](FieldValues &f) { f.setText(field, QString::fromUtf8(value)); });
-    };
-    QTest::newRow("the same") << none << none << QList<Field> {} << QList<Field> {};
-    QTest::newRow("one field of a shared command: only that one differs")
-        << none << text(Field::Ssid, "7") << QList<Field> { Field::Ssid } << QList<Field> {};
-    QTest::newRow("the same number in another spelling sends the same")
-        << text(Field::Ssid, "09") << none << QList<Field> {} << QList<Field> {};
-    QTest::newRow("-16 travels as the tracker's -47 either way")
-        << text(Field::MapFixLon, "-16.0") << text(Field::MapFixLon, "-16") << QList<Field> {}
-        << QList<Field> {};
-    QTest::newRow("letter case counts") << text(Field::Callsign, "nocall") << none
-                                        << QList<Field> { Field::Callsign } << QList<Field> {};
-    QTest::newRow("a check box and an option") << Change([](FieldValues &f) {
-        f.setCheckValue(Field::Beep, CheckValue::Unchecked);
-        f.setOutputMode(OutputMode::UiOut);
-    }) << none << QList<Field> { Field::OutputMode, Field::Beep }
-                                               << QList<Field> {};
-    QTest::newRow("what Write would not send or would refuse is not compared")
-        << Change([](FieldValues &f) {
-               f.setText(Field::StatusText, QString());
-               f.setCheckValue(Field::SavePower, CheckValue::Grey);
-               f.setOutputMode(OutputMode::None);
-               f.setText(Field::Frequency, QStringLiteral("144.64"));
-               f.setText(Field::CommentText, QStringLiteral("a@b"));
-           })
-        << text(Field::StatusText, "other") << QList<Field> {}
-        << QList<Field> { Field::OutputMode, Field::StatusText, Field::CommentText,
-               Field::SavePower, Field::Frequency };
-    QTest::newRow("a tracker value the window's list lacks differs")
-        << none << text(Field::DigiPath, "WIDE9-9") << QList<Field> { Field::DigiPath }
-        << QList<Field> {};
+Change text(Field field, const QString &value)
+{
+    return [=](FieldValues &fields) { fields.setText(field, value); };
 }
 
-void ComparisonTest::comparesAsWriteSends()
+Change check(Field field, CheckValue value)
 {
-    QFETCH(Change, window);
+    return [=](FieldValues &fields) { fields.setCheckValue(field, value); };
+}
+
+const Change NoChange = [](FieldValues &) {};
+
+QStringList names(const QList<Field> &fields)
+{
+    QStringList list;
+    for (Field field : fields)
+        list << QString(fieldInfo(field).name);
+    return list;
+}
+
+} // namespace
+
+void ComparisonTest::comparesAsWriteWouldSend_data()
+{
+    QTest::addColumn<Change>("intended");
+    QTest::addColumn<Change>("tracker");
+    QTest::addColumn<QStringList>("differing");
+    QTest::addColumn<QStringList>("notCompared");
+
+    // With the factory values Virtual GPS is unchecked, so its text never goes out.
+    const QStringList textNotSent { "VirtualGpsText" };
+    QTest::newRow("the same values") << NoChange << NoChange << QStringList {} << textNotSent;
+    QTest::newRow("a different callsign, and a text Write does not send")
+        << NoChange << Change([](FieldValues &fields) {
+               fields.setText(Field::Callsign, "DL1ABC");
+               fields.setText(Field::VirtualGpsText, "other");
+           })
+        << QStringList { "Callsign" } << textNotSent;
+    QTest::newRow("numbers the same on the wire: SSID 05 and 5, offsets -16.0 and -16") << Change(
+        [](FieldValues &fields) {
+            fields.setText(Field::Ssid, "05");
+            fields.setText(Field::MapFixLon, "-16.0");
+        }) << Change([](FieldValues &fields) {
+        fields.setText(Field::Ssid, "5");
+        fields.setText(Field::MapFixLon, "-16");
+    }) << QStringList {} << textNotSent;
+    QTest::newRow("each field of a command on its own: the map offset, not the map fix")
+        << NoChange << text(Field::MapFixLat, "12") << QStringList { "MapFixLat" } << textNotSent;
+    QTest::newRow("a box the tracker lacks, which Write would have sent")
+        << NoChange << check(Field::DigiEnable, CheckValue::Grey) << QStringList { "DigiEnable" }
+        << textNotSent;
+    QTest::newRow("a grey box and no output mode are not sent, so not compared") << Change(
+        [](FieldValues &fields) {
+            fields.setCheckValue(Field::SavePower, CheckValue::Grey);
+            fields.setOutputMode(OutputMode::None);
+        }) << Change([](FieldValues &fields) {
+        fields.setCheckValue(Field::SavePower, CheckValue::Unchecked);
+        fields.setOutputMode(OutputMode::UiOut);
+    }) << QStringList {} << QStringList { "OutputMode", "SavePower", "VirtualGpsText" };
+    QTest::newRow("with Virtual GPS checked its text is compared")
+        << check(Field::VirtualGps, CheckValue::Checked) << text(Field::VirtualGpsText, "other")
+        << QStringList { "VirtualGps", "VirtualGpsText" } << QStringList {};
+    QTest::newRow("values Write refuses are not compared; the callsign beside them is")
+        << Change([](FieldValues &fields) {
+               fields.setText(Field::DelayTime, "15");
+               fields.setText(Field::Ssid, "16");
+           })
+        << text(Field::Callsign, "DL1ABC") << QStringList { "Callsign" }
+        << QStringList { "Ssid", "DelayTime", "VirtualGpsText" };
+}
+
+void ComparisonTest::comparesAsWriteWouldSend()
+{
+    QFETCH(Change, intended);
     QFETCH(Change, tracker);
-    QFETCH(QList<Field>, differences);
-    QFETCH(QList<Field>, notCompared);
+    QFETCH(QStringList, differing);
+    QFETCH(QStringList, notCompared);
 
-    FieldRecord windowFields;
-    loadFactoryValues(windowFields);
-    FieldRecord trackerFields = windowFields;
-    window(windowFields);
-    tracker(trackerFields);
-    const FieldRecord windowBefore = windowFields;
+    FieldRecord meant;
+    loadFactoryValues(meant);
+    intended(meant);
+    FieldRecord held;
+    loadFactoryValues(held);
+    tracker(held);
 
-    const Comparison comparison = compareAsWritten(windowFields, trackerFields);
-    QList<Field> found;
-    for (const Difference &difference : comparison.differences) {
-        found << difference.field;
-        QCOMPARE(difference.trackerValue, valueOf(trackerFields, difference.field));
-    }
-    QCOMPARE(found, differences);
-    QCOMPARE(comparison.notCompared, notCompared);
-    // Comparing changes neither side.
-    QCOMPARE(windowFields.text(Field::MapFixLon), windowBefore.text(Field::MapFixLon));
+    const Comparison comparison = compareAsWritten(meant, held);
+    QCOMPARE(names(comparison.differing), differing);
+    QCOMPARE(names(comparison.notCompared), notCompared);
 }
 
 QTEST_APPLESS_MAIN(ComparisonTest)

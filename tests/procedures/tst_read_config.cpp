@@ -3,12 +3,18 @@
 #include "procedures/StatusTexts.h"
 #include "protocol/ReceiveState.h"
 #include "tests/support/FieldComparison.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/MemoryView.h"
+#include "tests/support/SettingsFixture.h"
+#include "tests/support/UnusableFiles.h"
 
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace ve715;
+
+Q_DECLARE_METATYPE(Unusable)
 
 namespace {
 
@@ -70,6 +76,9 @@ private slots:
     void pulledCableDuringTheDisplayWaitIsReported();
     void stoppedReadStaysSilentUnderANewerOne();
     void readIntoARecordGivesWhatTheWindowShows();
+    void unstoredSettingsStillUseThePortChosen();
+    void unusableSettingsFileIsNamed_data();
+    void unusableSettingsFileIsNamed();
 };
 
 void TestReadConfig::acknowledgementIsSeenAtTheSecondAttempt()
@@ -286,6 +295,71 @@ void TestReadConfig::readIntoARecordGivesWhatTheWindowShows()
     QCOMPARE(view.captions[0], status::ReadConfigCaption);
     QVERIFY(view.enabled[0] && view.enabled[1]);
     QCOMPARE(programEnded, 0);
+}
+
+// The settings file names COM1, a port that is not there, and cannot be replaced: the read
+// must still use COM2, the tracker, which the user chose.
+void TestReadConfig::unstoredSettingsStillUseThePortChosen()
+{
+    ProcedureRig rig;
+    QVERIFY(rig.ready());
+    // Larger than the file size limit below, which the port's lock file stays under.
+    const QByteArray note = "; " + QByteArray(300, '-') + "\r\n";
+    const QByteArray stale = note
+        + "[ZIVIver]\r\npar5=COM1\r\npar4=9600\r\npar1=1\r\npar3=n\r\n"
+          "par2=8\r\npar0=0\r\nInBuff=2048\r\nOutBuff=2048\r\n[Ports]\r\n"
+        + portLine(1, QStringLiteral("/nonexistent/tty")) + portLine(2, rig.tracker->slavePath());
+    QVERIFY(putSettingsFile(stale));
+    rig.window->setText(Control::PortName, QStringLiteral("COM2"));
+    {
+        const FileSizeLimit full(200);
+        QVERIFY(full.isActive());
+        rig.click(Control::ReadConfig);
+    }
+
+    QCOMPARE(rig.window->statusText(),
+        status::ConnectionSuccessful + status::ReadSuccessfully + "\r\nSettings file "
+            + settingsFilePath() + " cannot be written .");
+    QCOMPARE(rig.window->text(Field::Callsign), QStringLiteral("NOCALL"));
+    QVERIFY(rig.idle());
+    QCOMPARE(readSetting(QStringLiteral("par5")), QStringLiteral("COM1"));
+}
+
+void TestReadConfig::unusableSettingsFileIsNamed_data()
+{
+    QTest::addColumn<Unusable>("thing");
+    QTest::addColumn<QString>("problem"); // after the file's path
+
+    QTest::newRow("a file where the folder should be")
+        << Unusable::FileAsFolder << " cannot be written .";
+    QTest::newRow("a folder") << Unusable::Folder << " is not a regular file .";
+    QTest::newRow("a FIFO") << Unusable::Fifo << " is not a regular file .";
+    QTest::newRow("a link to /dev/zero") << Unusable::LinkToDevZero << " is not a regular file .";
+    QTest::newRow("over 1 MiB") << Unusable::OverLargeFile << " is larger than 1 MiB .";
+    QTest::newRow("a link to nothing") << Unusable::LinkToNothing << " cannot be read .";
+}
+
+// The last line names the file, whatever the read came to; here COM99, which is not there.
+void TestReadConfig::unusableSettingsFileIsNamed()
+{
+    QFETCH(Unusable, thing);
+    QFETCH(QString, problem);
+
+    ProcedureRig rig;
+    const QString folder = QFileInfo(settingsFilePath()).absolutePath();
+    QDir(folder).removeRecursively();
+    const auto cleanUp = qScopeGuard([&] {
+        QFile::remove(folder);
+        QDir(folder).removeRecursively();
+    });
+    QVERIFY(makeUnusable(thing, settingsFilePath()));
+    rig.window->setText(Control::PortName, QStringLiteral("COM99"));
+    rig.click(Control::ReadConfig);
+
+    QCOMPARE(rig.window->statusText(),
+        "ComPortCOM99 Open Error , No such port .\r\nSettings file " + settingsFilePath()
+            + problem);
+    QVERIFY(rig.idle());
 }
 
 QTEST_MAIN(TestReadConfig)

@@ -26,6 +26,7 @@ struct Expected {
     QString lineBuffer = {};
     int setupAck = 0;
     int writeAck = 0;
+    quint32 okLines = 0;
 };
 
 // The fields as the window shows them after start-up, with the receive handler behind them.
@@ -80,6 +81,7 @@ void verifyState(const Receiver &receiver, const Expected &expected)
     QCOMPARE(receiver.state.LineBuffer, expected.lineBuffer);
     QCOMPARE(receiver.state.SetupAck, expected.setupAck);
     QCOMPARE(receiver.state.WriteAck, expected.writeAck);
+    QCOMPARE(receiver.state.OkLines, expected.okLines);
 }
 
 QByteArray line(const QByteArray &text)
@@ -104,6 +106,10 @@ private slots:
     void valuesFollowEachCharacter();
     void carriageReturnRereadsTheLine();
     void floodWithoutLineFeed();
+    void tellsAWholeReplyFromACutOne_data();
+    void tellsAWholeReplyFromACutOne();
+    void countsOkLines();
+    void decodesIntoTheFieldsItIsGiven();
 };
 
 void TestReceive::replies_data()
@@ -293,11 +299,16 @@ void TestReceive::replies_data()
     QTest::newRow("SE") << line("SE") << Expected { .setupAck = 1 };
     QTest::newRow("SE stays until its line feed")
         << QByteArray("SETUP OK") << Expected { .lineBuffer = "SETUP OK", .setupAck = 1 };
-    QTest::newRow("OK") << QByteArray("OK") << Expected { .writeAck = 1 };
-    QTest::newRow("OK and 09 on one line") << line(
-        "OK09 VE715") << Expected { .texts = { { Field::StatusText, "VE715" } }, .writeAck = 1 };
+    QTest::newRow("OK") << QByteArray("OK") << Expected { .writeAck = 1, .okLines = 1 };
+    QTest::newRow("OK and 09 on one line")
+        << line("OK09 VE715")
+        << Expected { .texts = { { Field::StatusText, "VE715" } }, .writeAck = 1, .okLines = 1 };
     QTest::newRow("OK twice on one line")
-        << line("OKOK08 15") << Expected { .texts = { { Field::DelayTime, "15" } }, .writeAck = 1 };
+        << line("OKOK08 15")
+        << Expected { .texts = { { Field::DelayTime, "15" } }, .writeAck = 1, .okLines = 2 };
+    QTest::newRow("OK lines counted one each, a carriage return rereading none")
+        << line("OK") + line("OK") + QByteArray("\r\rOK\r") + line("")
+        << Expected { .writeAck = 1, .okLines = 3 };
 
     // Lines that change nothing.
     QTest::newRow("11, lower case and other kinds")
@@ -450,6 +461,54 @@ void TestReceive::floodWithoutLineFeed()
     receiver.receive({ "\n" + line("08 0015") });
     QCOMPARE(receiver.fields.text(Field::DelayTime), QString("0015"));
     QVERIFY(receiver.state.LineBuffer.isEmpty());
+}
+
+void TestReceive::tellsAWholeReplyFromACutOne_data()
+{
+    QTest::addColumn<QByteArray>("stream");
+    QTest::addColumn<QList<int>>("missing");
+    const QByteArray answer = samples::DisplayAnswer;
+    QTest::newRow("the whole answer") << answer << QList<int> {};
+    QTest::newRow("with LF alone, lines in another order, and OK between")
+        << QByteArray(answer).replace("\r\n", "\n").replace("01 NOCALL9\n", "") + "OK\n01 NOCALL9\n"
+        << QList<int> {};
+    QTest::newRow("cut inside line 14, as when the tracker hangs up")
+        << answer.first(answer.indexOf("14 0PP") + 3) << QList<int> { 14, 15, 16, 17 };
+    QTest::newRow("the last line without its line feed") << answer.chopped(1) << QList<int> { 17 };
+    QTest::newRow("nothing") << QByteArray()
+                             << QList<int> { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13, 14, 15, 16,
+                                    17 };
+}
+
+void TestReceive::tellsAWholeReplyFromACutOne()
+{
+    QFETCH(QByteArray, stream);
+    QFETCH(QList<int>, missing);
+    for (const auto &[how, notifications] : arrivals(stream)) {
+        Receiver receiver;
+        receiver.receive(notifications);
+        QVERIFY2(missingConfigLines(receiver.state) == missing, qPrintable(how));
+    }
+}
+
+// Every OK line counts, also two in one notification and one split over two.
+void TestReceive::countsOkLines()
+{
+    Receiver receiver;
+    receiver.receive({ "OK\r\nOK\r\nO", "K\r\n", "SETUP OK\r\n" });
+    QCOMPARE(receiver.state.OkLines, quint32(3));
+    QCOMPARE(receiver.state.WriteAck, quint8(1));
+}
+
+void TestReceive::decodesIntoTheFieldsItIsGiven()
+{
+    Receiver receiver;
+    FieldRecord record;
+    receiver.handler.setFields(record);
+    receiver.receive({ line("01 DL1ABC5") });
+    QCOMPARE(&receiver.handler.fields(), &record);
+    QCOMPARE(record.text(Field::Callsign), QString("DL1ABC"));
+    QCOMPARE(receiver.fields.text(Field::Callsign), QString());
 }
 
 QTEST_APPLESS_MAIN(TestReceive)

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "link/IniFile.h"
+#include "link/PortNames.h"
+#include "link/SerialLink.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+namespace ve715::cli {
+
+// Whether a port opens now, and why not.
+struct PortCheck {
+    LinkError error = LinkError::None;
+    QString systemText; // the system's own words, for LinkError::Other
+};
+
+// What the commands learn about the computer's serial ports. The command line reads only the
+// [Ports] section of the settings file and never writes the file. Tests give their own.
+struct PortEnvironment {
+    std::function<QList<IniEntry>()> portsSection;
+    std::function<QList<SerialDevice>()> presentDevices;
+    // The USB adapter behind a device: vendor, product, serial number; empty when unknown.
+    std::function<QString(const QString &device)> describeAdapter;
+    // Opens port number `port` and closes it again.
+    std::function<PortCheck(quint16 port)> checkPort;
+
+    // This computer's, from the settings file and the devices present. Nothing is asked before
+    // a function is called; then each asks anew, but describeAdapter, which asks once.
+    static PortEnvironment ofSystem();
+};
+
+} // namespace ve715::cli

@@ -1,0 +1,101 @@
+#include "app/cli/PortsCommand.h"
+
+#include "app/cli/ExitCodes.h"
+#include "app/cli/Streams.h"
+#include "app/cli/Texts.h"
+
+#include <QTextStream>
+
+#include <algorithm>
+#include <set>
+
+namespace ve715::cli {
+namespace {
+
+struct PortRow {
+    QString name;
+    QString device;
+    PortCheck check;
+    QString adapter;
+};
+
+// Every COM number that maps to a device, in ascending order: numbers with a [Ports] entry
+// and, in the numbers without one, the present devices.
+QList<PortRow> surveyPorts(const PortEnvironment &environment)
+{
+    const QList<IniEntry> portsSection = environment.portsSection();
+    const QList<SerialDevice> present = environment.presentDevices();
+    const auto presentNow = [&present] { return present; };
+    quint32 highest = quint32(present.size() + portsSection.size());
+    for (const IniEntry &entry : portsSection)
+        highest = std::max<quint32>(highest, comPortNumber(entry.key).value_or(0));
+
+    QList<PortRow> rows;
+    for (quint32 number = 1; number <= highest; ++number) {
+        const quint16 port = quint16(number);
+        const QString device = deviceForPort(port, portsSection, presentNow);
+        if (device.isEmpty())
+            continue;
+        rows.append({ QStringLiteral("COM%1").arg(port), device, environment.checkPort(port),
+            environment.describeAdapter(device) });
+    }
+    return rows;
+}
+
+// Columns two blanks apart, the last one unpadded.
+QString table(const QList<QStringList> &lines)
+{
+    QList<qsizetype> widths;
+    for (const QStringList &cells : lines) {
+        widths.resize(std::max(widths.size(), cells.size()));
+        for (qsizetype i = 0; i < cells.size(); ++i)
+            widths[i] = std::max(widths[i], cells[i].size());
+    }
+    QString text;
+    for (const QStringList &cells : lines) {
+        QString line;
+        for (qsizetype i = 0; i < cells.size(); ++i)
+            line += i + 1 < cells.size() ? cells[i].leftJustified(widths[i] + 2) : cells[i];
+        while (line.endsWith(u' '))
+            line.chop(1);
+        text += line + u'\n';
+    }
+    return text;
+}
+
+} // namespace
+
+PortsCommand::PortsCommand(PortEnvironment environment)
+    : Command(QStringLiteral("ports"), texts::portsDescription())
+    , m_environment(std::move(environment))
+{
+}
+
+int PortsCommand::execute(const QStringList &arguments)
+{
+    const Parsed parsed = parse(arguments);
+    if (!parsed.parser)
+        return parsed.exitCode;
+
+    const QList<PortRow> rows = surveyPorts(m_environment);
+    QTextStream &out = standardOutput();
+    if (rows.isEmpty()) {
+        out << texts::noPortFound() << u'\n';
+        return exitcode::Done;
+    }
+    QList<QStringList> lines { texts::portsHeader() };
+    std::set<LinkError> states;
+    for (const PortRow &row : rows) {
+        lines.append({ row.name, row.device, texts::portState(row.check), row.adapter });
+        states.insert(row.check.error);
+    }
+    out << table(lines);
+    for (const LinkError state : states) {
+        const QString note = texts::portStateNote(state);
+        if (!note.isEmpty())
+            out << note << u'\n';
+    }
+    return exitcode::Done;
+}
+
+} // namespace ve715::cli

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace ve715 {
+
+class SerialLink;
+
+// The exit request as the exit procedure sends it, which takes the tracker out of its setup
+// mode: a wait of 200 ms, "@EXIT", another 200 ms and "@EXIT" again, each only while the
+// link is open. The link is left as it is.
+void sendExitRequests(SerialLink &link);
+
+} // namespace ve715

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <functional>
+
+namespace ve715 {
+
+class FieldValues;
+class ProcedureView;
+class ReceiveHandler;
+class SerialLink;
+struct ReceiveState;
+
+// The Read exchange on a link that is open and settled (START has run), in its two halves:
+// the connection attempts, then the display request. Read Config runs them in turn; the
+// command line also connects before a write, and reads into a record of its own.
+
+// The setup requests Read Config makes.
+inline constexpr int ReadAttempts = 20;
+
+enum class ConnectionEnd {
+    Acknowledged, // the tracker's "SE" has arrived; this attempt's setup request has gone out
+    NoAnswer,     // every attempt made, and no "SE"
+    Stopped,      // the link was closed under the attempts: a stop
+    Lost,         // the device went away
+    Superseded,   // a newer procedure took the view over inside a wait
+};
+
+struct Connection {
+    ConnectionEnd end;
+    int attempt; // the attempt it ended in; attempts + 1 when all of them ran out
+};
+
+// Attempt n of `attempts`: shows the restart prompt with n on the status line and as the
+// progress, sends the setup request and ends Acknowledged once an "SE" line has arrived (as a
+// rule the answer to attempt n - 1's request); otherwise waits 500 ms for the next attempt.
+// The last attempt appends "Connection fails" before its test. isCurrent() says whether the
+// caller still owns the view.
+Connection connectToTracker(ProcedureView &view, SerialLink &link, ReceiveState &rx, int attempts,
+    const std::function<bool()> &isCurrent);
+
+// The display request after an acknowledged connection: sends it, empties LineBuffer, clears
+// SetupAck and the record of whole lines, and waits 1000 ms while the receive handler decodes
+// the tracker's lines. Returns whether configuration lines arrived meanwhile.
+bool requestConfiguration(SerialLink &link, ReceiveState &rx);
+
+enum class ReadEnd { Read, NoAnswer, LinesMissing, Stopped, Lost, Superseded };
+
+// Both halves, with the tracker's lines decoded into `target` instead of the handler's own
+// fields, which it gets back at the end: so a read can leave the form as it is (Verify) or
+// run without one (the command line). On "SE" the status line says "Connection is
+// successful"; Read needs every configuration line to come whole, and then appends "Read
+// successfully".
+ReadEnd readInto(FieldValues &target, ReceiveHandler &handler, ProcedureView &view,
+    SerialLink &link, ReceiveState &rx, int attempts, const std::function<bool()> &isCurrent);
+
+} // namespace ve715

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "app/cli/Command.h"
+#include "app/cli/Streams.h"
+
+#include <QBuffer>
+#include <QTextStream>
+
+// Points the command line's two streams at buffers while it lives.
+class CapturedStreams {
+public:
+    CapturedStreams()
+    {
+        m_out.open(QIODevice::ReadWrite);
+        m_err.open(QIODevice::ReadWrite);
+        ve715::cli::setStreamDevices(&m_out, &m_err);
+    }
+    ~CapturedStreams() { ve715::cli::setStreamDevices(nullptr, nullptr); }
+    CapturedStreams(const CapturedStreams &) = delete;
+    CapturedStreams &operator=(const CapturedStreams &) = delete;
+
+    QString out() { return taken(ve715::cli::standardOutput(), m_out); }
+    QString err() { return taken(ve715::cli::standardError(), m_err); }
+
+private:
+    static QString taken(QTextStream &stream, QBuffer &buffer)
+    {
+        stream.flush();
+        return QString::fromUtf8(buffer.data());
+    }
+
+    QBuffer m_out;
+    QBuffer m_err;
+};
+
+// What a command said and how it ended.
+struct CommandOutcome {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+// Runs the command in-process as "ve715-config NAME ARGUMENTS..." would.
+inline CommandOutcome runCommand(ve715::cli::Command &command, const QStringList &arguments)
+{
+    CapturedStreams streams;
+    const int exitCode = command.execute(QStringList { command.name() } + arguments);
+    return { exitCode, streams.out(), streams.err() };
+}

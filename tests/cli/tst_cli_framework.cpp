@@ -1,0 +1,138 @@
+#include "CapturedStreams.h"
+#include "app/cli/CommandRegistry.h"
+#include "app/cli/WindowArguments.h"
+
+#include <QtTest>
+
+using namespace ve715::cli;
+
+// The parts every command shares: the registry and its overview, a command's --help, usage
+// errors, and the arguments the window takes.
+class CliFrameworkTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void overviewListsEveryCommand();
+    void commandHelp();
+    void usageErrors_data();
+    void usageErrors();
+    void windowArguments_data();
+    void windowArguments();
+};
+
+void CliFrameworkTest::overviewListsEveryCommand()
+{
+    const CommandRegistry registry;
+    QCOMPARE(registry.overviewHelp(),
+        QStringLiteral(
+            "Usage: ve715-config [--help | --version]\n"
+            "       ve715-config [Qt options, such as -style NAME or -platform NAME]\n"
+            "       ve715-config COMMAND [options] [arguments]\n"
+            "Configures the Duvidav VE715 APRS GPS tracker over a serial port. Without a\n"
+            "command it opens its window; a command runs without a display.\n"
+            "\n"
+            "Commands:\n"
+            "  ports  List the COM ports: devices, USB adapters, which are in use.\n"
+            "\n"
+            "\"ve715-config COMMAND --help\" describes a command and its options.\n"
+            "\n"
+            "Exit status:\n"
+            "  0      done\n"
+            "  1      any other failure, such as output that cannot be written\n"
+            "  2      usage: an unknown command, option, field or list value\n"
+            "  3      the port cannot be opened or went away, or auto finds none or several\n"
+            "  4      the tracker did not answer\n"
+            "  5      a value refused before sending, or the tracker did not acknowledge\n"
+            "  6      verify or diff found differences\n"
+            "  7      a configuration file cannot be read or is not valid\n"
+            "  128+n  stopped by signal n: Ctrl+C 130, SIGTERM 143, SIGHUP 129\n"));
+    for (const auto &command : registry.commands())
+        QCOMPARE(registry.command(command->name()), command.get());
+    QCOMPARE(registry.command(u"Ports"), nullptr);
+}
+
+void CliFrameworkTest::commandHelp()
+{
+    const CommandRegistry registry;
+    const QString expected
+        = QStringLiteral("Usage: ve715-config ports [options]\n"
+                         "List the COM ports: devices, USB adapters, which are in use.\n"
+                         "\n"
+                         "Options:\n"
+                         "  -h, --help  Show this help.\n");
+    for (const QString &option : { QStringLiteral("--help"), QStringLiteral("-h") }) {
+        const CommandOutcome outcome = runCommand(*registry.command(u"ports"), { option });
+        QCOMPARE(outcome.exitCode, 0);
+        QCOMPARE(outcome.out, expected);
+        QCOMPARE(outcome.err, QString());
+    }
+}
+
+void CliFrameworkTest::usageErrors_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("err");
+    const QString hint = QStringLiteral(" See \"ve715-config ports --help\".\n");
+    QTest::newRow("a long option it does not have") << QStringList { "--port",
+        "COM1" } << "ve715-config ports: unknown option \"--port\"." + hint;
+    QTest::newRow("a short one") << QStringList { "-x" }
+                                 << "ve715-config ports: unknown option \"-x\"." + hint;
+    QTest::newRow("an argument too many")
+        << QStringList { "COM1" } << "ve715-config ports: unexpected argument \"COM1\"." + hint;
+    QTest::newRow("help and a wrong option: the error wins") << QStringList { "--help",
+        "--all" } << "ve715-config ports: unknown option \"--all\"." + hint;
+}
+
+void CliFrameworkTest::usageErrors()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, err);
+    const CommandRegistry registry;
+    const CommandOutcome outcome = runCommand(*registry.command(u"ports"), arguments);
+    QCOMPARE(outcome.exitCode, 2);
+    QCOMPARE(outcome.out, QString());
+    QCOMPARE(outcome.err, err);
+}
+
+void CliFrameworkTest::windowArguments_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QString>("problem");
+
+    QTest::newRow("none") << QStringList {} << QStringList {} << QString();
+    QTest::newRow("a style and a platform, each with its value") << QStringList { "-style",
+        "Fusion", "-platform", "offscreen" } << QStringList {} << QString();
+    QTest::newRow("two dashes and a joined value, as Qt reads them")
+        << QStringList { "--style=Fusion", "--reverse", "-qmljsdebugger=port:3768" }
+        << QStringList {} << QString();
+    QTest::newRow("a value that looks like an option is still the value")
+        << QStringList { "-qwindowtitle", "--help" } << QStringList {} << QString();
+    QTest::newRow("files, beside the options") << QStringList { "club.ve715", "-reverse", "-" }
+                                               << QStringList { "club.ve715", "-" } << QString();
+    QTest::newRow("not a Qt option")
+        << QStringList { "--verbose" } << QStringList {} << "unknown argument \"--verbose\".";
+    QTest::newRow("a value Qt takes only as the next argument")
+        << QStringList { "-platform=offscreen" } << QStringList {}
+        << "unknown argument \"-platform=offscreen\".";
+    QTest::newRow("a value for an option without one")
+        << QStringList { "-reverse=yes" } << QStringList {} << "unknown argument \"-reverse=yes\".";
+    QTest::newRow("the value missing at the end")
+        << QStringList { "-reverse", "-style" } << QStringList {} << "-style needs a value.";
+    QTest::newRow("a joined value missing")
+        << QStringList { "-qmljsdebugger" } << QStringList {} << "-qmljsdebugger needs a value.";
+}
+
+void CliFrameworkTest::windowArguments()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, files);
+    QFETCH(QString, problem);
+    const WindowArguments parsed = parseWindowArguments(arguments);
+    QCOMPARE(parsed.problem, problem);
+    if (problem.isEmpty())
+        QCOMPARE(parsed.files, files);
+}
+
+QTEST_GUILESS_MAIN(CliFrameworkTest)
+#include "tst_cli_framework.moc"
