@@ -1,14 +1,17 @@
 // The procedures end to end, with the real window and session: how long a whole Write Config
-// takes beyond its pauses, the CPU a Read Config uses while the tracker stays silent, and how
-// soon a reply line that has reached the port shows in its field.
+// takes beyond its pauses, the CPU a Read Config uses while the tracker stays silent, how
+// soon a reply line that has reached the port shows in its field, and what the serial log
+// adds to the CPU of a Read Config.
 //
-//     ve715_bench_procedures [write] [read] [reply]     (none: all three)
+//     ve715_bench_procedures [write] [read] [reply] [log]     (none: all four)
 
 #include "BenchEnvironment.h"
 #include "app/WindowSession.h"
+#include "app/SerialLogWindow.h"
 #include "editor/ConfigWindow.h"
 #include "link/IniFile.h"
 #include "link/SerialLink.h"
+#include "link/SerialLog.h"
 #include "link/SettingsFile.h"
 #include "link/WaitMs.h"
 #include "procedures/Start.h"
@@ -22,13 +25,16 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <memory>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 using namespace ve715;
@@ -289,6 +295,133 @@ bool benchReplyLatency()
     return true;
 }
 
+// What the serial log may record to while a Read Config runs.
+enum class Logging {
+    Off,
+    ToFile,          // the log in memory and a log file, as --log gives
+    ToFileAndWindow, // and the log window open, which shows it live
+};
+
+struct Recording {
+    QTemporaryDir dir;
+    SerialLog log;
+    std::unique_ptr<SerialLogWindow> window;
+
+    explicit Recording(Logging logging)
+    {
+        log.setLogFile(dir.filePath(QStringLiteral("serial.log")));
+        if (logging == Logging::ToFileAndWindow) {
+            window = std::make_unique<SerialLogWindow>(log);
+            window->show();
+        }
+    }
+};
+
+using Traffic = QList<std::pair<LinkDirection, QByteArray>>;
+
+// One Read Config against the tracker; its CPU in ms, or a negative number when it did not
+// read the configuration. `traffic` receives what went over the link.
+double readConfigCpuMs(Logging logging, Traffic *traffic = nullptr)
+{
+    Tool tool;
+    std::unique_ptr<Recording> recording;
+    if (logging != Logging::Off) {
+        recording = std::make_unique<Recording>(logging);
+        recording->log.watch(tool.session.session().link());
+    }
+    if (traffic) {
+        QObject::connect(&tool.session.session().link(), &SerialLink::traffic, &tool.window,
+            [traffic](LinkDirection direction, const QByteArray &bytes) {
+                traffic->append({ direction, bytes });
+            });
+    }
+    QTest::qWait(100); // the windows' first paint is showing them, not recording
+    const double cpuBefore = processCpuMs();
+    tool.click(Control::ReadConfig);
+    QTest::qWait(2 * int(SerialLogWindow::RefreshInterval.count())); // the last log update
+    const double cpuMs = processCpuMs() - cpuBefore;
+    if (!tool.window.statusText().endsWith(status::ReadSuccessfully)) {
+        std::printf("log: a read ended with \"%s\"\n", qPrintable(tool.window.statusText()));
+        return -1;
+    }
+    if (recording && recording->log.lineCount() == 0) {
+        std::printf("log: the read left no line in the log\n");
+        return -1;
+    }
+    return cpuMs;
+}
+
+// The traffic of one read recorded again and again, a pass of the event loop after each
+// chunk as on the link: the recording's own CPU a read, without the noise of the reads.
+double replayCpuMs(const Traffic &traffic, bool withFile)
+{
+    constexpr int Replays = 500;
+    QTemporaryDir dir;
+    SerialLog log;
+    if (withFile)
+        log.setLogFile(dir.filePath(QStringLiteral("serial.log")));
+    const double cpuBefore = processCpuMs();
+    for (int replay = 0; replay < Replays; ++replay) {
+        for (const auto &[direction, bytes] : traffic) {
+            log.record(direction, bytes);
+            QCoreApplication::processEvents();
+        }
+    }
+    return (processCpuMs() - cpuBefore) / Replays;
+}
+
+bool benchReadConfigLogged()
+{
+    const SimProcess tracker({});
+    if (tracker.slavePath().isEmpty()) {
+        std::printf("log: %s did not start\n", VE715_SIM_PROGRAM);
+        return false;
+    }
+    mapCom1To(tracker.slavePath());
+
+    Traffic traffic;
+    if (readConfigCpuMs(Logging::Off, &traffic) < 0) // warms up, and gives one read's traffic
+        return false;
+    // Reads in pairs, logged first in every other pair, so that a drift of the machine's load
+    // falls on both alike; reads with the window open come after them, apart, as painting
+    // stirs the machine more than the difference measured.
+    constexpr int Pairs = 20;
+    constexpr int WindowReads = 8;
+    std::vector<double> offMs;
+    std::vector<double> toFileMs;
+    std::vector<double> withWindowMs;
+    for (int pair = 0; pair < Pairs; ++pair) {
+        for (const bool logged : { pair % 2 == 0, pair % 2 != 0 }) {
+            const double ms = readConfigCpuMs(logged ? Logging::ToFile : Logging::Off);
+            if (ms < 0)
+                return false;
+            (logged ? toFileMs : offMs).push_back(ms);
+        }
+    }
+    for (int read = 0; read < WindowReads; ++read) {
+        const double ms = readConfigCpuMs(Logging::ToFileAndWindow);
+        if (ms < 0)
+            return false;
+        withWindowMs.push_back(ms);
+    }
+    const double off = percentile(offMs, 0.5);
+    const double toFile = percentile(toFileMs, 0.5);
+    const double withWindow = percentile(withWindowMs, 0.5);
+    std::printf("Read Config against ve715-sim, CPU median of %d reads: %.2f ms without the "
+                "log, %.2f ms logged to memory and file (%+.1f %%); of %d reads with the log "
+                "window open too: %.2f ms (%+.1f %%)\n",
+        Pairs, off, toFile, 100 * (toFile - off) / off, WindowReads, withWindow,
+        100 * (withWindow - off) / off);
+
+    const double inMemory = replayCpuMs(traffic, false);
+    const double inFile = replayCpuMs(traffic, true);
+    std::printf("The recording alone, one read's traffic (%lld chunks) again and again: %.3f ms "
+                "CPU a read in memory, %.3f ms with the file: %.2f %% of a read's median "
+                "(target: under 5 %%)\n",
+        qlonglong(traffic.size()), inMemory, inFile, 100 * inFile / off);
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -298,7 +431,8 @@ int main(int argc, char *argv[])
 
     QStringList wanted = QApplication::arguments().mid(1);
     if (wanted.isEmpty())
-        wanted = { QStringLiteral("write"), QStringLiteral("read"), QStringLiteral("reply") };
+        wanted = { QStringLiteral("write"), QStringLiteral("read"), QStringLiteral("reply"),
+            QStringLiteral("log") };
     bool ok = true;
     for (const QString &name : std::as_const(wanted)) {
         if (name == QLatin1String("write"))
@@ -307,8 +441,10 @@ int main(int argc, char *argv[])
             ok &= benchSilentReadConfig();
         else if (name == QLatin1String("reply"))
             ok &= benchReplyLatency();
+        else if (name == QLatin1String("log"))
+            ok &= benchReadConfigLogged();
         else {
-            std::printf("unknown benchmark %s (write, read, reply)\n", qPrintable(name));
+            std::printf("unknown benchmark %s (write, read, reply, log)\n", qPrintable(name));
             ok = false;
         }
     }

@@ -7,6 +7,7 @@
 #include "editor/Layout.h"
 #include "editor/Look.h"
 #include "editor/TypingLimit.h"
+#include "editor/UpperCaseTyping.h"
 #include "fields/EnablingRules.h"
 #include "fields/FactoryValues.h"
 #include "fields/FieldTable.h"
@@ -121,6 +122,9 @@ ConfigWindow::ConfigWindow(QWidget *parent)
     connect(findChild<BackgroundArea *>(), &BackgroundArea::pointerMoved, this,
         [this] { setHoverHighlighted(false); });
 
+    // APRS writes callsigns in capitals.
+    new UpperCaseTyping(qobject_cast<QLineEdit *>(widget(Field::Callsign)));
+
     setControlEnabled(Control::WriteConfig, false);
     look::setTextColour(m_hoverLabel, look::WindowFrame);
     widget(Field::SavePower)->setFocus();
@@ -166,6 +170,11 @@ void ConfigWindow::Form_Load(const StartUpSteps &steps)
     appendItems(comboBox(Field::TransMode), choiceList(Field::TransMode));
     if (steps.probePorts)
         steps.probePorts();
+    if (portNames().isEmpty()) {
+        auto *portName = qobject_cast<QComboBox *>(widget(Control::PortName));
+        portName->lineEdit()->setPlaceholderText(form::NoPortText);
+        portName->setToolTip(form::NoPortHint);
+    }
     setText(Control::Ctcss, form::CtcssText);
     setControlEnabled(Control::Ctcss, false);
     setControlEnabled(Control::CtcssLabel, false);

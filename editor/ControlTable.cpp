@@ -9,7 +9,7 @@ namespace {
 using namespace Qt::Literals::StringLiterals;
 using K = Kind;
 
-constexpr std::array Table = std::to_array<ControlSpec>({
+constexpr std::array Table = std::to_array<ControlEntry>({
     { "Command9", K::Background },
 
     { "Frame10", K::Frame, "Main"_L1 },
@@ -85,16 +85,16 @@ constexpr std::array Table = std::to_array<ControlSpec>({
 
 } // namespace
 
-std::span<const ControlSpec> controlTable()
+std::span<const ControlEntry> controlTable()
 {
     return Table;
 }
 
-const ControlSpec *controlSpec(QLatin1StringView name)
+const ControlEntry *controlEntry(QLatin1StringView name)
 {
-    for (const ControlSpec &spec : Table) {
-        if (name == QLatin1StringView(spec.name))
-            return &spec;
+    for (const ControlEntry &entry : Table) {
+        if (name == QLatin1StringView(entry.name))
+            return &entry;
     }
     return nullptr;
 }

@@ -25,7 +25,7 @@ enum class Kind {
     Button,       // a push button
 };
 
-struct ControlSpec {
+struct ControlEntry {
     const char *name; // the control's object name, as the layout table knows it
     Kind kind;
     QLatin1StringView caption = {}; // a frame's title, a label's text, a button's caption
@@ -37,13 +37,21 @@ struct ControlSpec {
 };
 
 // Every control, in no particular order: the layout table gives the order of creation.
-std::span<const ControlSpec> controlTable();
+std::span<const ControlEntry> controlTable();
 // nullptr for a name the table does not hold.
-const ControlSpec *controlSpec(QLatin1StringView name);
+const ControlEntry *controlEntry(QLatin1StringView name);
 
 // The window's other texts.
 inline constexpr QLatin1StringView TitleText { "Duvidav VE715 APRS Tracker" };
 inline constexpr QLatin1StringView DefaultsLoadedText { "Default Load Successed" };
 inline constexpr QLatin1StringView CtcssText { "----" }; // the box the tool never uses
+// PortName when the start-up found no serial port: a placeholder, which is no port name, and
+// what to check.
+inline constexpr QLatin1StringView NoPortText { "no serial port found" };
+inline constexpr QLatin1StringView NoPortHint {
+    "No serial port was found. Check the cable to the tracker; on Linux your user must be in "
+    "the dialout group (log in again after adding it). A port name such as COM3 can still be "
+    "typed here."
+};
 
 } // namespace ve715::form

@@ -7,6 +7,7 @@
 #include "editor/Layout.h"
 #include "editor/Look.h"
 #include "editor/OptionButton.h"
+#include "editor/PushButton.h"
 #include "editor/TypingLimit.h"
 #include "fields/FieldTable.h"
 
@@ -15,7 +16,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 
 namespace ve715::form {
 
@@ -54,38 +54,38 @@ constexpr const char *TabOrder[] = {
     "Text5",
 };
 
-int typingLimitOf(const ControlSpec &spec)
+int typingLimitOf(const ControlEntry &entry)
 {
     for (const FieldInfo &info : fieldTable()) {
-        if (info.control == QLatin1StringView(spec.name))
+        if (info.control == QLatin1StringView(entry.name))
             return info.typingLimit;
     }
-    return spec.typingLimit;
+    return entry.typingLimit;
 }
 
-QLabel *makeLabel(QLabel *label, const ControlSpec &spec)
+QLabel *makeLabel(QLabel *label, const ControlEntry &entry)
 {
     // Texts from the tracker are shown as they are, never read as markup.
     label->setTextFormat(Qt::PlainText);
-    label->setAlignment(spec.alignment ? spec.alignment : Qt::AlignLeft | Qt::AlignTop);
-    label->setAccessibleDescription(spec.role);
+    label->setAlignment(entry.alignment ? entry.alignment : Qt::AlignLeft | Qt::AlignTop);
+    label->setAccessibleDescription(entry.role);
     return label;
 }
 
-QLineEdit *makeTextBox(QWidget *container, const ControlSpec &spec)
+QLineEdit *makeTextBox(QWidget *container, const ControlEntry &entry)
 {
     auto *box = new QLineEdit(container);
-    new TypingLimit(typingLimitOf(spec), box);
-    if (spec.alignment)
-        box->setAlignment(spec.alignment);
+    new TypingLimit(typingLimitOf(entry), box);
+    if (entry.alignment)
+        box->setAlignment(entry.alignment);
     look::keepSystemColours(box);
     return box;
 }
 
-QComboBox *makeComboBox(QWidget *container, const ControlSpec &spec)
+QComboBox *makeComboBox(QWidget *container, const ControlEntry &entry)
 {
     auto *box = new QComboBox(container);
-    if (spec.kind == Kind::EditableList) {
+    if (entry.kind == Kind::EditableList) {
         box->setEditable(true);
         // Typed text stays exactly as typed: no completion, no insertion into the list, and
         // leaving the box never turns the typed text into a pick of the matching item.
@@ -97,65 +97,62 @@ QComboBox *makeComboBox(QWidget *container, const ControlSpec &spec)
     return box;
 }
 
-QWidget *makeControl(QWidget *container, const ControlSpec &spec, QButtonGroup *outputGroup)
+QWidget *makeControl(QWidget *container, const ControlEntry &entry, QButtonGroup *outputGroup)
 {
-    switch (spec.kind) {
+    switch (entry.kind) {
     case Kind::Background:
         return new BackgroundArea(container);
     case Kind::Frame:
-        return new QGroupBox(spec.caption, container);
+        return new QGroupBox(entry.caption, container);
     case Kind::Label:
-        return makeLabel(new QLabel(spec.caption, container), spec);
+        return makeLabel(new QLabel(entry.caption, container), entry);
     case Kind::StatusLine: {
-        QLabel *label = makeLabel(new QLabel(container), spec);
+        QLabel *label = makeLabel(new QLabel(container), entry);
         label->setWordWrap(true);
         look::fillBackground(label, look::ButtonFace);
         return label;
     }
     case Kind::HoverLabel: {
-        QLabel *label = makeLabel(new HoverLabel(spec.caption, container), spec);
+        QLabel *label = makeLabel(new HoverLabel(entry.caption, container), entry);
         label->setFont(look::hoverFont());
         return label;
     }
     case Kind::TextBox:
-        return makeTextBox(container, spec);
+        return makeTextBox(container, entry);
     case Kind::EditableList:
     case Kind::FixedList:
-        return makeComboBox(container, spec);
+        return makeComboBox(container, entry);
     case Kind::CheckBox:
     case Kind::GreyCheckBox: {
-        auto *box = new GreyCheckBox(spec.caption, container);
-        box->setTristate(spec.kind == Kind::GreyCheckBox);
+        auto *box = new GreyCheckBox(entry.caption, container);
+        box->setTristate(entry.kind == Kind::GreyCheckBox);
         return box;
     }
     case Kind::Option: {
-        auto *option = new OptionButton(spec.caption, container);
+        auto *option = new OptionButton(entry.caption, container);
         outputGroup->addButton(option, int(outputGroup->buttons().size()));
         return option;
     }
-    case Kind::Button: {
-        auto *button = new QPushButton(spec.caption, container);
-        button->setAutoDefault(false);
-        return button;
-    }
+    case Kind::Button:
+        return new PushButton(entry.caption, container);
     }
     return nullptr;
 }
 
 // The name a screen reader announces: the role, or the caption of a button.
-void nameForScreenReaders(QWidget *control, const ControlSpec &spec)
+void nameForScreenReaders(QWidget *control, const ControlEntry &entry)
 {
-    switch (spec.kind) {
+    switch (entry.kind) {
     case Kind::TextBox:
     case Kind::EditableList:
     case Kind::FixedList:
     case Kind::CheckBox:
     case Kind::GreyCheckBox:
-        control->setAccessibleName(spec.role);
+        control->setAccessibleName(entry.role);
         break;
     case Kind::Option:
     case Kind::Button:
-        control->setAccessibleName(spec.caption);
+        control->setAccessibleName(entry.caption);
         break;
     default:
         break;
@@ -168,18 +165,18 @@ void buildForm(QWidget *window)
 {
     auto *outputGroup = new QButtonGroup(window);
     for (const Placement &placement : layoutTable()) {
-        const ControlSpec *spec = controlSpec(QLatin1StringView(placement.name));
-        if (!spec)
+        const ControlEntry *entry = controlEntry(QLatin1StringView(placement.name));
+        if (!entry)
             qFatal("The control table has no %s", placement.name);
         QWidget *container = qstrcmp(placement.container, "window") == 0
             ? window
             : window->findChild<QWidget *>(QLatin1StringView(placement.container));
         if (!container)
             qFatal("%s comes before its container %s", placement.name, placement.container);
-        QWidget *control = makeControl(container, *spec, outputGroup);
+        QWidget *control = makeControl(container, *entry, outputGroup);
         control->setObjectName(QLatin1StringView(placement.name));
         control->setGeometry(toPixels(placement));
-        nameForScreenReaders(control, *spec);
+        nameForScreenReaders(control, *entry);
     }
 
     // Sized to its text from the table's corner: the table's size is SimSun's, and a

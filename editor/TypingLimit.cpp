@@ -1,6 +1,7 @@
 #include "editor/TypingLimit.h"
 
 #include <QLineEdit>
+#include <QScopeGuard>
 
 #include <algorithm>
 
@@ -17,6 +18,10 @@ TypingLimit::TypingLimit(int limit, QLineEdit *box)
 
 void TypingLimit::setProgramText(const QString &text)
 {
+    // A validator judges what the user types; the program's text goes in as it is.
+    const QValidator *validator = m_box->validator();
+    m_box->setValidator(nullptr);
+    const auto restore = qScopeGuard([&] { m_box->setValidator(validator); });
     // setMaxLength cuts the text the box holds, so the maximum is raised before a longer
     // text goes in and lowered only after a shorter one has replaced it.
     const int maxLength = std::max(m_limit, static_cast<int>(text.size()));

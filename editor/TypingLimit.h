@@ -17,7 +17,7 @@ class TypingLimit : public QObject {
 public:
     TypingLimit(int limit, QLineEdit *box);
 
-    // Sets the box's text from the program, whole.
+    // Sets the box's text from the program, whole, past the box's validator.
     void setProgramText(const QString &text);
 
 private:

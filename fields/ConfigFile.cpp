@@ -237,7 +237,8 @@ ConfigLoad loadConfigFile(const QString &path)
     return parseConfig(bytes, fileName);
 }
 
-QByteArray configBytes(const FieldValues &fields, const QString &trackerVersion)
+QByteArray configBytes(
+    const FieldValues &fields, const QString &trackerVersion, QStringView savedBy)
 {
     QList<Member> fieldMembers;
     for (const FieldInfo &info : fieldTable())
@@ -246,17 +247,17 @@ QByteArray configBytes(const FieldValues &fields, const QString &trackerVersion)
     const QList<Member> members {
         { FormatKey, jsonText(FormatName) },
         { FormatVersionKey, jsonText(ConfigFormatVersion) },
-        { SavedByKey, jsonText(QStringLiteral("ve715-config " VE715_VERSION)) },
+        { SavedByKey, jsonText(savedBy.toString()) },
         { TrackerVersionKey, jsonText(trackerVersion) },
         { FieldsKey, objectText(fieldMembers, 1) },
     };
     return objectText(members, 0) + '\n';
 }
 
-bool saveConfigFile(
-    const QString &path, const FieldValues &fields, const QString &trackerVersion, QString *error)
+bool saveConfigFile(const QString &path, const FieldValues &fields, const QString &trackerVersion,
+    QString *error, QStringView savedBy)
 {
-    const QByteArray bytes = configBytes(fields, trackerVersion);
+    const QByteArray bytes = configBytes(fields, trackerVersion, savedBy);
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
         return true;

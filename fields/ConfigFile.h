@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 #include <optional>
 
@@ -54,10 +55,14 @@ struct ConfigLoad {
 ConfigLoad parseConfig(const QByteArray &bytes, const QString &fileName);
 ConfigLoad loadConfigFile(const QString &path);
 
-QByteArray configBytes(const FieldValues &fields, const QString &trackerVersion);
+// What "savedBy" names unless a program of its own saves the file: this tool and its version.
+inline constexpr QStringView ToolSavedBy = u"ve715-config " VE715_VERSION;
+
+QByteArray configBytes(
+    const FieldValues &fields, const QString &trackerVersion, QStringView savedBy = ToolSavedBy);
 // Replaces the file atomically; false with the message in *error.
-bool saveConfigFile(
-    const QString &path, const FieldValues &fields, const QString &trackerVersion, QString *error);
+bool saveConfigFile(const QString &path, const FieldValues &fields, const QString &trackerVersion,
+    QString *error, QStringView savedBy = ToolSavedBy);
 
 // Sets every field of target from the configuration, in the table's order, and enables
 // the fields as the values imply: the enabling rules run, and a grey (null) check box is

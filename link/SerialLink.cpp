@@ -168,8 +168,10 @@ void SerialLink::close()
     if (!m_port->isOpen())
         return;
     writeQueuedBytes();
-    if (m_port->isOpen())
+    if (m_port->isOpen()) {
+        recordDropped();
         m_port->close();
+    }
 }
 
 // QSerialPort writes only from the event loop. Runs one without user input (no click can
@@ -200,19 +202,36 @@ bool SerialLink::isOpen() const
 
 void SerialLink::send(const QByteArray &bytes)
 {
-    if (m_port->isOpen())
-        m_port->write(bytes);
+    if (!m_port->isOpen())
+        return;
+    m_port->write(bytes);
+    emit traffic(LinkDirection::Sent, bytes);
 }
 
 QByteArray SerialLink::takeReceived()
 {
-    return m_port->isOpen() ? m_port->readAll() : QByteArray();
+    if (!m_port->isOpen())
+        return {};
+    const QByteArray bytes = m_port->readAll();
+    if (!bytes.isEmpty())
+        emit traffic(LinkDirection::Received, bytes);
+    return bytes;
 }
 
 void SerialLink::discardReceived()
 {
-    if (m_port->isOpen())
-        m_port->clear(QSerialPort::Input); // Qt's buffer and the driver's
+    if (!m_port->isOpen())
+        return;
+    recordDropped();
+    m_port->clear(QSerialPort::Input); // Qt's buffer and the driver's
+}
+
+// Bytes that reached Qt's receive buffer went over the wire even if nobody takes them.
+void SerialLink::recordDropped()
+{
+    const QByteArray dropped = m_port->readAll();
+    if (!dropped.isEmpty())
+        emit traffic(LinkDirection::Received, dropped);
 }
 
 void SerialLink::onReadyRead()

@@ -20,7 +20,10 @@ enum class LinkError {
     Other,
 };
 
-// The window's one serial line to the tracker. It keeps its configuration across closing
+// Which way bytes went over the link.
+enum class LinkDirection { Sent, Received };
+
+// The tool's one serial line to the tracker. It keeps its configuration across closing
 // and reopening; only START and the start-up probe change it. Everything happens on the
 // thread that created it, and the receive notification is delivered there.
 class SerialLink : public QObject {
@@ -92,10 +95,15 @@ signals:
     void received();
     // The open link failed under us (device gone); the link has closed itself. Raised once.
     void lost();
+    // Every byte that goes over the open link, once, in order: sent bytes as send() queues
+    // them, received bytes as they are taken from the port: by takeReceived(), or when
+    // discardReceived() or close() drop them. This is the serial log's tap.
+    void traffic(ve715::LinkDirection direction, const QByteArray &bytes);
 
 private:
     bool fail(LinkError error, const QString &text = {});
     void writeQueuedBytes();
+    void recordDropped();
     void onReadyRead();
     void onErrorOccurred(int error);
 

@@ -1,7 +1,6 @@
 #include "link/SettingsFile.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -53,24 +52,6 @@ IniFileStatus WriteCommSet(const QString &PortNo, const QString &BaudRate, const
             = WriteINI(Section, QString::fromLatin1(key), value, settingsFilePath());
         if (!status.ok())
             return status;
-    }
-    return {};
-}
-
-QString settingsFileReason(const IniFileStatus &status)
-{
-    const QString file = QStringLiteral("Settings file ") + QDir::toNativeSeparators(status.path);
-    switch (status.problem) {
-    case IniFileStatus::Problem::None:
-        return {};
-    case IniFileStatus::Problem::NotRegularFile:
-        return file + QStringLiteral(" is not a regular file .");
-    case IniFileStatus::Problem::TooLarge:
-        return file + QStringLiteral(" is larger than 1 MiB .");
-    case IniFileStatus::Problem::Unreadable:
-        return file + QStringLiteral(" cannot be read .");
-    case IniFileStatus::Problem::Unwritable:
-        return file + QStringLiteral(" cannot be written .");
     }
     return {};
 }

@@ -25,9 +25,4 @@ IniFileStatus WriteCommSet(const QString &PortNo, const QString &BaudRate, const
     const QString &Parity, const QString &Databits, const QString &FlowControl,
     const QString &InBuff, const QString &OutBuff);
 
-// The sentence that says what is wrong with the settings file, naming it, e.g.
-// "Settings file /home/ann/.config/ve715-config/ZIVIver.ini cannot be written ."; empty
-// for a file without a problem.
-QString settingsFileReason(const IniFileStatus &status);
-
 } // namespace ve715

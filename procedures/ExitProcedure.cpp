@@ -43,6 +43,7 @@ void ExitProcedure::run(const QString &question)
     // procedure: it is neither reconfigured now nor closed on No.
     const bool insideProcedure = m_run.isRunning();
     const ProcedureRun::Buttons buttonsBefore = m_run.buttons();
+    const QString statusBefore = m_view.statusText();
     ProcedureRun::Ticket ticket = 0;
     if (!insideProcedure) {
         ticket = m_run.begin();
@@ -62,9 +63,11 @@ void ExitProcedure::run(const QString &question)
         m_endProgram();
     }
 
+    // No leaves the window as it was: START's report goes with the link it opened.
     if (!insideProcedure) {
         m_link.close();
         m_run.setButtons(buttonsBefore);
+        m_view.setStatusText(statusBefore);
         m_run.release(ticket);
     }
 }

@@ -11,6 +11,8 @@
 #include "procedures/StatusTexts.h"
 #include "protocol/ReceiveState.h"
 
+#include <QScopeGuard>
+
 namespace ve715 {
 
 ReadConfig::ReadConfig(ProcedureView &view, SerialLink &link, ReceiveState &rx, ProcedureRun &run)
@@ -35,13 +37,21 @@ void ReadConfig::Command1_Click()
     const QString portName = m_view.portName();
     if (comPortName(portName) != portName)
         m_view.setPortName(comPortName(portName));
-    WriteCommSet(m_view.portName(), QStringLiteral("9600"), QStringLiteral("1"),
-        QStringLiteral("n"), QStringLiteral("8"), QStringLiteral("0"), QStringLiteral("2048"),
-        QStringLiteral("2048"));
+    const IniFileStatus stored = WriteCommSet(m_view.portName(), QStringLiteral("9600"),
+        QStringLiteral("1"), QStringLiteral("n"), QStringLiteral("8"), QStringLiteral("0"),
+        QStringLiteral("2048"), QStringLiteral("2048"));
+    // Whatever the read comes to, its last line says that the settings were not stored.
+    const auto reportNotStored = qScopeGuard([&] {
+        if (!stored.ok() && m_run.isCurrent(ticket))
+            m_view.appendStatusText(status::settingsNotStored(stored));
+    });
 
     // A START that could not open the port has said why on the status line; that reason
     // stays, and the tool goes back to idle. A stop during START's own wait ends here too.
-    if (!START(m_view, m_link)) {
+    // A settings file that did not take the port chosen would give START an older one.
+    const bool started
+        = stored.ok() ? START(m_view, m_link) : startOnPort(m_view, m_link, m_view.portName());
+    if (!started) {
         if (m_run.isCurrent(ticket)) {
             returnToIdle(m_run, m_link);
             m_run.release(ticket);

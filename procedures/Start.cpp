@@ -33,6 +33,9 @@ template <typename T> std::optional<SettingFault> readWholeNumber(const QString 
 // be read.
 std::optional<QString> readConfiguration(const QString &portText, StartConfiguration &configuration)
 {
+    // A file that is there but unusable is no first run.
+    if (const IniFileStatus file = checkSettingsFile(); !file.ok())
+        return status::settingsFileReason(file);
     // Before the first Read Config there is nothing to read; say so rather than blame a key.
     const QString par0 = QStringLiteral("par0");
     if (portText.isEmpty() && readSetting(par0).isEmpty())
@@ -76,6 +79,26 @@ void configureLink(SerialLink &link, const StartConfiguration &configuration)
     link.setOutBufferSize(configuration.outBufferSize);
 }
 
+namespace {
+
+// Configures and opens the link, says so on the status line and waits for the tracker's first
+// bytes, which are dropped; failures are reported with the port text.
+bool openConfigured(ProcedureView &view, SerialLink &link, const QString &portText,
+    const StartConfiguration &configuration)
+{
+    configureLink(link, configuration);
+    link.setConfiguredByStart();
+    if (!link.open()) {
+        view.setStatusText(status::startFailure(portText, status::linkFailureReason(link)));
+        return false;
+    }
+
+    view.setStatusText(status::portOpen(portText));
+    return settleLink(view, link);
+}
+
+} // namespace
+
 bool START(ProcedureView &view, SerialLink &link)
 {
     // An open link belongs to the procedure inside whose wait this runs; it refuses a new
@@ -89,15 +112,20 @@ bool START(ProcedureView &view, SerialLink &link)
         view.setStatusText(status::startFailure(portText, *fault));
         return false;
     }
-    configureLink(link, configuration);
-    link.setConfiguredByStart();
-    if (!link.open()) {
-        view.setStatusText(status::startFailure(portText, status::linkFailureReason(link)));
+    return openConfigured(view, link, portText, configuration);
+}
+
+bool startOnPort(ProcedureView &view, SerialLink &link, const QString &portName)
+{
+    if (link.isOpen())
+        return true;
+
+    StartConfiguration configuration;
+    if (readPortNumber(portName, configuration.commPort)) {
+        view.setStatusText(status::startFailure(portName, status::noPortNumberReason(portName)));
         return false;
     }
-
-    view.setStatusText(status::portOpen(readSetting(QStringLiteral("par5"))));
-    return settleLink(view, link);
+    return openConfigured(view, link, portName, configuration);
 }
 
 bool settleLink(ProcedureView &view, SerialLink &link)

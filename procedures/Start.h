@@ -31,15 +31,21 @@ void configureLink(SerialLink &link, const StartConfiguration &configuration);
 
 // Configures the link from par0, par5, InBuff and OutBuff of the settings file, opens it, shows
 // "ComPort" with par5 and " is Open , Connecting....." on the status line, waits 200 ms and drops
-// the received bytes still waiting. When a setting does not read as a number in the range of its
-// item, or the port does not open, the link stays closed and keeps its configuration, and
-// the status line says which port failed and why. A link that is open already (START run from
-// inside another procedure's wait) is left as it is. Returns whether the link is open at the end.
+// the received bytes still waiting. When the settings file cannot be read, a setting does not
+// read as a number in the range of its item, or the port does not open, the link stays closed
+// and keeps its configuration, and the status line says which port failed and why. A link that
+// is open already (START run from inside another procedure's wait) is left as it is. Returns
+// whether the link is open at the end.
 bool START(ProcedureView &view, SerialLink &link);
 
 // START's last steps on a link it has just opened, for a caller that opens the link itself:
 // waits 200 ms and drops the received bytes still waiting. False when the link closed in the
 // wait (a stop, or the device went away, which the status line then says).
 bool settleLink(ProcedureView &view, SerialLink &link);
+
+// START with what Read Config stores instead of what the settings file holds: the port of
+// portName ("COM3"), no handshaking, buffers of 2048 bytes. For a settings file that could not
+// take them, so that the port the user chose is used, not the one the file still names.
+bool startOnPort(ProcedureView &view, SerialLink &link, const QString &portName);
 
 } // namespace ve715

@@ -1,6 +1,9 @@
 #include "procedures/StatusTexts.h"
 
+#include "link/IniFile.h"
 #include "link/SerialLink.h"
+
+#include <QDir>
 
 namespace ve715::status {
 
@@ -62,6 +65,29 @@ QString settingFailureReason(SettingFault fault, const QString &key)
         return setting + QStringLiteral("has no port number .");
     }
     return {};
+}
+
+QString settingsFileReason(const IniFileStatus &status)
+{
+    const QString file = QStringLiteral("Settings file ") + QDir::toNativeSeparators(status.path);
+    switch (status.problem) {
+    case IniFileStatus::Problem::None:
+        return {};
+    case IniFileStatus::Problem::NotRegularFile:
+        return file + QStringLiteral(" is not a regular file .");
+    case IniFileStatus::Problem::TooLarge:
+        return file + QStringLiteral(" is larger than 1 MiB .");
+    case IniFileStatus::Problem::Unreadable:
+        return file + QStringLiteral(" cannot be read .");
+    case IniFileStatus::Problem::Unwritable:
+        return file + QStringLiteral(" cannot be written .");
+    }
+    return {};
+}
+
+QString settingsNotStored(const IniFileStatus &status)
+{
+    return QStringLiteral("\r\n") + settingsFileReason(status);
 }
 
 QString noPortNumberReason(const QString &portName)

@@ -6,7 +6,8 @@
 
 namespace ve715 {
 class SerialLink;
-}
+struct IniFileStatus;
+} // namespace ve715
 
 // Every text that the procedures show on the status line, on the procedure buttons and in the
 // exit question, in one place.
@@ -28,11 +29,7 @@ inline const QString Writing = QStringLiteral("Writing ...... ");
 inline const QString WriteSuccessful = QStringLiteral("Write successful !");
 inline const QString WriteFailure = QStringLiteral("Write failure , Please try again !");
 inline const QString WriteError = QStringLiteral("Write Error , ");
-inline const QString DelayTimeReason = QStringLiteral("Delay Time Value Must be 0000-9999 .");
-inline const QString MapOffsetReason
-    = QStringLiteral("Longitude And Latitude Value Must be -45 ---45 Between");
-inline const QString FrequencyReason = QStringLiteral("Tx/Rx Value Must be xxx.xxxx .");
-inline const QString SsidReason = QStringLiteral("SSID Value Must be 0-15 .");
+// The reasons for a refused value, which follow it, are in protocol/RefusalTexts.h.
 
 inline const QString ReadConfigCaption = QStringLiteral("Read Config");
 inline const QString StopCaption = QStringLiteral("Stop");
@@ -57,6 +54,12 @@ QString linkFailureReason(const SerialLink &link);
 QString settingsMissingReason();
 // E.g. "Setting par0 in ZIVIver.ini is not a whole number ."
 QString settingFailureReason(SettingFault fault, const QString &key);
+// What is wrong with the settings file, naming it, e.g.
+// "Settings file /home/ann/.config/ve715-config/ZIVIver.ini cannot be written ."; empty for a
+// file without a problem.
+QString settingsFileReason(const IniFileStatus &status);
+// Read Config's last line when it could not store the port settings: "\r\n" and the reason.
+QString settingsNotStored(const IniFileStatus &status);
 // Write Config's reason for a PortName without a number: "COMX has no port number ."
 QString noPortNumberReason(const QString &portName);
 

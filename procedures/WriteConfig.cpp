@@ -12,7 +12,10 @@
 #include "protocol/Commands.h"
 #include "protocol/NumberReader.h"
 #include "protocol/ReceiveState.h"
+#include "protocol/RefusalTexts.h"
 #include "protocol/SmallNumberCoding.h"
+#include "protocol/WriteChecks.h"
+#include "protocol/WriteOrder.h"
 
 #include <iterator>
 
@@ -44,18 +47,20 @@ constexpr Step Steps[] = {
     { 17, 200 },
 };
 
+constexpr bool followsWriteOrder()
+{
+    if (std::size(Steps) != WriteOrder.size())
+        return false;
+    for (std::size_t i = 0; i < WriteOrder.size(); ++i) {
+        if (Steps[i].fieldNumber != WriteOrder[i])
+            return false;
+    }
+    return true;
+}
+// The checks before the write judge the commands in the order in which they go out.
+static_assert(followsWriteOrder());
+
 constexpr Field MapOffsets[] = { Field::MapFixLon, Field::MapFixLat };
-
-bool isNumberOfLength(const QString &text, int length)
-{
-    return text.size() == length && readDecimal(text).has_value();
-}
-
-bool isMapOffset(const QString &text)
-{
-    const std::optional<double> offset = readDecimal(text);
-    return offset && *offset > -46 && *offset < 46;
-}
 
 // Replaces every map offset that reads as `from` by the text `to`.
 void switchMapOffsets(FieldValues &fields, double from, int to)
@@ -84,14 +89,28 @@ void WriteConfig::Command2_Click()
     m_run.holdButtons();
     // Only an acknowledgement that arrives during this write may report it successful.
     m_rx.WriteAck = 0;
+    const quint32 okLinesBefore = m_rx.OkLines;
+    int commandsSent = 0;
 
-    std::optional<QString> error = openLink();
-    if (!error)
-        error = sendCommands().error;
+    // All or nothing: whatever would stop the write on the way, or reach the tracker as
+    // something it cannot store, stops it before the link is even opened.
+    std::optional<QString> error;
+    if (const std::optional<Refusal> refusal = firstRefusal(m_fields))
+        error = refusal->reason;
+    else
+        error = openLink();
+    if (!error) {
+        const Sent sent = sendCommands();
+        commandsSent = sent.commands;
+        error = sent.error;
+    }
 
+    // Every command sent needs its OK line; one for all of them proves nothing.
+    const bool acknowledged
+        = m_link.isOpen() && m_rx.OkLines - okLinesBefore >= quint32(commandsSent);
     if (error) {
         m_view.setStatusText(status::WriteError + *error);
-    } else if (m_rx.WriteAck == 1) {
+    } else if (acknowledged) {
         m_view.setStatusText(status::WriteSuccessful);
         m_rx.WriteAck = 0;
     } else {
@@ -145,25 +164,11 @@ QString WriteConfig::linkFailure() const
     return m_link.portName() + QLatin1Char(' ') + status::linkFailureReason(m_link);
 }
 
+// A value changed while the write runs is judged again right before its command.
 std::optional<QString> WriteConfig::check(int fieldNumber) const
 {
-    switch (fieldNumber) {
-    case 8:
-        if (!isNumberOfLength(m_fields.text(Field::DelayTime), 4))
-            return status::DelayTimeReason;
-        break;
-    case 14:
-        // Every offset is judged, whatever the state of MapFix.
-        for (Field field : MapOffsets) {
-            if (!isMapOffset(m_fields.text(field)))
-                return status::MapOffsetReason;
-        }
-        break;
-    case 16:
-        if (!isNumberOfLength(m_fields.text(Field::Frequency), 8))
-            return status::FrequencyReason;
-        break;
-    }
+    if (const std::optional<Refusal> refusal = commandRefusal(fieldNumber, m_fields))
+        return refusal->reason;
     return std::nullopt;
 }
 
@@ -183,7 +188,7 @@ std::optional<QString> WriteConfig::sendField(int fieldNumber)
         break;
     case FieldCommand::Outcome::NumberUnreadable:
     case FieldCommand::Outcome::CodeOutOfRange:
-        return fieldNumber == 1 ? status::SsidReason : status::MapOffsetReason;
+        return fieldNumber == 1 ? refusal::SsidReason : refusal::MapOffsetReason;
     }
     return std::nullopt;
 }

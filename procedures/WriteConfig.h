@@ -12,9 +12,9 @@ class ProcedureView;
 class SerialLink;
 struct ReceiveState;
 
-// Write Config: sends the sixteen field commands in their fixed order, paced, checks
-// DelayTime, the map offsets and Frequency on the way, and reports whether the tracker
-// acknowledged.
+// Write Config: checks every value it would send, then sends the sixteen field commands in
+// their fixed order, paced, judging each command's values again right before it, and reports
+// whether the tracker acknowledged every command.
 class WriteConfig {
 public:
     WriteConfig(FieldValues &fields, ProcedureView &view, SerialLink &link, ReceiveState &rx,

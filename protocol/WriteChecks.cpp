@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace ve715 {
 
@@ -116,14 +117,15 @@ std::optional<QString> refusalOf(const FieldCheck &check, const FieldValues &fie
     return std::nullopt;
 }
 
-QList<Refusal> refusals(const FieldValues &fields, qsizetype atMost)
+// The refusals of the commands' values, in the commands' order, at most atMost of them.
+QList<Refusal> refusals(const FieldValues &fields, std::span<const int> commands, qsizetype atMost)
 {
     QList<Refusal> found;
     const auto refused = [&found](Field field) {
         return std::any_of(found.cbegin(), found.cend(),
             [field](const Refusal &refusal) { return refusal.field == field; });
     };
-    for (const int fieldNumber : WriteOrder) {
+    for (const int fieldNumber : commands) {
         for (const FieldCheck &check : checksOf(fieldNumber, fields)) {
             if (refused(check.field))
                 continue;
@@ -137,19 +139,28 @@ QList<Refusal> refusals(const FieldValues &fields, qsizetype atMost)
     return found;
 }
 
+std::optional<Refusal> first(const QList<Refusal> &refused)
+{
+    if (refused.isEmpty())
+        return std::nullopt;
+    return refused.constFirst();
+}
+
 } // namespace
 
 std::optional<Refusal> firstRefusal(const FieldValues &fields)
 {
-    const QList<Refusal> first = refusals(fields, 1);
-    if (first.isEmpty())
-        return std::nullopt;
-    return first.constFirst();
+    return first(refusals(fields, WriteOrder, 1));
 }
 
 QList<Refusal> allRefusals(const FieldValues &fields)
 {
-    return refusals(fields, -1);
+    return refusals(fields, WriteOrder, -1);
+}
+
+std::optional<Refusal> commandRefusal(int fieldNumber, const FieldValues &fields)
+{
+    return first(refusals(fields, { &fieldNumber, 1 }, 1));
 }
 
 } // namespace ve715

@@ -30,5 +30,8 @@ struct Refusal {
 std::optional<Refusal> firstRefusal(const FieldValues &fields);
 // Every refused field, once each, in the same order.
 QList<Refusal> allRefusals(const FieldValues &fields);
+// The first refusal among the values of field command fieldNumber alone, for the checks that
+// Write makes again right before it sends the command, in case a value changed meanwhile.
+std::optional<Refusal> commandRefusal(int fieldNumber, const FieldValues &fields);
 
 } // namespace ve715

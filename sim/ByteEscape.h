@@ -2,17 +2,12 @@
 
 #include <QByteArray>
 
-#include <optional>
-
 namespace ve715::sim {
 
-// Bytes as one line of plain ASCII, for the log and the configuration file: printable
-// characters stand as they are, a backslash is doubled, NUL, CR, LF and tab are written
-// \0 \r \n \t, and every other byte \xHH (two hex digits).
+// Bytes as one line of plain ASCII, for the log: printable characters stand as they are, a
+// backslash is doubled, NUL, CR, LF and tab are written \0 \r \n \t, and every other byte
+// \xHH (two hex digits).
 QByteArray escapeBytes(const QByteArray &bytes);
-
-// The bytes that escapeBytes() wrote; nothing for a backslash that starts no known escape.
-std::optional<QByteArray> unescapeBytes(const QByteArray &text);
 
 // The bytes as two-digit hex numbers separated by blanks: "40 53 45".
 QByteArray hexBytes(const QByteArray &bytes);

@@ -48,9 +48,9 @@ QString description()
         "word (@SETUP, @DISP, @EXIT) is answered as soon as it is complete, anything\n"
         "else once the line has been silent for %1 ms. Answers: SETUP OK to @SETUP,\n"
         "the lines 00 to 17 to @DISP, OK to each field command, nothing to @EXIT.\n"
-        "The configuration file holds one NN=value line per field, the value as the\n"
-        "display line shows it after \"NN:\", with backslash escapes (\\\\ \\0 \\r \\n\n"
-        "\\t \\xHH). SIGINT, SIGTERM and SIGHUP end the program and remove its link.")
+        "The configuration file is a ve715-config file (.ve715): the fields are what the\n"
+        "tracker stores, trackerVersion the text of line 00. SIGINT, SIGTERM and SIGHUP\n"
+        "end the program and remove its link.")
         .arg(SimTracker::kCommandSilence.count());
 }
 
@@ -66,15 +66,17 @@ SimCommandLine parseSimCommandLine(const QStringList &arguments)
         "any other file refused); it is removed at the end.",
         "path");
     const QCommandLineOption config("config",
-        "Load the configuration from <file> (factory values when it does not exist) and save "
-        "it there after every field command.",
+        "Load the configuration from the .ve715 <file> (factory values when it does not exist, "
+        "for each field it lacks) and save it there after every field command.",
         "file");
     const QCommandLineOption log("log",
         "Print every command received (ms since start, text with escapes, hex) and every "
         "reply to stdout.");
     const QCommandLineOption version("version", "Print the program's version and exit.");
     const QCommandLineOption trackerVersion("tracker-version",
-        "Version text of the 00 line (default: " + QString::fromLatin1(SimOptions().version) + ").",
+        QStringLiteral("Version text of the 00 line (default: the configuration file's "
+                       "trackerVersion, else %1).")
+            .arg(QLatin1StringView(DefaultTrackerVersion)),
         "text");
     const QCommandLineOption silent("silent", "Answer nothing.");
     const QCommandLineOption ackFrom("ack-from", "Answer only the <n>-th and later @SETUP.", "n");

@@ -3,15 +3,23 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
+
 namespace ve715::sim {
+
+// Version text of the "00" display line unless one is given. With "A" as its first and "T"
+// or "4" as its fifth character the tool would grey DigiEnable or SavePower; this one greys
+// neither.
+inline constexpr char DefaultTrackerVersion[] = "VE715 V1.3";
 
 // How the simulated tracker behaves. The defaults make a well-behaved VE715 with the
 // factory configuration; each other setting is one way of misbehaving on purpose.
 struct SimOptions {
-    // Version text of the "00" display line. With "A" as its first and "T" or "4" as its
-    // fifth character the tool would grey DigiEnable or SavePower; this one greys neither.
-    QByteArray version = "VE715 V1.3";
-    // Loaded at start and saved after every field command; empty: factory values, not saved.
+    // Version text of the "00" display line; unset: the configuration file's trackerVersion
+    // when it names one, else DefaultTrackerVersion.
+    std::optional<QByteArray> version {};
+    // A configuration file (.ve715), loaded at start and saved after every field command;
+    // empty: factory values, not saved.
     QString configFile {};
     bool silent = false; // answer nothing at all
     int ackFrom = 1;     // only the ackFrom-th and later "@SETUP" get the "SE" line

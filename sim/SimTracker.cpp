@@ -1,5 +1,7 @@
 #include "sim/SimTracker.h"
 
+#include "sim/TrackerFile.h"
+
 #include <QRandomGenerator>
 
 #include <array>
@@ -21,6 +23,7 @@ int fieldOfCommand(const QByteArray &bytes)
 SimTracker::SimTracker(SimOptions options, QObject *parent)
     : QObject(parent)
     , m_options(std::move(options))
+    , m_version(m_options.version.value_or(DefaultTrackerVersion))
 {
     m_clock.start();
     m_silence.setSingleShot(true);
@@ -33,11 +36,12 @@ SimTracker::~SimTracker() = default;
 bool SimTracker::start()
 {
     if (!m_options.configFile.isEmpty()) {
-        const std::optional<TrackerConfig> loaded
-            = TrackerConfig::load(m_options.configFile, &m_error);
+        const std::optional<TrackerFile> loaded = loadTrackerFile(m_options.configFile, &m_error);
         if (!loaded)
             return false;
-        m_config = *loaded;
+        m_config = loaded->config;
+        if (!m_options.version && !loaded->version.isEmpty())
+            m_version = loaded->version;
     }
     if (!m_terminal.open(&m_error))
         return false;
@@ -117,7 +121,8 @@ QByteArray SimTracker::answerTo(const QByteArray &command)
         return {};
     m_config.applyCommand(field, command.mid(3));
     QString reason;
-    if (!m_options.configFile.isEmpty() && !m_config.save(m_options.configFile, &reason))
+    if (!m_options.configFile.isEmpty()
+        && !saveTrackerFile(m_options.configFile, { m_config, m_version }, &reason))
         emit configSaveFailed(reason);
     ++m_fieldCommands;
     const bool acknowledged
@@ -138,7 +143,7 @@ QByteArray SimTracker::line(const QByteArray &text) const
 
 QByteArray SimTracker::displayLines() const
 {
-    QByteArray lines = line("00:" + m_options.version);
+    QByteArray lines = line("00:" + m_version);
     for (const int field : TrackerConfig::fieldNumbers())
         lines += line(TrackerConfig::fieldDigits(field) + ':' + m_config.value(field));
     return lines;

@@ -57,6 +57,8 @@ public:
     // Every command received so far, oldest first.
     const ReceivedCommands &commands() const { return m_commands; }
     const TrackerConfig &config() const { return m_config; }
+    // The version text of line 00.
+    QByteArray version() const { return m_version; }
     // The clock of the commands' times: milliseconds since the tracker was created.
     qint64 elapsedMs() const { return m_clock.elapsed(); }
 
@@ -82,6 +84,7 @@ private:
     QElapsedTimer m_clock;
     PseudoTerminal m_terminal;
     TrackerConfig m_config;
+    QByteArray m_version;
     CommandSplitter m_splitter;
     ReceivedCommands m_commands;
     QTimer m_silence;

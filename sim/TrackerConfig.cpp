@@ -1,17 +1,11 @@
 #include "sim/TrackerConfig.h"
 
-#include "sim/ByteEscape.h"
-
-#include <QFile>
-#include <QSaveFile>
-
 namespace ve715::sim {
 
 namespace {
 
 // The ending of fields 09, 10 and 15 checked.
 const QByteArray kTextEnding("\0\r\n", 3);
-constexpr qsizetype kCallsignWidth = 6;
 
 QByteArray withoutTextEnding(const QByteArray &value)
 {
@@ -69,18 +63,28 @@ QByteArray TrackerConfig::value(int field) const
     return isFieldNumber(field) ? m_values[field] : QByteArray();
 }
 
+void TrackerConfig::setValue(int field, const QByteArray &value)
+{
+    if (isFieldNumber(field))
+        m_values[field] = value;
+}
+
+QByteArray TrackerConfig::storedCallsign(
+    const QByteArray &callsign, const QByteArray &ssidCharacter)
+{
+    return callsign.leftJustified(CallsignWidth, ' ', true) + ssidCharacter;
+}
+
 void TrackerConfig::applyCommand(int field, const QByteArray &commandValue)
 {
     if (!isFieldNumber(field))
         return;
     const QByteArray value = withoutTextEnding(commandValue);
     switch (field) {
-    case 1: {
-        // The command carries the callsign at its own length; the tracker keeps six places.
-        const QByteArray callsign = value.chopped(value.isEmpty() ? 0 : 1);
-        m_values[1] = callsign.leftJustified(kCallsignWidth, ' ', true) + value.right(1);
+    case 1:
+        // The command carries the callsign at its own length, the Ssid character behind it.
+        m_values[1] = storedCallsign(value.chopped(value.isEmpty() ? 0 : 1), value.right(1));
         break;
-    }
     case 15:
         // "@150" carries no text: the tracker keeps the position it had.
         if (value.startsWith('1') || value.isEmpty())
@@ -91,54 +95,6 @@ void TrackerConfig::applyCommand(int field, const QByteArray &commandValue)
     default:
         m_values[field] = value;
     }
-}
-
-std::optional<TrackerConfig> TrackerConfig::load(const QString &path, QString *error)
-{
-    TrackerConfig config;
-    QFile file(path);
-    if (!file.exists())
-        return config;
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("%1: %2").arg(path, file.errorString());
-        return std::nullopt;
-    }
-    int lineNumber = 0;
-    while (!file.atEnd()) {
-        ++lineNumber;
-        QByteArray line = file.readLine();
-        while (line.endsWith('\n') || line.endsWith('\r'))
-            line.chop(1);
-        if (line.isEmpty() || line.startsWith('#'))
-            continue;
-        const qsizetype equals = line.indexOf('=');
-        const int field = fieldNumber(line.left(equals));
-        const std::optional<QByteArray> value = unescapeBytes(line.mid(equals + 1));
-        if (equals != 2 || !isFieldNumber(field) || !value) {
-            *error = QStringLiteral("%1, line %2: expected NN=value with a field number 01 to "
-                                    "17 (no 11) and a correctly escaped value")
-                         .arg(path)
-                         .arg(lineNumber);
-            return std::nullopt;
-        }
-        config.m_values[field] = *value;
-    }
-    return config;
-}
-
-bool TrackerConfig::save(const QString &path, QString *error) const
-{
-    QByteArray text
-        = "# ve715-sim configuration: NN=value, the value as the tracker's display line\n"
-          "# shows it after the separator (backslash escapes as in the log).\n";
-    for (const int field : fieldNumbers())
-        text += fieldDigits(field) + '=' + escapeBytes(m_values[field]) + '\n';
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
-        *error = QStringLiteral("%1: %2").arg(path, file.errorString());
-        return false;
-    }
-    return true;
 }
 
 } // namespace ve715::sim

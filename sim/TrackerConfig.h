@@ -2,10 +2,8 @@
 
 #include <QByteArray>
 #include <QList>
-#include <QString>
 
 #include <array>
-#include <optional>
 
 namespace ve715::sim {
 
@@ -21,13 +19,10 @@ namespace ve715::sim {
 //   15  VirtualGps digit, then the virtual GPS text
 //
 // The factory values are the ones the tool's Load Default writes.
-//
-// The configuration file holds one "NN=value" line per field, in the form above, with the
-// value's bytes escaped as the log writes them (a backslash doubled; \0 \r \n \t; \xHH for
-// any byte outside printable ASCII). Blank lines and lines that begin with "#" are skipped;
-// fields the file does not name keep their factory value.
 class TrackerConfig {
 public:
+    static constexpr qsizetype CallsignWidth = 6;
+
     TrackerConfig();
 
     // The sixteen field numbers in ascending order.
@@ -37,17 +32,15 @@ public:
     static QByteArray fieldDigits(int field);
     static int fieldNumber(const QByteArray &digits);
     QByteArray value(int field) const;
+    // Sets a field's value in the form above; an unknown field changes nothing.
+    void setValue(int field, const QByteArray &value);
+    // Field 01 as the tracker keeps it: the callsign filled with blanks or cut to six
+    // places, then the Ssid character (if any).
+    static QByteArray storedCallsign(const QByteArray &callsign, const QByteArray &ssidCharacter);
 
     // Applies the value of a field command, what follows "@" and the two digits, with the
     // ending NUL CR LF that fields 09, 10 and 15 carry. An unknown field changes nothing.
     void applyCommand(int field, const QByteArray &commandValue);
-
-    // Reads a configuration file. A file that does not exist gives the factory values;
-    // a file that cannot be read or holds a line it does not understand gives nothing and
-    // the reason in *error.
-    static std::optional<TrackerConfig> load(const QString &path, QString *error);
-    // Replaces the file atomically; false with the reason in *error.
-    bool save(const QString &path, QString *error) const;
 
     bool operator==(const TrackerConfig &other) const = default;
 

@@ -62,9 +62,8 @@ int main(int argc, char *argv[])
             printLine(stdout, logLine(tracker.elapsedMs(), "tx", bytes, false));
         });
     }
-    QObject::connect(&tracker, &SimTracker::configSaveFailed, [](const QString &reason) {
-        printLine(stderr, "ve715-sim: cannot save the configuration: " + reason.toLocal8Bit());
-    });
+    QObject::connect(&tracker, &SimTracker::configSaveFailed,
+        [](const QString &reason) { printLine(stderr, "ve715-sim: " + reason.toLocal8Bit()); });
     QObject::connect(&tracker, &SimTracker::hungUp, &app, [&tracker] {
         printLine(stderr,
             "ve715-sim: hung up after command " + QByteArray::number(tracker.commands().size()));

@@ -125,6 +125,12 @@ private slots:
     void portNames();
     void buttonsReport();
     void closeRequests();
+    void callsignInCapitalsAsTyped_data();
+    void callsignInCapitalsAsTyped();
+    void pastedCallsignInCapitals();
+    void enterPressesTheFocusedButton_data();
+    void enterPressesTheFocusedButton();
+    void emptyPortListSaysWhatToCheck();
 };
 
 void WindowTest::startsAsDescribed()
@@ -658,6 +664,148 @@ void WindowTest::closeRequests()
     disconnect(refusing);
     QVERIFY(window.close());
     QVERIFY(!window.isVisible());
+}
+
+void WindowTest::callsignInCapitalsAsTyped_data()
+{
+    QTest::addColumn<Field>("field");
+    QTest::addColumn<QString>("programText"); // before the typing
+    QTest::addColumn<int>("cursor");          // where the typing goes
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("typed") << Field::Callsign << "" << 0 << "dl1abc"
+                           << "DL1ABC";
+    QTest::newRow("Latin-1 capitals; none beyond it")
+        << Field::Callsign << "" << 0 << QStringLiteral("\u00FC\u00DF\u00FF")
+        << QStringLiteral("\u00DC\u00DF\u00FF");
+    QTest::newRow("typed into a text from the tracker, which stays as it came")
+        << Field::Callsign << "dl1ab" << 3 << "x"
+        << "dl1Xab";
+    QTest::newRow("a text from the tracker stays") << Field::Callsign << "dl1abc" << 0 << ""
+                                                   << "dl1abc";
+    QTest::newRow("other text boxes keep small letters") << Field::StatusText << "" << 0 << "hello"
+                                                         << "hello";
+}
+
+void WindowTest::callsignInCapitalsAsTyped()
+{
+    QFETCH(Field, field);
+    QFETCH(QString, programText);
+    QFETCH(int, cursor);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+
+    ConfigWindow window;
+    window.Form_Load();
+    QVERIFY(showActive(window));
+    window.setText(field, programText);
+    auto *box = qobject_cast<QLineEdit *>(window.widget(field));
+    box->setFocus();
+    box->setCursorPosition(cursor);
+    // Each character as a key that produces it, letters of other languages included.
+    for (const QChar c : typed)
+        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    QCOMPARE(window.text(field), shown);
+    QCOMPARE(box->cursorPosition(), cursor + int(typed.size()));
+}
+
+void WindowTest::pastedCallsignInCapitals()
+{
+    ConfigWindow window;
+    window.Form_Load();
+    QVERIFY(showActive(window));
+    window.setText(Field::Callsign, QStringLiteral("ab"));
+    auto *box = qobject_cast<QLineEdit *>(window.widget(Field::Callsign));
+    box->setFocus();
+    box->setCursorPosition(1);
+    QApplication::clipboard()->setText(QStringLiteral("cd"));
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(window.text(Field::Callsign), QStringLiteral("aCDb"));
+    // The capitals are what the box reports, once.
+    QSignalSpy changed(box, &QLineEdit::textChanged);
+    QTest::keyClick(box, Qt::Key_E);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.first().first().toString(), QStringLiteral("aCDEb"));
+}
+
+void WindowTest::enterPressesTheFocusedButton_data()
+{
+    QTest::addColumn<Control>("button");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+
+    const std::pair<const char *, Control> buttons[] = {
+        { "Load Default", Control::LoadDefault },
+        { "Read Config", Control::ReadConfig },
+        { "Write Config", Control::WriteConfig },
+        { "Exit", Control::Exit },
+    };
+    for (const auto &[name, button] : buttons) {
+        QTest::addRow("%s, Return", name)
+            << button << int(Qt::Key_Return) << Qt::KeyboardModifiers();
+        QTest::addRow("%s, keypad Enter", name)
+            << button << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier);
+        QTest::addRow("%s, Space", name) << button << int(Qt::Key_Space) << Qt::KeyboardModifiers();
+    }
+}
+
+void WindowTest::enterPressesTheFocusedButton()
+{
+    QFETCH(Control, button);
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+
+    ConfigWindow window;
+    window.Form_Load();
+    QVERIFY(showActive(window));
+    window.setControlEnabled(Control::WriteConfig, true);
+    int clicks = 0;
+    connect(qobject_cast<QPushButton *>(window.widget(button)), &QPushButton::clicked, &window,
+        [&] { ++clicks; });
+    QSignalSpy read(&window, &ConfigWindow::readConfigClicked);
+    window.widget(button)->setFocus();
+
+    QTest::keyClick(window.widget(button), Qt::Key(key), modifiers);
+    QCOMPARE(clicks, 1);
+    if (button == Control::ReadConfig)
+        QCOMPARE(read.count(), 1);
+    if (button == Control::LoadDefault)
+        QCOMPARE(window.text(Field::Callsign), QStringLiteral("NOCALL"));
+    // A key held down presses the button once, when it is let go.
+    QTest::keyPress(window.widget(button), Qt::Key(key), modifiers);
+    for (int i = 0; i < 3; ++i) {
+        QKeyEvent repeat(QEvent::KeyPress, key, modifiers, QString(), true);
+        QApplication::sendEvent(window.widget(button), &repeat);
+    }
+    QCOMPARE(clicks, 1);
+    QTest::keyRelease(window.widget(button), Qt::Key(key), modifiers);
+    QCOMPARE(clicks, 2);
+}
+
+void WindowTest::emptyPortListSaysWhatToCheck()
+{
+    ConfigWindow window;
+    window.Form_Load({ .savedPortName = {}, .probePorts = [] {} });
+    QVERIFY(showActive(window));
+    auto *box = control<QComboBox>(window, "CmbCommPort");
+
+    QCOMPARE(box->lineEdit()->placeholderText(), QStringLiteral("no serial port found"));
+    QCOMPARE(box->toolTip(),
+        QStringLiteral("No serial port was found. Check the cable to the tracker; on Linux your "
+                       "user must be in the dialout group (log in again after adding it). A port "
+                       "name such as COM3 can still be typed here."));
+    QCOMPARE(window.portNames(), QStringList());
+    QCOMPARE(window.text(Control::PortName), QString()); // the placeholder is no port name
+    typeInto(box, QStringLiteral("COM3"));
+    QCOMPARE(window.text(Control::PortName), QStringLiteral("COM3"));
+
+    ConfigWindow withPorts;
+    const auto onePort = [&] { withPorts.appendPortName(QStringLiteral("COM1"), "/dev/ttyUSB0"); };
+    withPorts.Form_Load({ .savedPortName = {}, .probePorts = onePort });
+    auto *listed = control<QComboBox>(withPorts, "CmbCommPort");
+    QCOMPARE(listed->lineEdit()->placeholderText(), QString());
+    QCOMPARE(listed->toolTip(), QString());
 }
 
 QTEST_MAIN(WindowTest)

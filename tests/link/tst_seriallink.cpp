@@ -26,6 +26,7 @@ private slots:
     void openFailures_data();
     void openFailures();
     void deviceLossClosesOnceWithoutSpinning();
+    void trafficCarriesEveryByteOnce();
 
 private:
     // Maps COM1 to the pty and opens the link on it.
@@ -230,6 +231,42 @@ void SerialLinkTest::deviceLossClosesOnceWithoutSpinning()
     QVERIFY2(portErrors < 10, qPrintable(QString::number(portErrors)));
     link.send("@EXIT"); // what a procedure may still do: nothing happens
     link.close();
+}
+
+void SerialLinkTest::trafficCarriesEveryByteOnce()
+{
+    Pty pty;
+    SerialLink link;
+    link.setRThreshold(1);
+    QByteArray sent;
+    QByteArray received;
+    connect(
+        &link, &SerialLink::traffic, this, [&](LinkDirection direction, const QByteArray &bytes) {
+            (direction == LinkDirection::Sent ? sent : received) += bytes;
+        });
+    QSignalSpy notifications(&link, &SerialLink::received);
+    link.send("@SETUP"); // closed: nothing goes
+    QVERIFY(openOn(link, pty));
+
+    link.send("@SETUP");
+    pty.write("SETUP OK\r\n");
+    QTRY_COMPARE(notifications.count(), 1);
+    QCOMPARE(link.takeReceived(), QByteArray("SETUP OK\r\n"));
+    QVERIFY(link.takeReceived().isEmpty()); // nothing taken, nothing recorded
+
+    // Bytes dropped unread went over the wire all the same.
+    pty.write("stale");
+    QTRY_COMPARE(notifications.count(), 2);
+    link.discardReceived();
+    pty.write("last");
+    QTRY_COMPARE(notifications.count(), 3);
+    link.send("@EXIT");
+    link.close();
+    link.send("@EXIT");
+
+    QCOMPARE(sent, QByteArray("@SETUP@EXIT"));
+    QCOMPARE(received, QByteArray("SETUP OK\r\nstalelast"));
+    QCOMPARE(pty.readSent(), sent);
 }
 
 QTEST_GUILESS_MAIN(SerialLinkTest)

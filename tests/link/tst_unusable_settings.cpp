@@ -1,5 +1,7 @@
 #include "link/IniFile.h"
 #include "link/SettingsFile.h"
+#include "tests/support/FileSizeLimit.h"
+#include "tests/support/UnusableFiles.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -9,10 +11,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <csignal>
-#include <sys/resource.h>
-#include <sys/stat.h>
-
 using namespace ve715;
 using Problem = IniFileStatus::Problem;
 
@@ -21,8 +19,6 @@ namespace {
 const QString Section = QStringLiteral("ZIVIver");
 const QString Key = QStringLiteral("par5");
 const QByteArray Settings = "[ZIVIver]\r\npar5=COM3\r\n";
-
-enum class Thing { Folder, Fifo, LinkToDevZero, OverLargeFile, LinkToNothing, FileAsFolder };
 
 bool putFile(const QString &path, const QByteArray &bytes)
 {
@@ -34,33 +30,6 @@ QByteArray fileBytes(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-// Puts the thing in `dir` and returns the settings path that meets it.
-QString make(Thing thing, const QString &dir)
-{
-    const QString path = dir + QStringLiteral("/ZIVIver.ini");
-    switch (thing) {
-    case Thing::Folder:
-        QDir().mkpath(path);
-        return path;
-    case Thing::Fifo:
-        ::mkfifo(QFile::encodeName(path).constData(), 0600);
-        return path;
-    case Thing::LinkToDevZero:
-        QFile::link(QStringLiteral("/dev/zero"), path);
-        return path;
-    case Thing::OverLargeFile:
-        putFile(path, Settings + QByteArray(MaxIniFileSize - Settings.size() + 1, ';'));
-        return path;
-    case Thing::LinkToNothing:
-        QFile::link(dir + QStringLiteral("/absent.ini"), path);
-        return path;
-    case Thing::FileAsFolder:
-        putFile(dir + QStringLiteral("/ve715-config"), Settings);
-        return dir + QStringLiteral("/ve715-config/ZIVIver.ini");
-    }
-    return {};
 }
 
 // Everything in the folder: names, kinds, link targets, sizes and what files hold.
@@ -91,7 +60,7 @@ QStringList snapshot(const QString &dir)
 
 } // namespace
 
-Q_DECLARE_METATYPE(Thing)
+Q_DECLARE_METATYPE(Unusable)
 Q_DECLARE_METATYPE(ve715::IniFileStatus::Problem)
 
 class TestUnusableSettings : public QObject {
@@ -106,8 +75,6 @@ private slots:
     void readOnlyFolderIsUnwritable();
     void fullDiskLeavesTheFileWhole();
     void writeCommSetReportsItsFile();
-    void reasonsNameTheFile_data();
-    void reasonsNameTheFile();
 
 private:
     QTemporaryDir m_config;
@@ -122,32 +89,33 @@ void TestUnusableSettings::initTestCase()
 
 void TestUnusableSettings::reportedNamingThePathAndNeverWritten_data()
 {
-    QTest::addColumn<Thing>("thing");
+    QTest::addColumn<Unusable>("thing");
     QTest::addColumn<Problem>("readProblem");
     QTest::addColumn<Problem>("writeProblem");
 
-    QTest::newRow("a folder") << Thing::Folder << Problem::NotRegularFile
+    QTest::newRow("a folder") << Unusable::Folder << Problem::NotRegularFile
                               << Problem::NotRegularFile;
     QTest::newRow("a FIFO, which would block an open")
-        << Thing::Fifo << Problem::NotRegularFile << Problem::NotRegularFile;
+        << Unusable::Fifo << Problem::NotRegularFile << Problem::NotRegularFile;
     QTest::newRow("a link to /dev/zero, which never ends")
-        << Thing::LinkToDevZero << Problem::NotRegularFile << Problem::NotRegularFile;
+        << Unusable::LinkToDevZero << Problem::NotRegularFile << Problem::NotRegularFile;
     QTest::newRow("a file of 1 MiB and one byte")
-        << Thing::OverLargeFile << Problem::TooLarge << Problem::TooLarge;
+        << Unusable::OverLargeFile << Problem::TooLarge << Problem::TooLarge;
     QTest::newRow("a link to nothing")
-        << Thing::LinkToNothing << Problem::Unreadable << Problem::Unreadable;
+        << Unusable::LinkToNothing << Problem::Unreadable << Problem::Unreadable;
     QTest::newRow("a file where the folder should be")
-        << Thing::FileAsFolder << Problem::Unreadable << Problem::Unwritable;
+        << Unusable::FileAsFolder << Problem::Unreadable << Problem::Unwritable;
 }
 
 void TestUnusableSettings::reportedNamingThePathAndNeverWritten()
 {
-    QFETCH(Thing, thing);
+    QFETCH(Unusable, thing);
     QFETCH(Problem, readProblem);
     QFETCH(Problem, writeProblem);
 
     QTemporaryDir dir;
-    const QString path = make(thing, dir.path());
+    const QString path = dir.filePath(QStringLiteral("ve715-config/ZIVIver.ini"));
+    QVERIFY(makeUnusable(thing, path));
     const QStringList before = snapshot(dir.path());
     QVERIFY(!before.isEmpty());
 
@@ -219,15 +187,12 @@ void TestUnusableSettings::fullDiskLeavesTheFileWhole()
     const QByteArray before = Settings + QByteArray(200, ';') + "\r\n";
     QVERIFY(putFile(path, before));
 
-    rlimit saved {};
-    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto previousSignal = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 100;
-    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    IniFileStatus written = WriteINI(Section, Key, QStringLiteral("COM2"), path);
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousSignal);
+    IniFileStatus written;
+    {
+        const FileSizeLimit full(100);
+        QVERIFY(full.isActive());
+        written = WriteINI(Section, Key, QStringLiteral("COM2"), path);
+    }
 
     QCOMPARE(written.problem, Problem::Unwritable);
     QCOMPARE(written.path, path);
@@ -251,34 +216,6 @@ void TestUnusableSettings::writeCommSetReportsItsFile()
     QCOMPARE(written.path, settingsFilePath());
     QCOMPARE(checkSettingsFile().problem, Problem::Unreadable);
     QCOMPARE(fileBytes(folder), QByteArray("not a folder"));
-}
-
-void TestUnusableSettings::reasonsNameTheFile_data()
-{
-    QTest::addColumn<Problem>("problem");
-    QTest::addColumn<QString>("reason");
-
-    QTest::newRow("none") << Problem::None << QString();
-    QTest::newRow("not a regular file")
-        << Problem::NotRegularFile
-        << QStringLiteral("Settings file /home/ann/ZIVIver.ini is not a regular file .");
-    QTest::newRow("too large") << Problem::TooLarge
-                               << QStringLiteral(
-                                      "Settings file /home/ann/ZIVIver.ini is larger than 1 MiB .");
-    QTest::newRow("unreadable") << Problem::Unreadable
-                                << QStringLiteral(
-                                       "Settings file /home/ann/ZIVIver.ini cannot be read .");
-    QTest::newRow("unwritable") << Problem::Unwritable
-                                << QStringLiteral(
-                                       "Settings file /home/ann/ZIVIver.ini cannot be written .");
-}
-
-void TestUnusableSettings::reasonsNameTheFile()
-{
-    QFETCH(Problem, problem);
-    QFETCH(QString, reason);
-
-    QCOMPARE(settingsFileReason({ problem, QStringLiteral("/home/ann/ZIVIver.ini") }), reason);
 }
 
 QTEST_GUILESS_MAIN(TestUnusableSettings)

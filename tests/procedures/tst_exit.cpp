@@ -102,7 +102,13 @@ void TestExit::noKeepsTheToolRunning()
     QVERIFY(rig.ready());
     storeTrackerPort();
     rig.window->show();
-    QuestionAnswerer answerer; // Enter: the default button
+    const QString before = status::ConnectionSuccessful + status::ReadSuccessfully;
+    rig.window->setStatusText(before);
+    QString shownAtTheQuestion;
+    QuestionAnswerer answerer([&](QMessageBox *box) {
+        shownAtTheQuestion = rig.window->statusText();
+        QuestionAnswerer::pressEnter(box); // the default button
+    });
     if (closeBox)
         QVERIFY(!rig.window->close());
     else
@@ -119,7 +125,9 @@ void TestExit::noKeepsTheToolRunning()
     QVERIFY(rig.window->isVisible());
     QVERIFY(!rig.session->link().isOpen());
     QVERIFY(rig.tracker->commands().isEmpty());
-    QCOMPARE(rig.window->statusText(), QStringLiteral("ComPortCOM1 is Open , Connecting....."));
+    // START ran, and its report went with its link: the window is as it was before the click.
+    QCOMPARE(shownAtTheQuestion, QStringLiteral("ComPortCOM1 is Open , Connecting....."));
+    QCOMPARE(rig.window->statusText(), before);
     // The link keeps START's configuration for a later Write Config.
     QCOMPARE(rig.session->link().rThreshold(), 1);
     QCOMPARE(rig.session->link().commPort(), quint16(1));
@@ -143,13 +151,18 @@ void TestExit::noDuringAWriteLetsItFinish()
 void TestExit::withoutSettingsTheQuestionIsStillAsked()
 {
     ProcedureRig rig;
-    QuestionAnswerer answerer;
+    QString shownAtTheQuestion;
+    QuestionAnswerer answerer([&](QMessageBox *box) {
+        shownAtTheQuestion = rig.window->statusText();
+        QuestionAnswerer::pressEnter(box);
+    });
     rig.click(Control::Exit);
 
     QCOMPARE(answerer.questions.size(), 1);
-    QCOMPARE(rig.window->statusText(),
+    QCOMPARE(shownAtTheQuestion,
         QStringLiteral(
             "ComPort Open Error , No port settings stored yet , Read Config stores them ."));
+    QCOMPARE(rig.window->statusText(), QString());
     QVERIFY(!rig.session->link().isOpen());
     QCOMPARE(rig.programEnded, 0);
 }

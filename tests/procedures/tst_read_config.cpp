@@ -1,10 +1,20 @@
 #include "ProcedureRig.h"
+#include "fields/FieldRecord.h"
 #include "procedures/StatusTexts.h"
 #include "protocol/ReceiveState.h"
+#include "tests/support/FieldComparison.h"
+#include "tests/support/FileSizeLimit.h"
+#include "tests/support/MemoryView.h"
+#include "tests/support/SettingsFixture.h"
+#include "tests/support/UnusableFiles.h"
 
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace ve715;
+
+Q_DECLARE_METATYPE(Unusable)
 
 namespace {
 
@@ -15,6 +25,37 @@ QList<QByteArray> times(int n, const QByteArray &bytes)
 {
     return QList<QByteArray>(n, bytes);
 }
+
+// A tracker configuration far from the factory values, in the simulator's file format: Ssid
+// 10, the Smart mode, a map fix at -16 and 45, a checked virtual position, a version that
+// greys DigiEnable.
+const QByteArray UnusualTrackerConfig = R"({
+    "format": "ve715-config",
+    "formatVersion": 1,
+    "fields": {
+        "Callsign": "AB1CD",
+        "Ssid": "10",
+        "DigiPath": "TEMP1-1",
+        "PttDelay": "1000ms",
+        "Symbol": "\\",
+        "Overlay": "A",
+        "MicE": false,
+        "OutputMode": "UI Out",
+        "TransMode": "Smart",
+        "DelayTime": "0120",
+        "StatusText": "Status 17",
+        "CommentText": "Gr\u00fc\u00dfe",
+        "DigiEnable": true,
+        "SavePower": false,
+        "MapFix": true,
+        "MapFixLon": "-16",
+        "MapFixLat": "45",
+        "VirtualGps": true,
+        "VirtualGpsText": "!4000.00N/01000.00E>",
+        "Frequency": "145.8250",
+        "Beep": false
+    }
+})";
 
 } // namespace
 
@@ -34,6 +75,10 @@ private slots:
     void pulledCableIsReportedAndIdles();
     void pulledCableDuringTheDisplayWaitIsReported();
     void stoppedReadStaysSilentUnderANewerOne();
+    void readIntoARecordGivesWhatTheWindowShows();
+    void unstoredSettingsStillUseThePortChosen();
+    void unusableSettingsFileIsNamed_data();
+    void unusableSettingsFileIsNamed();
 };
 
 void TestReadConfig::acknowledgementIsSeenAtTheSecondAttempt()
@@ -209,6 +254,111 @@ void TestReadConfig::stoppedReadStaysSilentUnderANewerOne()
     rig.click(Control::ReadConfig);
 
     QCOMPARE(rig.window->statusText(), status::ConnectionSuccessful + status::ReadSuccessfully);
+    QVERIFY(rig.idle());
+}
+
+// The procedures work on any FieldValues: a Read Config into a FieldRecord, with an
+// in-memory view and no window, ends with the same fields and status text as one into
+// the window.
+void TestReadConfig::readIntoARecordGivesWhatTheWindowShows()
+{
+    QTemporaryDir folder;
+    QFile file(folder.filePath(QStringLiteral("tracker.ve715")));
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(UnusualTrackerConfig) > 0);
+    file.close();
+    const sim::SimOptions options { .version = "A123T V2", .configFile = file.fileName() };
+
+    ProcedureRig rig(options);
+    QVERIFY(rig.ready());
+    rig.click(Control::ReadConfig);
+    QCOMPARE(rig.window->statusText(), status::ConnectionSuccessful + status::ReadSuccessfully);
+    QCOMPARE(rig.window->text(Field::Callsign), QStringLiteral("AB1CD "));
+    QCOMPARE(rig.window->text(Field::Ssid), QStringLiteral("10"));
+    QCOMPARE(rig.window->text(Field::CommentText), QStringLiteral("Gr\u00FC\u00DFe"));
+    QCOMPARE(rig.window->text(Field::MapFixLon), QStringLiteral("-16"));
+    QCOMPARE(rig.window->checkValue(Field::DigiEnable), CheckValue::Grey);
+    QVERIFY(!rig.window->isEnabled(Field::Symbol)); // beside the checked VirtualGps
+
+    ProcedureRig headlessRig(options); // a tracker of its own; its window stays unused
+    QVERIFY(headlessRig.ready());
+    FieldRecord record;
+    MemoryView view;
+    view.port = QStringLiteral("COM1");
+    int programEnded = 0;
+    Session session(record, view, [&] { ++programEnded; });
+    session.readConfig();
+
+    QCOMPARE(view.statusText(), rig.window->statusText());
+    const QStringList differences = fieldDifferences(*rig.window, record);
+    QVERIFY2(differences.isEmpty(), qPrintable(differences.join(u'\n')));
+    QVERIFY(!session.link().isOpen());
+    QCOMPARE(view.captions[0], status::ReadConfigCaption);
+    QVERIFY(view.enabled[0] && view.enabled[1]);
+    QCOMPARE(programEnded, 0);
+}
+
+// The settings file names COM1, a port that is not there, and cannot be replaced: the read
+// must still use COM2, the tracker, which the user chose.
+void TestReadConfig::unstoredSettingsStillUseThePortChosen()
+{
+    ProcedureRig rig;
+    QVERIFY(rig.ready());
+    // Larger than the file size limit below, which the port's lock file stays under.
+    const QByteArray note = "; " + QByteArray(300, '-') + "\r\n";
+    const QByteArray stale = note
+        + "[ZIVIver]\r\npar5=COM1\r\npar4=9600\r\npar1=1\r\npar3=n\r\n"
+          "par2=8\r\npar0=0\r\nInBuff=2048\r\nOutBuff=2048\r\n[Ports]\r\n"
+        + portLine(1, QStringLiteral("/nonexistent/tty")) + portLine(2, rig.tracker->slavePath());
+    QVERIFY(putSettingsFile(stale));
+    rig.window->setText(Control::PortName, QStringLiteral("COM2"));
+    {
+        const FileSizeLimit full(200);
+        QVERIFY(full.isActive());
+        rig.click(Control::ReadConfig);
+    }
+
+    QCOMPARE(rig.window->statusText(),
+        status::ConnectionSuccessful + status::ReadSuccessfully + "\r\nSettings file "
+            + settingsFilePath() + " cannot be written .");
+    QCOMPARE(rig.window->text(Field::Callsign), QStringLiteral("NOCALL"));
+    QVERIFY(rig.idle());
+    QCOMPARE(readSetting(QStringLiteral("par5")), QStringLiteral("COM1"));
+}
+
+void TestReadConfig::unusableSettingsFileIsNamed_data()
+{
+    QTest::addColumn<Unusable>("thing");
+    QTest::addColumn<QString>("problem"); // after the file's path
+
+    QTest::newRow("a file where the folder should be")
+        << Unusable::FileAsFolder << " cannot be written .";
+    QTest::newRow("a folder") << Unusable::Folder << " is not a regular file .";
+    QTest::newRow("a FIFO") << Unusable::Fifo << " is not a regular file .";
+    QTest::newRow("a link to /dev/zero") << Unusable::LinkToDevZero << " is not a regular file .";
+    QTest::newRow("over 1 MiB") << Unusable::OverLargeFile << " is larger than 1 MiB .";
+    QTest::newRow("a link to nothing") << Unusable::LinkToNothing << " cannot be read .";
+}
+
+// The last line names the file, whatever the read came to; here COM99, which is not there.
+void TestReadConfig::unusableSettingsFileIsNamed()
+{
+    QFETCH(Unusable, thing);
+    QFETCH(QString, problem);
+
+    ProcedureRig rig;
+    const QString folder = QFileInfo(settingsFilePath()).absolutePath();
+    QDir(folder).removeRecursively();
+    const auto cleanUp = qScopeGuard([&] {
+        QFile::remove(folder);
+        QDir(folder).removeRecursively();
+    });
+    QVERIFY(makeUnusable(thing, settingsFilePath()));
+    rig.window->setText(Control::PortName, QStringLiteral("COM99"));
+    rig.click(Control::ReadConfig);
+
+    QCOMPARE(rig.window->statusText(),
+        "ComPortCOM99 Open Error , No such port .\r\nSettings file " + settingsFilePath()
+            + problem);
     QVERIFY(rig.idle());
 }
 

@@ -4,12 +4,16 @@
 #include "tests/support/MemoryView.h"
 #include "tests/support/Pty.h"
 #include "tests/support/SettingsFixture.h"
+#include "tests/support/UnusableFiles.h"
 
+#include <QScopeGuard>
 #include <QSerialPort>
 #include <QTest>
 #include <QTimer>
 
 using namespace ve715;
+
+Q_DECLARE_METATYPE(Unusable)
 
 namespace {
 
@@ -43,6 +47,10 @@ private slots:
     void configuresAndOpensFromTheSettingsFile();
     void failuresLeaveTheLinkClosed_data();
     void failuresLeaveTheLinkClosed();
+    void unusableSettingsFileIsNamed_data();
+    void unusableSettingsFileIsNamed();
+    void startOnPortUsesThePortGiven_data();
+    void startOnPortUsesThePortGiven();
     void handlesEarlyBytesAndDropsTheRest();
     void closedDuringTheWait_data();
     void closedDuringTheWait();
@@ -176,6 +184,79 @@ void StartTest::failuresLeaveTheLinkClosed()
     const bool unread = reason.startsWith(u"Setting") || reason.startsWith(u"No port settings");
     QCOMPARE(link.rThreshold(), unread ? 0 : 1);
     QCOMPARE(link.configuredByStart(), !unread);
+}
+
+void StartTest::unusableSettingsFileIsNamed_data()
+{
+    QTest::addColumn<Unusable>("thing");
+    QTest::addColumn<QString>("problem"); // after the file's path
+
+    QTest::newRow("a folder") << Unusable::Folder << " is not a regular file .";
+    QTest::newRow("a FIFO") << Unusable::Fifo << " is not a regular file .";
+    QTest::newRow("a link to /dev/zero") << Unusable::LinkToDevZero << " is not a regular file .";
+    QTest::newRow("over 1 MiB") << Unusable::OverLargeFile << " is larger than 1 MiB .";
+    QTest::newRow("a link to nothing") << Unusable::LinkToNothing << " cannot be read .";
+    QTest::newRow("a file where the folder should be")
+        << Unusable::FileAsFolder << " cannot be read .";
+}
+
+// Not "No port settings stored yet": the user has to mend the file, not run Read Config.
+void StartTest::unusableSettingsFileIsNamed()
+{
+    QFETCH(Unusable, thing);
+    QFETCH(QString, problem);
+
+    const QString folder = QFileInfo(settingsFilePath()).absolutePath();
+    QDir(folder).removeRecursively();
+    const auto cleanUp = qScopeGuard([&] {
+        QFile::remove(folder);
+        QDir(folder).removeRecursively();
+    });
+    QVERIFY(makeUnusable(thing, settingsFilePath()));
+    MemoryView view;
+    SerialLink link;
+
+    QVERIFY(!START(view, link));
+    QVERIFY(!link.isOpen());
+    QCOMPARE(
+        view.statusText(), "ComPort Open Error , Settings file " + settingsFilePath() + problem);
+}
+
+void StartTest::startOnPortUsesThePortGiven_data()
+{
+    QTest::addColumn<QString>("portName");
+    QTest::addColumn<QString>("status");
+
+    QTest::newRow("COM3") << "COM3"
+                          << "ComPortCOM3 is Open , Connecting.....";
+    QTest::newRow("no number") << "COMX"
+                               << "ComPortCOMX Open Error , COMX has no port number .";
+}
+
+// What the settings file holds plays no part: it names COM1 with RTS/CTS and small buffers.
+void StartTest::startOnPortUsesThePortGiven()
+{
+    QFETCH(QString, portName);
+    QFETCH(QString, status);
+
+    Pty com1, com3;
+    QVERIFY(putSettingsFile(replaced(replaced(readConfigSettings("COM1"), "par0=0", "par0=2"),
+                                "InBuff=2048", "InBuff=16")
+        + "[Ports]\r\n" + portLine(1, com1.slavePath()) + portLine(3, com3.slavePath())));
+    MemoryView view;
+    SerialLink link;
+
+    QCOMPARE(startOnPort(view, link, portName), status.endsWith(u"....."));
+    QCOMPARE(view.statusText(), status);
+    if (!link.isOpen())
+        return;
+    QCOMPARE(link.commPort(), quint16(3));
+    QCOMPARE(link.handshaking(), 0);
+    QCOMPARE(link.inBufferSize(), quint16(2048));
+    QCOMPARE(link.outBufferSize(), quint16(2048));
+    QCOMPARE(link.rThreshold(), 1);
+    QVERIFY(!(com3.lineSettings().c_cflag & CRTSCTS));
+    link.close();
 }
 
 void StartTest::handlesEarlyBytesAndDropsTheRest()

@@ -1,6 +1,8 @@
 #include "ProcedureRig.h"
+#include "fields/FieldTable.h"
 #include "procedures/StatusTexts.h"
 #include "protocol/ReceiveState.h"
+#include "protocol/RefusalTexts.h"
 
 #include <QTest>
 
@@ -11,8 +13,12 @@ class TestWriteConfig : public QObject {
 
 private slots:
     void factoryValuesReachTheTrackerInOrderAndPaced();
-    void checkStopsAfterItsCommands_data();
-    void checkStopsAfterItsCommands();
+    void refusedValueSendsNothing_data();
+    void refusedValueSendsNothing();
+    void valueChangedDuringTheWriteStopsIt_data();
+    void valueChangedDuringTheWriteStopsIt();
+    void successNeedsAnOkForEveryCommand_data();
+    void successNeedsAnOkForEveryCommand();
     void silentTrackerIsAFailure();
     void okFromAnEarlierProcedureDoesNotCount();
     void mapOffsetMinus16TravelsAsExclamationMark();
@@ -45,26 +51,112 @@ void TestWriteConfig::factoryValuesReachTheTrackerInOrderAndPaced()
     QVERIFY(rig.session->receiveState().LineBuffer.isEmpty());
 }
 
-void TestWriteConfig::checkStopsAfterItsCommands_data()
+namespace {
+
+// A text for the field that passes its other checks, with `inner` in it.
+QString textHolding(Field field, const QString &inner)
+{
+    switch (field) {
+    case Field::DelayTime:
+        return QStringLiteral("00") + inner + QStringLiteral("5");
+    case Field::Frequency:
+        return QStringLiteral("144.") + inner + QStringLiteral("400");
+    case Field::Overlay:
+        return inner;
+    default:
+        return QStringLiteral("AB") + inner + QStringLiteral("CD");
+    }
+}
+
+// Long enough for the tracker to have taken any byte sent as a command.
+void waitForStrayBytes()
+{
+    QTest::qWait(int(3 * sim::SimTracker::kCommandSilence.count()));
+}
+
+} // namespace
+
+void TestWriteConfig::refusedValueSendsNothing_data()
+{
+    QTest::addColumn<Field>("field");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("reason");
+
+    const QString delayTime = QStringLiteral("Delay Time Value Must be 0000-9999 .");
+    const QString offsets
+        = QStringLiteral("Longitude And Latitude Value Must be -45 ---45 Between");
+    const QString frequency = QStringLiteral("Tx/Rx Value Must be xxx.xxxx .");
+    const QString ssid = QStringLiteral("SSID Value Must be 0-15 .");
+    for (const char *value : { "15", "-999", "9.99", " 12 ", "-1.5", "12a4" })
+        QTest::addRow("DelayTime \"%s\"", value) << Field::DelayTime << value << delayTime;
+    for (const char *value : { "144.640", "-1.00000", "99999999", "  144.64" })
+        QTest::addRow("Frequency \"%s\"", value) << Field::Frequency << value << frequency;
+    for (const Field field : { Field::MapFixLon, Field::MapFixLat }) {
+        for (const char *value : { "46", "-46", "45.5", "-45.5", "45.9", "east" })
+            QTest::addRow("%s \"%s\"", fieldInfo(field).name.data(), value)
+                << field << value << offsets;
+    }
+    for (const char *value : { "16", "-1", "-38", "-48", "207", "x" })
+        QTest::addRow("Ssid \"%s\"", value) << Field::Ssid << value << ssid;
+
+    const std::pair<const char *, QString> unstorable[] = {
+        { "a CJK character", QStringLiteral("\u6F22") },
+        { "a CR", QStringLiteral("\r") },
+    };
+    for (const Field field : { Field::Callsign, Field::Overlay, Field::DelayTime, Field::StatusText,
+             Field::CommentText, Field::VirtualGpsText, Field::Frequency }) {
+        const QLatin1StringView caption = fieldInfo(field).displayName;
+        for (const auto &[what, character] : unstorable)
+            QTest::addRow("%s with %s", fieldInfo(field).name.data(), what)
+                << field << textHolding(field, character)
+                << caption + QStringLiteral(" holds characters the tracker cannot store .");
+        QTest::addRow("%s with @", fieldInfo(field).name.data())
+            << field << textHolding(field, QStringLiteral("@"))
+            << caption + QStringLiteral(" holds \"@\" , which the tracker reads as a command .");
+    }
+    QTest::newRow("StatusText with a forged callsign command")
+        << Field::StatusText << QStringLiteral("AB\r\n@01EVIL9")
+        << QStringLiteral("Status Text holds characters the tracker cannot store .");
+}
+
+// Nothing goes out for a value that would stop the write on the way, or that the tracker
+// cannot store: the tracker is never left half old, half new.
+void TestWriteConfig::refusedValueSendsNothing()
+{
+    QFETCH(Field, field);
+    QFETCH(QString, value);
+    QFETCH(QString, reason);
+
+    ProcedureRig rig;
+    QVERIFY(rig.ready());
+    rig.window->Command0_Click();
+    rig.window->setCheckValue(Field::VirtualGps, CheckValue::Checked); // its text is sent
+    rig.window->setText(field, value);
+    rig.click(Control::WriteConfig);
+
+    QCOMPARE(rig.window->statusText(), QStringLiteral("Write Error , ") + reason);
+    QVERIFY(rig.idle());
+    waitForStrayBytes();
+    QVERIFY(rig.tracker->commands().isEmpty());
+}
+
+void TestWriteConfig::valueChangedDuringTheWriteStopsIt_data()
 {
     QTest::addColumn<Field>("field");
     QTest::addColumn<QString>("value");
     QTest::addColumn<int>("commandsSent");
     QTest::addColumn<QString>("reason");
 
-    QTest::newRow("DelayTime of two characters")
-        << Field::DelayTime << "15" << 7 << status::DelayTimeReason;
-    QTest::newRow("DelayTime not a number")
-        << Field::DelayTime << "12a4" << 7 << status::DelayTimeReason;
-    QTest::newRow("MapFixLon 46") << Field::MapFixLon << "46" << 12 << status::MapOffsetReason;
-    QTest::newRow("MapFixLat -46") << Field::MapFixLat << "-46" << 12 << status::MapOffsetReason;
-    QTest::newRow("MapFixLon not a number")
-        << Field::MapFixLon << "east" << 12 << status::MapOffsetReason;
-    QTest::newRow("Frequency of seven characters")
-        << Field::Frequency << "144.640" << 14 << status::FrequencyReason;
+    QTest::newRow("DelayTime") << Field::DelayTime << "15" << 7 << refusal::DelayTimeReason;
+    QTest::newRow("StatusText") << Field::StatusText << "@" << 8
+                                << refusal::commandMarkReason(Field::StatusText);
+    QTest::newRow("MapFixLat") << Field::MapFixLat << "46" << 12 << refusal::MapOffsetReason;
+    QTest::newRow("Frequency") << Field::Frequency << "144.640" << 14 << refusal::FrequencyReason;
 }
 
-void TestWriteConfig::checkStopsAfterItsCommands()
+// The checks before the write cannot see a value changed while it runs: its command's own
+// check stops the write there, after the commands before it.
+void TestWriteConfig::valueChangedDuringTheWriteStopsIt()
 {
     QFETCH(Field, field);
     QFETCH(QString, value);
@@ -74,15 +166,20 @@ void TestWriteConfig::checkStopsAfterItsCommands()
     ProcedureRig rig;
     QVERIFY(rig.ready());
     rig.window->Command0_Click();
-    rig.window->setText(field, value);
+    QObject::connect(rig.tracker.get(), &sim::SimTracker::commandReceived, rig.window.get(),
+        [&](const sim::ReceivedCommand &command) {
+            if (command.bytes.startsWith("@01"))
+                rig.window->setText(field, value);
+        });
     rig.click(Control::WriteConfig);
 
+    QCOMPARE(rig.window->statusText(), status::WriteError + reason);
+    QVERIFY(rig.idle());
+    waitForStrayBytes();
     QList<QByteArray> expected;
     for (int i = 0; i < commandsSent; ++i)
         expected.append(samples::factoryCommands()[i].bytes);
     QCOMPARE(rig.commandBytes(), expected);
-    QCOMPARE(rig.window->statusText(), status::WriteError + reason);
-    QVERIFY(rig.idle());
 }
 
 void TestWriteConfig::silentTrackerIsAFailure()
@@ -94,6 +191,34 @@ void TestWriteConfig::silentTrackerIsAFailure()
 
     QCOMPARE(rig.tracker->commands().size(), samples::factoryCommands().size());
     QCOMPARE(rig.window->statusText(), status::WriteFailure);
+    QVERIFY(rig.idle());
+}
+
+void TestWriteConfig::successNeedsAnOkForEveryCommand_data()
+{
+    QTest::addColumn<int>("okLimit");
+    QTest::addColumn<int>("hangupAfter");
+    QTest::addColumn<QString>("result");
+
+    QTest::newRow("every command acknowledged") << 16 << 0 << status::WriteSuccessful;
+    QTest::newRow("only the first acknowledged") << 1 << 0 << status::WriteFailure;
+    QTest::newRow("all but the last acknowledged") << 15 << 0 << status::WriteFailure;
+    QTest::newRow("hung up at the last command") << -1 << 16 << status::WriteFailure;
+}
+
+void TestWriteConfig::successNeedsAnOkForEveryCommand()
+{
+    QFETCH(int, okLimit);
+    QFETCH(int, hangupAfter);
+    QFETCH(QString, result);
+
+    ProcedureRig rig({ .hangupAfter = hangupAfter, .okLimit = okLimit });
+    QVERIFY(rig.ready());
+    rig.window->Command0_Click();
+    rig.click(Control::WriteConfig);
+
+    QCOMPARE(rig.tracker->commands().size(), samples::factoryCommands().size());
+    QCOMPARE(rig.window->statusText(), result);
     QVERIFY(rig.idle());
 }
 
@@ -131,7 +256,7 @@ void TestWriteConfig::unreadableSsidSendsNothing()
     rig.click(Control::WriteConfig);
 
     QVERIFY(rig.tracker->commands().isEmpty());
-    QCOMPARE(rig.window->statusText(), status::WriteError + status::SsidReason);
+    QCOMPARE(rig.window->statusText(), status::WriteError + refusal::SsidReason);
     QVERIFY(rig.idle());
 }
 

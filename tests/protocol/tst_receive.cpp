@@ -26,6 +26,7 @@ struct Expected {
     QString lineBuffer = {};
     int setupAck = 0;
     int writeAck = 0;
+    quint32 okLines = 0;
 };
 
 // The fields as the window shows them after start-up, with the receive handler behind them.
@@ -80,6 +81,7 @@ void verifyState(const Receiver &receiver, const Expected &expected)
     QCOMPARE(receiver.state.LineBuffer, expected.lineBuffer);
     QCOMPARE(receiver.state.SetupAck, expected.setupAck);
     QCOMPARE(receiver.state.WriteAck, expected.writeAck);
+    QCOMPARE(receiver.state.OkLines, expected.okLines);
 }
 
 QByteArray line(const QByteArray &text)
@@ -297,11 +299,16 @@ void TestReceive::replies_data()
     QTest::newRow("SE") << line("SE") << Expected { .setupAck = 1 };
     QTest::newRow("SE stays until its line feed")
         << QByteArray("SETUP OK") << Expected { .lineBuffer = "SETUP OK", .setupAck = 1 };
-    QTest::newRow("OK") << QByteArray("OK") << Expected { .writeAck = 1 };
-    QTest::newRow("OK and 09 on one line") << line(
-        "OK09 VE715") << Expected { .texts = { { Field::StatusText, "VE715" } }, .writeAck = 1 };
+    QTest::newRow("OK") << QByteArray("OK") << Expected { .writeAck = 1, .okLines = 1 };
+    QTest::newRow("OK and 09 on one line")
+        << line("OK09 VE715")
+        << Expected { .texts = { { Field::StatusText, "VE715" } }, .writeAck = 1, .okLines = 1 };
     QTest::newRow("OK twice on one line")
-        << line("OKOK08 15") << Expected { .texts = { { Field::DelayTime, "15" } }, .writeAck = 1 };
+        << line("OKOK08 15")
+        << Expected { .texts = { { Field::DelayTime, "15" } }, .writeAck = 1, .okLines = 2 };
+    QTest::newRow("OK lines counted one each, a carriage return rereading none")
+        << line("OK") + line("OK") + QByteArray("\r\rOK\r") + line("")
+        << Expected { .writeAck = 1, .okLines = 3 };
 
     // Lines that change nothing.
     QTest::newRow("11, lower case and other kinds")

@@ -70,6 +70,7 @@ private slots:
     void firstInTheOrderOfTheCommands();
     void everyRefusedFieldOnceInCommandOrder();
     void reasonsNameTheFieldByItsCaption();
+    void oneCommandJudgedAlone();
 };
 
 void TestWriteChecks::refusesWhatTheTrackerCannotTake_data()
@@ -286,6 +287,21 @@ void TestWriteChecks::reasonsNameTheFieldByItsCaption()
         QStringLiteral("Status Text holds \"@\" , which the tracker reads as a command ."));
     QCOMPARE(refusal::commandMarkReason(Field::DelayTime),
         QStringLiteral("Delay Time(s) holds \"@\" , which the tracker reads as a command ."));
+}
+
+// What Write judges again right before a command: that command's values and no others.
+void TestWriteChecks::oneCommandJudgedAlone()
+{
+    const FieldRecord fields = factoryWith({
+        { Field::DelayTime, QStringLiteral("15") },
+        { Field::MapFixLat, QStringLiteral("46") },
+        { Field::VirtualGps, CheckValue::Unchecked },
+        { Field::VirtualGpsText, QStringLiteral("@") },
+    });
+    QCOMPARE(commandRefusal(8, fields)->reason, refusal::DelayTimeReason);
+    QCOMPARE(commandRefusal(14, fields)->field, Field::MapFixLat);
+    for (const int fieldNumber : { 1, 5, 2, 6, 4, 3, 7, 9, 10, 12, 13, 15, 16, 17 })
+        QVERIFY2(!commandRefusal(fieldNumber, fields), qPrintable(QString::number(fieldNumber)));
 }
 
 QTEST_APPLESS_MAIN(TestWriteChecks)

@@ -1,5 +1,7 @@
 // The program ve715-sim as a user starts it: a child process with a command line.
 
+#include "fields/ConfigFile.h"
+#include "fields/FactoryValues.h"
 #include "tests/sim/PtyPeer.h"
 
 #include <QFileInfo>
@@ -32,6 +34,7 @@ private slots:
     void acknowledgesNoMoreFieldCommandsThanAllowed();
     void refusesABadCommandLine_data();
     void refusesABadCommandLine();
+    void saysWhyItRefusesAConfiguration();
 };
 
 void TestSimProgram::printsItsDeviceLinksItAndLogs()
@@ -131,7 +134,7 @@ void TestSimProgram::refusesABadCommandLine_data()
 
     // FILE stands for a regular file that must survive.
     QTest::newRow("link over a regular file") << QStringList { "--link", "FILE" } << 1;
-    QTest::newRow("unreadable configuration") << QStringList { "--config", "FILE" } << 1;
+    QTest::newRow("configuration that is not JSON") << QStringList { "--config", "FILE" } << 1;
     QTest::newRow("ack-from 0") << QStringList { "--ack-from", "0" } << 2;
     QTest::newRow("garbage not a number") << QStringList { "--garbage", "many" } << 2;
     QTest::newRow("negative hang-up") << QStringList { "--hangup-after", "-1" } << 2;
@@ -167,6 +170,27 @@ void TestSimProgram::refusesABadCommandLine()
     QFile precious(file);
     QVERIFY(precious.open(QIODevice::ReadOnly));
     QCOMPARE(precious.readAll(), content);
+}
+
+void TestSimProgram::saysWhyItRefusesAConfiguration()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("tracker.ve715");
+    ve715::FieldRecord fields;
+    ve715::loadFactoryValues(fields);
+    fields.setText(ve715::Field::Ssid, QStringLiteral("16"));
+    QString error;
+    QVERIFY2(ve715::saveConfigFile(path, fields, QStringLiteral("VE715 V1.3"), &error),
+        qPrintable(error));
+
+    QProcess simulator;
+    simulator.start(VE715_SIM_PROGRAM, { "--config", path });
+    QVERIFY(simulator.waitForFinished());
+    QCOMPARE(simulator.exitCode(), 1);
+    QCOMPARE(simulator.readAllStandardOutput(), QByteArray());
+    QCOMPARE(simulator.readAllStandardError(),
+        QByteArray("ve715-sim: Cannot open tracker.ve715 : the tracker cannot store Ssid \"16\" "
+                   "(it takes a whole number from 0 to 15) .\n"));
 }
 
 QTEST_GUILESS_MAIN(TestSimProgram)

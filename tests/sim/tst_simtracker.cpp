@@ -1,16 +1,24 @@
 // The simulated tracker through a real pseudo-terminal, seen from the tool's end of the line.
 
+#include "fields/ConfigFile.h"
+#include "fields/FactoryValues.h"
 #include "sim/CommandSplitter.h"
 #include "sim/SimTracker.h"
+#include "tests/fields/FieldNames.h"
 #include "tests/sim/PtyPeer.h"
 
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <initializer_list>
 #include <utility>
 
+using namespace Qt::Literals::StringLiterals;
+using namespace ve715;
 using namespace ve715::sim;
 
 Q_DECLARE_METATYPE(ve715::sim::SimOptions)
@@ -42,8 +50,12 @@ const std::pair<QByteArray, QByteArray> kFactoryLines[] = {
     { "17", "1" },
 };
 
-// The display answer with some lines changed: kind -> value after the separator.
-QByteArray display(const QMap<QByteArray, QByteArray> &changes = {}, const QByteArray &eol = "\r\n")
+// Display lines by kind: "01" -> the value after the separator.
+using LineValues = QMap<QByteArray, QByteArray>;
+
+// The display answer with some lines changed.
+
+QByteArray display(const LineValues &changes = {}, const QByteArray &eol = "\r\n")
 {
     QByteArray lines;
     for (const auto &[kind, value] : kFactoryLines)
@@ -83,6 +95,47 @@ void sendOneByOne(SimTracker &tracker, PtyPeer &peer, const QByteArrayList &piec
     }
 }
 
+const QString FileName = u"tracker.ve715"_s;
+
+using Changes = std::initializer_list<std::pair<Field, FieldValue>>;
+
+// The factory values as the tool's Load Default sets them, with some fields changed.
+FieldRecord factoryFields(Changes changes = {})
+{
+    FieldRecord fields;
+    loadFactoryValues(fields);
+    for (const auto &[field, value] : changes)
+        setValue(fields, field, value);
+    return fields;
+}
+
+// A configuration file as the tool saves it, without the fields named.
+QByteArray toolFile(Changes changes, const QString &trackerVersion = u"VE715 V1.3"_s,
+    const QStringList &without = {})
+{
+    const QByteArray bytes = configBytes(factoryFields(changes), trackerVersion);
+    if (without.isEmpty())
+        return bytes;
+    QJsonObject file = QJsonDocument::fromJson(bytes).object();
+    QJsonObject fields = file.value("fields").toObject();
+    for (const QString &key : without)
+        fields.remove(key);
+    file.insert("fields", fields);
+    return QJsonDocument(file).toJson();
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 } // namespace
 
 class TestSimTracker : public QObject {
@@ -97,9 +150,13 @@ private slots:
     void garbageFollowsTheDisplayLines();
     void hangsUpAtTheNthCommand_data();
     void hangsUpAtTheNthCommand();
-    void configFileCarriesTheConfigurationOver();
-    void configFileWithABadLineIsRefused_data();
-    void configFileWithABadLineIsRefused();
+    void loadsAFileTheToolSaved_data();
+    void loadsAFileTheToolSaved();
+    void fieldCommandsUpdateTheFile();
+    void versionOfLineZero_data();
+    void versionOfLineZero();
+    void refusesAFileItCannotHold_data();
+    void refusesAFileItCannotHold();
 };
 
 void TestSimTracker::exchange_data()
@@ -319,70 +376,237 @@ void TestSimTracker::hangsUpAtTheNthCommand()
     QCOMPARE(commandBytes(tracker), sent);
 }
 
-void TestSimTracker::configFileCarriesTheConfigurationOver()
+void TestSimTracker::loadsAFileTheToolSaved_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<LineValues>("lines");
+
+    using C = CheckValue;
+    QTest::newRow("every field other than the factory's")
+        << toolFile({ { Field::Callsign, u"AB1CD"_s }, { Field::Ssid, u"14"_s },
+                        { Field::PttDelay, u"1000ms"_s }, { Field::OutputMode, OutputMode::UiOut },
+                        { Field::MicE, C::Unchecked }, { Field::DigiPath, u"Non"_s },
+                        { Field::Overlay, u"A"_s }, { Field::Symbol, u"\\"_s },
+                        { Field::TransMode, u"Smart+Manual"_s }, { Field::DelayTime, u"9999"_s },
+                        { Field::StatusText, u"été"_s }, { Field::CommentText, QString() },
+                        { Field::DigiEnable, C::Checked }, { Field::SavePower, C::Unchecked },
+                        { Field::MapFix, C::Checked }, { Field::MapFixLon, u"-16"_s },
+                        { Field::MapFixLat, u"45"_s }, { Field::VirtualGps, C::Checked },
+                        { Field::VirtualGpsText, u"!3000.00N/11400.00E>"_s },
+                        { Field::Frequency, u"145.5000"_s }, { Field::Beep, C::Unchecked } },
+               u"AVRT T V2"_s)
+        << LineValues { { "00", "AVRT T V2" }, { "01", "AB1CD >" }, { "02", "7" }, { "03", "3" },
+               { "04", "0" }, { "05", "0" }, { "06", "A\\" }, { "07", "5" }, { "08", "9999" },
+               { "09", "\xe9t\xe9" }, { "10", "" }, { "12", "1" }, { "13", "0" }, { "14", "1!}" },
+               { "15", "1!3000.00N/11400.00E>" }, { "16", "145.5000" }, { "17", "0" } };
+    QTest::newRow("numbers as the tool reads them")
+        << toolFile({ { Field::Ssid, u"05"_s }, { Field::MapFixLon, u"-16.0"_s },
+               { Field::MapFixLat, u" -45 "_s } })
+        << LineValues { { "01", "NOCALL5" }, { "14", "0!#" } };
+    QTest::newRow("empty callsign and overlay") << toolFile(
+        { { Field::Callsign, QString() }, { Field::Overlay, QString() },
+            { Field::Ssid, u"0"_s } }) << LineValues { { "01", "      0" }, { "06", "/" } };
+    QTest::newRow("a callsign cut to six places")
+        << toolFile({ { Field::Callsign, u"ABCDEFGH"_s } }) << LineValues { { "01", "ABCDEF9" } };
+    QTest::newRow("an unchecked VirtualGps keeps the file's position")
+        << toolFile({ { Field::VirtualGpsText, u"XYZ"_s } }) << LineValues { { "15", "0XYZ" } };
+    QTest::newRow("fields the file lacks keep their factory values")
+        << toolFile({ { Field::Callsign, u"DL1ABC"_s }, { Field::Ssid, u"3"_s },
+                        { Field::StatusText, u"gone"_s }, { Field::MapFixLon, u"7"_s } },
+               u"VE715 V1.3"_s, { u"Callsign"_s, u"StatusText"_s, u"MapFix"_s, u"Beep"_s })
+        << LineValues { { "01", "NOCALL3" }, { "14", "0WP" } };
+}
+
+void TestSimTracker::loadsAFileTheToolSaved()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(LineValues, lines);
+
+    QTemporaryDir folder;
+    SimOptions options;
+    options.configFile = folder.filePath(FileName);
+    QVERIFY(writeFile(options.configFile, file));
+    SimTracker tracker(options);
+    QVERIFY2(tracker.start(), qPrintable(tracker.errorString()));
+    PtyPeer peer;
+    QVERIFY(peer.open(tracker.slavePath()));
+    peer.send("@DISP");
+    QTRY_COMPARE(peer.received(), display(lines));
+    // Loading is no field command: the file stays as the tool wrote it.
+    QCOMPARE(readFile(options.configFile), file);
+}
+
+// The file is what a read of the tracker would give, and loads again as the same tracker.
+void TestSimTracker::fieldCommandsUpdateTheFile()
 {
     QTemporaryDir folder;
-    QVERIFY(folder.isValid());
     SimOptions options;
-    options.configFile = folder.filePath("tracker.ini");
-    TrackerConfig written;
-    const QByteArrayList commands { "@01AB1CD>", "@06>\\", ended("@09\xe9=\\"), "@141!P" };
+    options.configFile = folder.filePath(FileName);
+    const QByteArrayList commands { "@01AB1CD>", "@06>\\", ended("@09\xe9=\\"), "@141!P",
+        ended("@151XYZ"), "@150" };
     {
         SimTracker first(options);
         QVERIFY2(first.start(), qPrintable(first.errorString()));
         PtyPeer peer;
         QVERIFY(peer.open(first.slavePath()));
+        sendOneByOne(first, peer, { "@SETUP", "@DISP" });
+        QTRY_VERIFY(peer.received().endsWith("17:1\r\n"));
+        QVERIFY2(!QFile::exists(options.configFile), "created only by the first field command");
         sendOneByOne(first, peer, commands);
-        QTRY_COMPARE(peer.received(), QByteArray("OK\r\nOK\r\nOK\r\nOK\r\n"));
-        written = first.config();
+        QTRY_VERIFY(peer.received().endsWith(QByteArray("OK\r\n").repeated(commands.size())));
     }
-    QFile file(options.configFile);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QByteArray text = file.readAll();
-    for (const char *line :
-        { "\n01=AB1CD >\n", "\n06=>\\\\\n", "\n09=\\xe9=\\\\\n", "\n14=1!P\n", "\n17=1\n" })
-        QVERIFY2(text.contains(line), line);
+
+    const ConfigLoad load = loadConfigFile(options.configFile);
+    QCOMPARE(load.error, QString());
+    QVERIFY(load.config);
+    using C = CheckValue;
+    const FieldRecord expected = factoryFields(
+        { { Field::Callsign, u"AB1CD"_s }, { Field::Ssid, u"14"_s }, { Field::Overlay, u">"_s },
+            { Field::Symbol, u"\\"_s }, { Field::StatusText, u"é=\\"_s },
+            { Field::MapFix, C::Checked }, { Field::MapFixLon, u"-16"_s },
+            { Field::MapFixLat, u"0"_s }, { Field::VirtualGpsText, u"XYZ"_s } });
+    QCOMPARE(test::namesOf(differingFields(load.config->fields, expected)), QStringList());
+    QCOMPARE(load.config->trackerVersion, u"VE715 V1.3"_s);
+    QCOMPARE(load.config->missing, QStringList());
+    QCOMPARE(load.config->unknown, QStringList());
+    const QJsonObject saved = QJsonDocument::fromJson(readFile(options.configFile)).object();
+    QCOMPARE(saved.value("savedBy").toString(), QStringLiteral("ve715-sim " VE715_VERSION));
 
     SimTracker second(options);
     QVERIFY2(second.start(), qPrintable(second.errorString()));
-    QCOMPARE(second.config(), written);
     PtyPeer peer;
     QVERIFY(peer.open(second.slavePath()));
     peer.send("@DISP");
     QTRY_COMPARE(peer.received(),
-        display({ { "01", "AB1CD >" }, { "06", ">\\" }, { "09", "\xe9=\\" }, { "14", "1!P" } }));
+        display({ { "01", "AB1CD >" }, { "06", ">\\" }, { "09", "\xe9=\\" }, { "14", "1!P" },
+            { "15", "0XYZ" } }));
 }
 
-void TestSimTracker::configFileWithABadLineIsRefused_data()
+void TestSimTracker::versionOfLineZero_data()
 {
-    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("given");
+    QTest::addColumn<QByteArray>("option");
+    QTest::addColumn<QString>("inFile");
+    QTest::addColumn<QByteArray>("shown");
 
-    QTest::newRow("field 11") << QByteArray("01=NOCALL9\n11=X\n");
-    QTest::newRow("field 00") << QByteArray("00=VE715\n");
-    QTest::newRow("one digit") << QByteArray("1=NOCALL9\n");
-    QTest::newRow("signed number") << QByteArray("+1=NOCALL9\n");
-    QTest::newRow("no equals sign") << QByteArray("# comment\n\n01\n");
-    QTest::newRow("unknown escape") << QByteArray("09=a\\qb\n");
-    QTest::newRow("short hex escape") << QByteArray("09=a\\x4\n");
+    QTest::newRow("the file's") << false << QByteArray() << u"AVRT T V2"_s
+                                << QByteArray("AVRT T V2");
+    QTest::newRow("Latin-1 from the file")
+        << false << QByteArray() << u"VE715 Vé"_s << QByteArray("VE715 V\xe9");
+    QTest::newRow("the option's over the file's")
+        << true << QByteArray("VE715 V2.0") << u"AVRT T V2"_s << QByteArray("VE715 V2.0");
+    QTest::newRow("an empty option's over the file's")
+        << true << QByteArray() << u"AVRT T V2"_s << QByteArray();
+    QTest::newRow("none in the file")
+        << false << QByteArray() << QString() << QByteArray("VE715 V1.3");
 }
 
-void TestSimTracker::configFileWithABadLineIsRefused()
+void TestSimTracker::versionOfLineZero()
 {
-    QFETCH(QByteArray, text);
+    QFETCH(bool, given);
+    QFETCH(QByteArray, option);
+    QFETCH(QString, inFile);
+    QFETCH(QByteArray, shown);
 
     QTemporaryDir folder;
     SimOptions options;
-    options.configFile = folder.filePath("tracker.ini");
-    QFile file(options.configFile);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(text);
-    file.close();
-
+    options.configFile = folder.filePath(FileName);
+    if (given)
+        options.version = option;
+    QVERIFY(writeFile(options.configFile, toolFile({}, inFile)));
     SimTracker tracker(options);
-    QVERIFY(!tracker.start());
-    QVERIFY(tracker.errorString().contains("line"));
-    QVERIFY(!tracker.isOpen());
+    QVERIFY2(tracker.start(), qPrintable(tracker.errorString()));
+    PtyPeer peer;
+    QVERIFY(peer.open(tracker.slavePath()));
+    sendOneByOne(tracker, peer, { "@DISP", "@170" });
+    QTRY_VERIFY(peer.received().endsWith("OK\r\n"));
+    QVERIFY2(peer.received().startsWith("00:" + shown + "\r\n01:"), peer.received().constData());
+    // What line 00 shows is what the file keeps.
+    const ConfigLoad load = loadConfigFile(options.configFile);
+    QVERIFY2(load.config, qPrintable(load.error));
+    QCOMPARE(load.config->trackerVersion, QString::fromLatin1(shown));
+    QCOMPARE(load.config->fields.checkValue(Field::Beep), CheckValue::Unchecked);
 }
 
+void TestSimTracker::refusesAFileItCannotHold_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("error");
+
+    const auto cannotStore = [](const QString &what) {
+        return u"Cannot open tracker.ve715 : the tracker cannot store %1 ."_s.arg(what);
+    };
+    const QString wholeSsid = u"(it takes a whole number from 0 to 15)"_s;
+    const QString wholeOffset = u"(it takes a whole number from -45 to 45)"_s;
+    const QString trueOrFalse = u"(it takes true or false)"_s;
+    const QString latin1 = u"(it takes Latin-1 characters other than control characters)"_s;
+
+    QTest::newRow("Ssid 16") << toolFile({ { Field::Ssid, u"16"_s } })
+                             << cannotStore(u"Ssid \"16\" "_s + wholeSsid);
+    QTest::newRow("Ssid not whole")
+        << toolFile({ { Field::Ssid, u"9.5"_s } }) << cannotStore(u"Ssid \"9.5\" "_s + wholeSsid);
+    QTest::newRow("Ssid empty") << toolFile({ { Field::Ssid, QString() } })
+                                << cannotStore(u"Ssid \"\" "_s + wholeSsid);
+    QTest::newRow("DelayTime not four digits")
+        << toolFile({ { Field::DelayTime, u"12a"_s } })
+        << cannotStore(u"DelayTime \"12a\" (it takes four digits)"_s);
+    QTest::newRow("Frequency short") << toolFile({ { Field::Frequency, u"144.64"_s } })
+                                     << cannotStore(u"Frequency \"144.64\" (it takes three "
+                                                    u"digits, a point and four digits)"_s);
+    QTest::newRow("MapFixLon not whole") << toolFile({ { Field::MapFixLon, u"45.5"_s } })
+                                         << cannotStore(u"MapFixLon \"45.5\" "_s + wholeOffset);
+    QTest::newRow("MapFixLat out of range") << toolFile({ { Field::MapFixLat, u"-46"_s } })
+                                            << cannotStore(u"MapFixLat \"-46\" "_s + wholeOffset);
+    QTest::newRow("grey DigiEnable") << toolFile({ { Field::DigiEnable, CheckValue::Grey } })
+                                     << cannotStore(u"DigiEnable null "_s + trueOrFalse);
+    QTest::newRow("grey VirtualGps") << toolFile({ { Field::VirtualGps, CheckValue::Grey } })
+                                     << cannotStore(u"VirtualGps null "_s + trueOrFalse);
+    QTest::newRow("no OutputMode")
+        << toolFile({ { Field::OutputMode, OutputMode::None } })
+        << cannotStore(u"OutputMode null (it takes one of \"KISS Out\", \"Waypoint Out\", "
+                       u"\"UI Out\")"_s);
+    QTest::newRow("PttDelay not in its list")
+        << toolFile({ { Field::PttDelay, u"250ms"_s } })
+        << cannotStore(u"PttDelay \"250ms\" (it takes one of \"60ms\", \"120ms\", \"180ms\", "
+                       u"\"300ms\", \"480ms\", \"600ms\", \"1000ms\")"_s);
+    QTest::newRow("TransMode not in its list")
+        << toolFile({ { Field::TransMode, u"Sometimes"_s } })
+        << cannotStore(u"TransMode \"Sometimes\" (it takes one of \"Manual\", \"Auto\", "
+                       u"\"Manual+Auto\", \"Smart\", \"Smart+Manual\")"_s);
+    QTest::newRow("no Symbol") << toolFile({ { Field::Symbol, QString() } })
+                               << cannotStore(u"Symbol \"\" (it takes one of \"/\", \"\\\")"_s);
+    QTest::newRow("an at sign in a text")
+        << toolFile({ { Field::StatusText, u"a@b"_s } })
+        << cannotStore(u"StatusText \"a@b\" (it reads \"@\" as the start of a command)"_s);
+    QTest::newRow("CJK text") << toolFile({ { Field::CommentText, u"東京"_s } })
+                              << cannotStore(u"CommentText \"東京\" "_s + latin1);
+    QTest::newRow("a control character") << toolFile({ { Field::Callsign, u"AB\tC"_s } })
+                                         << cannotStore(u"Callsign \"AB\\tC\" "_s + latin1);
+    QTest::newRow("a C1 control character in the position of an unchecked VirtualGps")
+        << toolFile({ { Field::VirtualGpsText, u"X\u0085"_s } })
+        << cannotStore(u"VirtualGpsText \"X\u0085\" "_s + latin1);
+    QTest::newRow("a version line 00 cannot show")
+        << toolFile({}, u"追踪器"_s)
+        << u"Cannot open tracker.ve715 : line 00 cannot show trackerVersion: it takes Latin-1 "
+           u"characters other than control characters ."_s;
+    QTest::newRow("the old format") << QByteArray("01=NOCALL9\n02=4\n")
+                                    << u"Cannot open tracker.ve715 : it is not JSON (line 1) ."_s;
+}
+
+void TestSimTracker::refusesAFileItCannotHold()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, error);
+
+    QTemporaryDir folder;
+    SimOptions options;
+    options.configFile = folder.filePath(FileName);
+    QVERIFY(writeFile(options.configFile, file));
+    SimTracker tracker(options);
+    QVERIFY(!tracker.start());
+    QCOMPARE(tracker.errorString(), error);
+    QVERIFY(!tracker.isOpen());
+    QCOMPARE(readFile(options.configFile), file);
+}
 QTEST_GUILESS_MAIN(TestSimTracker)
 #include "tst_simtracker.moc"

@@ -1,0 +1,118 @@
+#include "app/SerialLogWindow.h"
+
+#include "app/SerialLogTexts.h"
+#include "link/SerialLog.h"
+
+#include <QClipboard>
+#include <QFileDialog>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QVBoxLayout>
+
+namespace ve715 {
+namespace {
+
+QString joined(const QStringList &lines)
+{
+    return lines.isEmpty() ? QString() : lines.join(u'\n') + u'\n';
+}
+
+} // namespace
+
+SerialLogWindow::SerialLogWindow(SerialLog &log, QWidget *parent)
+    : QWidget(parent, Qt::Window)
+    , m_log(log)
+    , m_view(new QPlainTextEdit(this))
+{
+    setWindowTitle(logview::WindowTitle);
+    m_view->setReadOnly(true);
+    m_view->setUndoRedoEnabled(false);
+    // The hex column stays on its line; the view holds what the log holds.
+    m_view->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_view->setMaximumBlockCount(int(SerialLog::LineLimit));
+    m_view->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+
+    auto *copy = new QPushButton(logview::Copy, this);
+    auto *save = new QPushButton(logview::Save, this);
+    auto *clear = new QPushButton(logview::Clear, this);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(copy);
+    buttons->addWidget(save);
+    buttons->addWidget(clear);
+    buttons->addStretch();
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_view);
+    layout->addLayout(buttons);
+    resize(720, 420);
+
+    connect(copy, &QPushButton::clicked, this, &SerialLogWindow::copyAll);
+    connect(save, &QPushButton::clicked, this, &SerialLogWindow::askAndSave);
+    connect(clear, &QPushButton::clicked, &m_log, &SerialLog::clear);
+    m_refresh.setSingleShot(true);
+    m_refresh.setInterval(RefreshInterval);
+    connect(&m_refresh, &QTimer::timeout, this, &SerialLogWindow::showNewLines);
+    connect(&m_log, &SerialLog::linesAdded, this, [this] {
+        if (!m_refresh.isActive())
+            m_refresh.start();
+    });
+    connect(&m_log, &SerialLog::cleared, this, &SerialLogWindow::onCleared);
+}
+
+void SerialLogWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    showNewLines();
+}
+
+// A hidden window lets the lines wait in the log and catches up when shown.
+void SerialLogWindow::showNewLines()
+{
+    if (!isVisible())
+        return;
+    const QStringList lines = m_log.linesFrom(m_nextLine);
+    m_nextLine = m_log.lineCount();
+    if (!lines.isEmpty())
+        m_view->appendPlainText(lines.join(u'\n')); // stays at the end if it was there
+}
+
+void SerialLogWindow::onCleared()
+{
+    m_view->clear();
+    m_nextLine = m_log.lineCount();
+}
+
+void SerialLogWindow::copyAll() const
+{
+    QGuiApplication::clipboard()->setText(joined(m_log.lastLines(SerialLog::LineLimit)));
+}
+
+bool SerialLogWindow::saveTo(const QString &path, QString *error) const
+{
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Text)) {
+        file.write(joined(m_log.lastLines(SerialLog::LineLimit)).toUtf8());
+        if (file.commit())
+            return true;
+    }
+    if (error)
+        *error = logview::saveFailure(path, file.errorString());
+    return false;
+}
+
+void SerialLogWindow::askAndSave()
+{
+    const QString path = QFileDialog::getSaveFileName(
+        this, logview::SaveDialogTitle, logview::SaveFileName, logview::SaveFilter);
+    if (path.isEmpty())
+        return;
+    QString error;
+    if (!saveTo(path, &error))
+        QMessageBox::warning(this, logview::SaveDialogTitle, error);
+}
+
+} // namespace ve715
