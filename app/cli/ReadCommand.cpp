@@ -17,7 +17,7 @@ ReadCommand::ReadCommand(PortEnvironment environment)
 
 QList<QCommandLineOption> ReadCommand::options() const
 {
-    return m_tracker.all() + QList<QCommandLineOption> { m_output };
+    return m_tracker.all() + QList<QCommandLineOption> { m_output, m_tracker.log };
 }
 
 int ReadCommand::execute(const QStringList &arguments)
@@ -34,7 +34,9 @@ int ReadCommand::execute(const QStringList &arguments)
         return usageError(texts::badAttempts(TrackerOptions::MostAttempts));
 
     TrackerSession session(name());
-    int exitCode = session.open(*port, m_environment);
+    int exitCode = session.logTo(parser.value(m_tracker.log));
+    if (exitCode == exitcode::Done)
+        exitCode = session.open(*port, m_environment);
     if (exitCode == exitcode::Done)
         exitCode = session.read(*attempts);
     exitCode = session.endWith(exitCode, parser.isSet(m_tracker.keepSetup));

@@ -147,6 +147,12 @@ QString keepSetupOptionDescription()
                           "following command connects at once.");
 }
 
+QString logOptionDescription()
+{
+    return QStringLiteral("Append every byte sent and received, with its time, to FILE, as the "
+                          "window's serial log shows it.");
+}
+
 QString outputOptionDescription()
 {
     return QStringLiteral("Save the configuration as FILE instead of printing it.");

@@ -36,6 +36,7 @@ QString diffDescription();
 QString portOptionDescription();
 QString attemptsOptionDescription(int attempts);
 QString keepSetupOptionDescription();
+QString logOptionDescription();
 QString outputOptionDescription();
 QString setOptionDescription();
 QString noVerifyOptionDescription();

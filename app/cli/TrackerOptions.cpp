@@ -13,6 +13,7 @@ TrackerOptions::TrackerOptions()
     , attempts(QStringLiteral("attempts"), texts::attemptsOptionDescription(ReadAttempts),
           QStringLiteral("N"), QString::number(ReadAttempts))
     , keepSetup(QStringLiteral("keep-setup"), texts::keepSetupOptionDescription())
+    , log(QStringLiteral("log"), texts::logOptionDescription(), QStringLiteral("FILE"))
 {
 }
 

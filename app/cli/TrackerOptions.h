@@ -15,6 +15,7 @@ struct TrackerOptions {
     QCommandLineOption port;
     QCommandLineOption attempts;
     QCommandLineOption keepSetup;
+    QCommandLineOption log; // read and write only
 
     QList<QCommandLineOption> all() const { return { port, attempts, keepSetup }; }
 

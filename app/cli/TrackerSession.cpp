@@ -39,6 +39,17 @@ int TrackerSession::fail(int exitCode, const QString &message)
     return exitCode;
 }
 
+int TrackerSession::logTo(const QString &path)
+{
+    if (path.isEmpty())
+        return exitcode::Done;
+    QString error;
+    if (!m_log.setLogFile(path, &error))
+        return fail(exitcode::Failure, error);
+    m_log.watch(m_link);
+    return exitcode::Done;
+}
+
 int TrackerSession::open(const QString &portArgument, const PortEnvironment &environment)
 {
     const PortResolution resolution = resolvePort(portArgument, environment);

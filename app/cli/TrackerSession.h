@@ -5,6 +5,7 @@
 #include "app/cli/StopSignals.h"
 #include "fields/FieldRecord.h"
 #include "link/SerialLink.h"
+#include "link/SerialLog.h"
 #include "procedures/ProcedureRun.h"
 #include "protocol/ReceiveHandler.h"
 #include "protocol/ReceiveState.h"
@@ -26,6 +27,9 @@ public:
     // `command` names the command in messages.
     explicit TrackerSession(QString command);
 
+    // Records every byte over the link in the file at `path` from now on; nothing for an
+    // empty path.
+    int logTo(const QString &path);
     // Resolves PORT, opens it with START's line settings and lets it settle for 200 ms.
     int open(const QString &portArgument, const PortEnvironment &environment);
     // Read's connection attempts, until the tracker answers the setup request.
@@ -54,6 +58,7 @@ private:
     QString m_command;
     StderrView m_view;
     SerialLink m_link;
+    SerialLog m_log;
     ReceiveState m_rx;
     FieldRecord m_tracker;
     ReceiveHandler m_handler { m_tracker, m_rx };

@@ -30,7 +30,7 @@ QList<PositionalArgument> WriteCommand::positionalArguments() const
 
 QList<QCommandLineOption> WriteCommand::options() const
 {
-    return m_tracker.all() + QList<QCommandLineOption> { m_set, m_noVerify };
+    return m_tracker.all() + QList<QCommandLineOption> { m_set, m_noVerify, m_tracker.log };
 }
 
 int WriteCommand::execute(const QStringList &arguments)
@@ -73,7 +73,9 @@ int WriteCommand::execute(const QStringList &arguments)
     }
 
     TrackerSession session(name());
-    int exitCode = session.open(*port, m_environment);
+    int exitCode = session.logTo(parser.value(m_tracker.log));
+    if (exitCode == exitcode::Done)
+        exitCode = session.open(*port, m_environment);
     if (exitCode == exitcode::Done)
         exitCode = session.handshake(*attempts);
     if (exitCode == exitcode::Done)

@@ -85,6 +85,8 @@ void CliFrameworkTest::commandHelp_data()
            "                       it: true, false or grey for a check box, a caption or\n"
            "                       none for OutputMode. May be given more than once.\n"
            "  --no-verify          Do not read the configuration back to compare it.\n"
+           "  --log <FILE>         Append every byte sent and received, with its time, to\n"
+           "                       FILE, as the window's serial log shows it.\n"
            "  -h, --help           Show this help.\n"
            "\n"
            "Arguments:\n"

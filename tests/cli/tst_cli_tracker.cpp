@@ -15,6 +15,7 @@
 
 using namespace ve715;
 using namespace ve715::cli;
+using namespace Qt::Literals::StringLiterals;
 
 // The tracker commands against the simulated tracker over a real pseudo-terminal, in-process:
 // the bytes on the line, the waits between them, and the exact words on both streams.
@@ -25,6 +26,7 @@ private slots:
     void initTestCase();
     void readsTheTrackerIntoAFile();
     void readPrintsTheFileWithoutOutput();
+    void logsEveryByte();
     void writesTheWindowsBytesAndVerifies_data();
     void writesTheWindowsBytesAndVerifies();
     void verifyNamesTheDifferences();
@@ -128,6 +130,44 @@ void CliTrackerTest::readPrintsTheFileWithoutOutput()
     QCOMPARE(outcome.exitCode, 0);
     QCOMPARE(outcome.out.toUtf8(), factoryAsRead());
     QCOMPARE(bytesOf(tracker.commands()), (QList<QByteArray> { Setup, Setup, Display }));
+}
+
+// The serial log's lines, each after its time of day: what went out and what came back.
+void CliTrackerTest::logsEveryByte()
+{
+    sim::SimTracker tracker;
+    QVERIFY(tracker.start());
+    ReadCommand command(PortEnvironment::ofSystem());
+    const QString log = m_files.path("serial.log");
+    QCOMPARE(runCommand(command,
+                 { "-p", tracker.slavePath(), "--log", log, "-o", m_files.path("logged.ve715") })
+                 .exitCode,
+        0);
+
+    QFile file(log);
+    QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+    QCOMPARE(lines.takeLast(), QString());
+    const QRegularExpression time(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d\\.\\d\\d\\d "));
+    QStringList sent;
+    qsizetype received = 0;
+    for (const QString &line : std::as_const(lines)) {
+        QVERIFY2(time.match(line).hasMatch(), qPrintable(line));
+        if (line.mid(13, 2) == u"->")
+            sent << line.mid(16).section(u" | "_s, 0, 0);
+        else
+            received += line.mid(13, 2) == u"<-";
+    }
+    QCOMPARE(sent, (QStringList { "@SETUP", "@SETUP", "@DISP", "@EXIT", "@EXIT" }));
+    QCOMPARE(received, 2 + 17); // two SETUP OK, the seventeen configuration lines
+
+    const CommandOutcome unwritable = runCommand(
+        command, { "-p", tracker.slavePath(), "--log", m_files.path("none/serial.log") });
+    QCOMPARE(unwritable.exitCode, 1);
+    QCOMPARE(unwritable.err,
+        "ve715-config read: The log file " + m_files.path("none/serial.log")
+            + " cannot be opened , No such file or directory .\n");
+    QCOMPARE(tracker.commands().size(), 5);
 }
 
 void CliTrackerTest::writesTheWindowsBytesAndVerifies_data()
