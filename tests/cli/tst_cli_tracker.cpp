@@ -29,6 +29,7 @@ private slots:
     void logsEveryByte();
     void writesTheWindowsBytesAndVerifies_data();
     void writesTheWindowsBytesAndVerifies();
+    void verifyNamesTheDifferences_data();
     void verifyNamesTheDifferences();
     void failures_data();
     void failures();
@@ -219,9 +220,31 @@ void CliTrackerTest::writesTheWindowsBytesAndVerifies()
     QCOMPARE(tracker.config().value(1), QByteArray("DL1ABC9"));
 }
 
+void CliTrackerTest::verifyNamesTheDifferences_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("out");
+
+    const QString notCompared = QStringLiteral(
+        "Not compared, as Write would not send them or would refuse them: VirtualGpsText.\n");
+    QTest::newRow("the tracker holds the file's values")
+        << "factory.ve715" << 0 << "The tracker holds what factory.ve715 holds.\n" + notCompared;
+    // The tracker holds the factory values: NOCALL, SSID 9, the beeper on.
+    QTest::newRow("the fields that differ, with both values") << "club.ve715" << 6
+                                                              << "Field     club.ve715  Tracker\n"
+                                                                 "Callsign  DL1AB       NOCALL\n"
+                                                                 "Ssid      05          9\n"
+                                                                 "Beep      false       true\n"
+            + notCompared;
+}
+
 void CliTrackerTest::verifyNamesTheDifferences()
 {
-    const QString club = m_files.factoryFile("club.ve715", [](FieldValues &fields) {
+    QFETCH(QString, file);
+    QFETCH(int, exitCode);
+    QFETCH(QString, out);
+    m_files.factoryFile("club.ve715", [](FieldValues &fields) {
         fields.setText(Field::Callsign, QStringLiteral("DL1AB"));
         fields.setText(Field::Ssid, QStringLiteral("05"));
         fields.setCheckValue(Field::Beep, CheckValue::Unchecked);
@@ -229,16 +252,11 @@ void CliTrackerTest::verifyNamesTheDifferences()
     sim::SimTracker tracker;
     QVERIFY(tracker.start());
     VerifyCommand command(PortEnvironment::ofSystem());
-    const CommandOutcome outcome = runCommand(command, { club, "-p", tracker.slavePath() });
+    const CommandOutcome outcome
+        = runCommand(command, { m_files.path(file), "-p", tracker.slavePath() });
 
-    QCOMPARE(outcome.exitCode, 6);
-    QCOMPARE(outcome.out,
-        QStringLiteral("Field     club.ve715  Tracker\n"
-                       "Callsign  DL1AB       NOCALL\n"
-                       "Ssid      05          9\n"
-                       "Beep      false       true\n"
-                       "Not compared, as Write would not send them or would refuse them: "
-                       "VirtualGpsText.\n"));
+    QCOMPARE(outcome.exitCode, exitCode);
+    QCOMPARE(outcome.out, out);
     QCOMPARE(outcome.err,
         opened(tracker.slavePath()) + attempts(1, 2, 20) + Connected + "Read successfully\n");
     QCOMPARE(
