@@ -41,6 +41,19 @@ bool isCarried(const FieldValues &fields, Field field)
     return commandWith(fields, field, one) != commandWith(fields, field, other);
 }
 
+// The tracker's value as Write would send it back. Its display line pads the callsign with
+// blanks to six characters, which the tracker does not hold.
+FieldValue trackerValue(const FieldValues &tracker, Field field)
+{
+    FieldValue value = valueOf(tracker, field);
+    if (field == Field::Callsign) {
+        QString &callsign = std::get<QString>(value);
+        while (callsign.endsWith(u' '))
+            callsign.chop(1);
+    }
+    return value;
+}
+
 } // namespace
 
 Comparison compareAsWritten(const FieldValues &intended, const FieldValues &tracker)
@@ -56,7 +69,7 @@ Comparison compareAsWritten(const FieldValues &intended, const FieldValues &trac
         const QByteArray sent = commandWith(intended, info.field, valueOf(intended, info.field));
         if (refused(info.field) || sent.isEmpty() || !isCarried(intended, info.field))
             comparison.notCompared << info.field;
-        else if (commandWith(intended, info.field, valueOf(tracker, info.field)) != sent)
+        else if (commandWith(intended, info.field, trackerValue(tracker, info.field)) != sent)
             comparison.differing << info.field;
     }
     return comparison;

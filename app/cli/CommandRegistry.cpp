@@ -1,7 +1,14 @@
 #include "app/cli/CommandRegistry.h"
 
+#include "app/cli/CheckCommand.h"
+#include "app/cli/DefaultsCommand.h"
+#include "app/cli/DiffCommand.h"
 #include "app/cli/PortsCommand.h"
+#include "app/cli/ReadCommand.h"
+#include "app/cli/ShowCommand.h"
 #include "app/cli/Texts.h"
+#include "app/cli/VerifyCommand.h"
+#include "app/cli/WriteCommand.h"
 
 #include <algorithm>
 
@@ -9,7 +16,15 @@ namespace ve715::cli {
 
 CommandRegistry::CommandRegistry()
 {
-    m_commands.push_back(std::make_unique<PortsCommand>(PortEnvironment::ofSystem()));
+    const PortEnvironment system = PortEnvironment::ofSystem();
+    m_commands.push_back(std::make_unique<ReadCommand>(system));
+    m_commands.push_back(std::make_unique<WriteCommand>(system));
+    m_commands.push_back(std::make_unique<VerifyCommand>(system));
+    m_commands.push_back(std::make_unique<CheckCommand>());
+    m_commands.push_back(std::make_unique<DefaultsCommand>());
+    m_commands.push_back(std::make_unique<ShowCommand>());
+    m_commands.push_back(std::make_unique<DiffCommand>());
+    m_commands.push_back(std::make_unique<PortsCommand>(system));
 }
 
 Command *CommandRegistry::command(QStringView name) const

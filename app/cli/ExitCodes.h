@@ -2,8 +2,8 @@
 
 namespace ve715::cli {
 
-// How a command ends, one code for each outcome a script may want to tell apart. The meaning
-// of each, as --help and the man page give it, is in Texts.h.
+// How a command ends, one code for each outcome a script may want to tell apart. Their
+// meanings as --help gives them are in Texts.cpp (overviewHelp), and in the man page.
 namespace exitcode {
 enum : int {
     Done = 0,

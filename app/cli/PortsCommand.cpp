@@ -2,6 +2,7 @@
 
 #include "app/cli/ExitCodes.h"
 #include "app/cli/Streams.h"
+#include "app/cli/TextTable.h"
 #include "app/cli/Texts.h"
 
 #include <QTextStream>
@@ -42,27 +43,6 @@ QList<PortRow> surveyPorts(const PortEnvironment &environment)
     return rows;
 }
 
-// Columns two blanks apart, the last one unpadded.
-QString table(const QList<QStringList> &lines)
-{
-    QList<qsizetype> widths;
-    for (const QStringList &cells : lines) {
-        widths.resize(std::max(widths.size(), cells.size()));
-        for (qsizetype i = 0; i < cells.size(); ++i)
-            widths[i] = std::max(widths[i], cells[i].size());
-    }
-    QString text;
-    for (const QStringList &cells : lines) {
-        QString line;
-        for (qsizetype i = 0; i < cells.size(); ++i)
-            line += i + 1 < cells.size() ? cells[i].leftJustified(widths[i] + 2) : cells[i];
-        while (line.endsWith(u' '))
-            line.chop(1);
-        text += line + u'\n';
-    }
-    return text;
-}
-
 } // namespace
 
 PortsCommand::PortsCommand(PortEnvironment environment)
@@ -89,7 +69,7 @@ int PortsCommand::execute(const QStringList &arguments)
         lines.append({ row.name, row.device, texts::portState(row.check), row.adapter });
         states.insert(row.check.error);
     }
-    out << table(lines);
+    out << textTable(lines);
     for (const LinkError state : states) {
         const QString note = texts::portStateNote(state);
         if (!note.isEmpty())

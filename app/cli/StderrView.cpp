@@ -2,14 +2,6 @@
 
 #include <QTextStream>
 
-#ifdef Q_OS_WIN
-#include <io.h>
-#else
-#include <unistd.h>
-#endif
-
-#include <cstdio>
-
 namespace ve715::cli {
 namespace {
 
@@ -46,15 +38,6 @@ StderrView::~StderrView()
     m_stream.flush();
 }
 
-bool StderrView::standardErrorIsTerminal()
-{
-#ifdef Q_OS_WIN
-    return _isatty(_fileno(stderr));
-#else
-    return ::isatty(STDERR_FILENO) && qgetenv("TERM") != "dumb";
-#endif
-}
-
 void StderrView::printNote(const QString &line)
 {
     endOpenLine();
@@ -76,6 +59,7 @@ void StderrView::appendStatusText(const QString &text)
 void StderrView::showStatus(const QString &text)
 {
     m_status = text;
+    m_progress.clear();
     const QStringList lines = visibleLines(text);
     qsizetype openIndex = m_lineOpen ? m_shownLines.size() - 1 : -1;
     for (qsizetype i = 0; i < lines.size(); ++i) {

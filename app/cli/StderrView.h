@@ -12,16 +12,14 @@ namespace ve715::cli {
 
 // A procedure's view for the command line: every new line of the status line is printed on
 // standard error as a line of its own, so a log shows each step. On a terminal a line that
-// replaces the one before overwrites it in place, and the progress shows beside it. The
-// command line asks no questions: askYesNo answers No, the default.
+// replaces the one before overwrites it in place, and the progress of the step shows beside
+// it until the status line changes. The command line asks no questions: askYesNo answers No,
+// the default.
 class StderrView final : public ProcedureView {
 public:
     // `inPlace`: the stream is a terminal, which can overwrite its last line.
     StderrView(QTextStream &stream, bool inPlace);
     ~StderrView() override; // ends a line left open
-
-    // Whether the process's standard error is a terminal.
-    static bool standardErrorIsTerminal();
 
     // A message of the command's own, on a line of its own.
     void printNote(const QString &line);

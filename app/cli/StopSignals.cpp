@@ -16,7 +16,7 @@ namespace {
 constexpr int StopSignalNumbers[] = { SIGINT, SIGTERM, SIGHUP };
 volatile sig_atomic_t g_wakeSocket = -1;
 
-extern "C" void wakeEventLoop(int signal)
+extern "C" void notifyStop(int signal)
 {
     const unsigned char number = static_cast<unsigned char>(signal);
     [[maybe_unused]] const ssize_t ignored = ::write(g_wakeSocket, &number, 1);
@@ -42,7 +42,7 @@ StopSignals::StopSignals(QObject *parent)
     g_wakeSocket = m_sockets[0];
     m_notifier = new QSocketNotifier(m_sockets[1], QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &StopSignals::onWake);
-    setHandler(wakeEventLoop);
+    setHandler(notifyStop);
 }
 
 StopSignals::~StopSignals()

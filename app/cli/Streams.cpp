@@ -3,6 +3,12 @@
 #include <QFile>
 #include <QTextStream>
 
+#ifdef Q_OS_WIN
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
 #include <cstdio>
 
 namespace ve715::cli {
@@ -41,6 +47,17 @@ void setStreamDevices(QIODevice *output, QIODevice *error)
     standardError().setDevice(error ? error : &processFile(fileno(stderr)));
     standardOutput().resetStatus();
     standardError().resetStatus();
+}
+
+bool standardErrorIsTerminal()
+{
+    if (standardError().device() != &processFile(fileno(stderr)))
+        return false;
+#ifdef Q_OS_WIN
+    return _isatty(_fileno(stderr));
+#else
+    return ::isatty(STDERR_FILENO) && qgetenv("TERM") != "dumb";
+#endif
 }
 
 bool flushOutput()

@@ -1,5 +1,7 @@
 #include "app/cli/Texts.h"
 
+#include <csignal>
+
 namespace ve715::cli::texts {
 
 QString overviewHelp(const QString &commandList)
@@ -89,6 +91,255 @@ QString unexpectedArgument(const QString &argument)
 QString answersAlone(const QString &option)
 {
     return QStringLiteral("%1 takes no other argument.").arg(option);
+}
+
+QString readDescription()
+{
+    return QStringLiteral("Read the tracker's configuration into a configuration file.");
+}
+
+QString writeDescription()
+{
+    return QStringLiteral("Write a configuration file to the tracker and verify it.");
+}
+
+QString verifyDescription()
+{
+    return QStringLiteral("Compare the tracker's configuration with a file.");
+}
+
+QString checkDescription()
+{
+    return QStringLiteral("Run Write's checks on a file, without a tracker.");
+}
+
+QString defaultsDescription()
+{
+    return QStringLiteral("Print or save the factory values as a configuration file.");
+}
+
+QString showDescription()
+{
+    return QStringLiteral("Show a configuration file's fields as a table.");
+}
+
+QString diffDescription()
+{
+    return QStringLiteral("Show the fields in which two configuration files differ.");
+}
+
+QString portOptionDescription()
+{
+    return QStringLiteral("The tracker's port: COMn as the window maps it, a device path, or "
+                          "auto, the one USB serial adapter present.");
+}
+
+QString attemptsOptionDescription(int attempts)
+{
+    return QStringLiteral("The setup requests to make, 500 ms apart, while you restart the "
+                          "tracker (%1 unless given).")
+        .arg(attempts);
+}
+
+QString keepSetupOptionDescription()
+{
+    return QStringLiteral("Leave the tracker in its setup mode: no exit request at the end, so a "
+                          "following command connects at once.");
+}
+
+QString logOptionDescription()
+{
+    return QStringLiteral("Append every byte sent and received, with its time, to FILE, as the "
+                          "window's serial log shows it.");
+}
+
+QString outputOptionDescription()
+{
+    return QStringLiteral("Save the configuration as FILE instead of printing it.");
+}
+
+QString setOptionDescription()
+{
+    return QStringLiteral("Set a field before the write, its value as a file holds it: true, "
+                          "false or grey for a check box, a caption or none for OutputMode. May "
+                          "be given more than once.");
+}
+
+QString noVerifyOptionDescription()
+{
+    return QStringLiteral("Do not read the configuration back to compare it.");
+}
+
+QString writeFileDescription()
+{
+    return QStringLiteral("The configuration file (.ve715) to write.");
+}
+
+QString verifyFileDescription()
+{
+    return QStringLiteral("The configuration file to compare with.");
+}
+
+QString configFileDescription()
+{
+    return QStringLiteral("A configuration file (.ve715).");
+}
+
+QString firstFileDescription()
+{
+    return QStringLiteral("The first configuration file.");
+}
+
+QString secondFileDescription()
+{
+    return QStringLiteral("The second configuration file.");
+}
+
+QString emptyPort()
+{
+    return QStringLiteral("-p needs a port: COMn, a device path or auto.");
+}
+
+QString badAttempts(int most)
+{
+    return QStringLiteral("--attempts takes a whole number from 1 to %1.").arg(most);
+}
+
+QString notAnAssignment(const QString &text)
+{
+    return QStringLiteral("--set takes Field=Value, not \"%1\".").arg(text);
+}
+
+QString unknownField(const QString &name)
+{
+    return QStringLiteral("unknown field \"%1\"; the fields are named as in a configuration "
+                          "file, such as Callsign or DelayTime.")
+        .arg(name);
+}
+
+QString notOneOf(const QString &field, const QString &value, const QStringList &values)
+{
+    const QString choices = values.size() < 2
+        ? values.join(QString())
+        : values.first(values.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" or ")
+            + values.last();
+    return QStringLiteral("%1 cannot hold \"%2\"; it takes %3.").arg(field, value, choices);
+}
+
+QString valueTooLong(const QString &field, int limit)
+{
+    return QStringLiteral("the value for %1 is longer than %2 characters.").arg(field).arg(limit);
+}
+
+QString refusalLine(const QString &file, const QString &field, const QString &reason)
+{
+    return QStringLiteral("%1: %2: %3").arg(file, field, reason);
+}
+
+QString refusedMark(const QString &reason)
+{
+    return QStringLiteral("refused: %1").arg(reason);
+}
+
+QString writeTakesAll(const QString &file)
+{
+    return QStringLiteral("%1: Write takes every value.").arg(file);
+}
+
+QString sameValues(const QString &a, const QString &b)
+{
+    return QStringLiteral("%1 and %2 hold the same values.").arg(a, b);
+}
+
+QString trackerHolds(const QString &file)
+{
+    return QStringLiteral("The tracker holds what %1 holds.").arg(file);
+}
+
+QString withOverrides(const QString &file)
+{
+    return QStringLiteral("%1 with --set").arg(file);
+}
+
+QStringList comparisonHeader(const QString &file)
+{
+    return { FieldHeading, file, QStringLiteral("Tracker") };
+}
+
+QString notCompared(const QStringList &fields)
+{
+    return QStringLiteral("Not compared, as Write would not send them or would refuse them: %1.")
+        .arg(fields.join(QStringLiteral(", ")));
+}
+
+QString portFailure(const QString &port, const QString &reason)
+{
+    return QStringLiteral("%1: %2").arg(port, reason);
+}
+
+const QString PartlyWritten
+    = QStringLiteral(" The tracker may now be partly written: write the file again.");
+
+QString portLost(const QString &port, const QString &reason, bool duringWrite)
+{
+    return portFailure(port, reason) + (duringWrite ? PartlyWritten : QString());
+}
+
+QString linkClosed(const QString &port)
+{
+    return QStringLiteral("%1: the link closed.").arg(port);
+}
+
+QString noAnswer(int attempts)
+{
+    return QStringLiteral("the tracker did not answer %1 setup requests. Restart it (power it "
+                          "off and on) while the requests go out.")
+        .arg(attempts);
+}
+
+QString linesMissing(const QList<int> &lines)
+{
+    QStringList numbers;
+    for (const int line : lines)
+        numbers << QStringLiteral("%1").arg(line, 2, 10, QLatin1Char('0'));
+    return QStringLiteral("the tracker's reply lacks %1 %2.")
+        .arg(lines.size() == 1 ? QStringLiteral("line") : QStringLiteral("lines"),
+            numbers.join(QStringLiteral(", ")));
+}
+
+QString writeStopped(int commandsSent)
+{
+    return QStringLiteral("the write stopped after %1 commands.").arg(commandsSent) + PartlyWritten;
+}
+
+QString notAcknowledged(int acknowledged, int sent)
+{
+    return QStringLiteral("the tracker acknowledged %1 of the %2 commands sent.")
+               .arg(acknowledged)
+               .arg(sent)
+        + PartlyWritten;
+}
+
+QString stopped(int signal, bool duringWrite)
+{
+    QString name;
+    switch (signal) {
+    case SIGINT:
+        name = QStringLiteral("SIGINT");
+        break;
+    case SIGTERM:
+        name = QStringLiteral("SIGTERM");
+        break;
+#ifdef SIGHUP
+    case SIGHUP:
+        name = QStringLiteral("SIGHUP");
+        break;
+#endif
+    default:
+        name = QStringLiteral("signal %1").arg(signal);
+    }
+    return QStringLiteral("stopped by %1: the link is closed, no exit request was sent.").arg(name)
+        + (duringWrite ? PartlyWritten : QString());
 }
 
 QString noSuchComPort(const QString &name)

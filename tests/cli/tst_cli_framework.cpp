@@ -13,6 +13,7 @@ class CliFrameworkTest : public QObject {
 
 private slots:
     void overviewListsEveryCommand();
+    void commandHelp_data();
     void commandHelp();
     void usageErrors_data();
     void usageErrors();
@@ -32,7 +33,14 @@ void CliFrameworkTest::overviewListsEveryCommand()
             "command it opens its window; a command runs without a display.\n"
             "\n"
             "Commands:\n"
-            "  ports  List the COM ports: devices, USB adapters, which are in use.\n"
+            "  read      Read the tracker's configuration into a configuration file.\n"
+            "  write     Write a configuration file to the tracker and verify it.\n"
+            "  verify    Compare the tracker's configuration with a file.\n"
+            "  check     Run Write's checks on a file, without a tracker.\n"
+            "  defaults  Print or save the factory values as a configuration file.\n"
+            "  show      Show a configuration file's fields as a table.\n"
+            "  diff      Show the fields in which two configuration files differ.\n"
+            "  ports     List the COM ports: devices, USB adapters, which are in use.\n"
             "\n"
             "\"ve715-config COMMAND --help\" describes a command and its options.\n"
             "\n"
@@ -51,19 +59,49 @@ void CliFrameworkTest::overviewListsEveryCommand()
     QCOMPARE(registry.command(u"Ports"), nullptr);
 }
 
+void CliFrameworkTest::commandHelp_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("help");
+    QTest::newRow("ports") << "ports"
+                           << "Usage: ve715-config ports [options]\n"
+                              "List the COM ports: devices, USB adapters, which are in use.\n"
+                              "\n"
+                              "Options:\n"
+                              "  -h, --help  Show this help.\n";
+    QTest::newRow("write, with its file and options")
+        << "write"
+        << "Usage: ve715-config write [options] FILE\n"
+           "Write a configuration file to the tracker and verify it.\n"
+           "\n"
+           "Options:\n"
+           "  -p, --port <PORT>    The tracker's port: COMn as the window maps it, a device\n"
+           "                       path, or auto, the one USB serial adapter present.\n"
+           "  --attempts <N>       The setup requests to make, 500 ms apart, while you\n"
+           "                       restart the tracker (20 unless given).\n"
+           "  --keep-setup         Leave the tracker in its setup mode: no exit request at\n"
+           "                       the end, so a following command connects at once.\n"
+           "  --set <Field=Value>  Set a field before the write, its value as a file holds\n"
+           "                       it: true, false or grey for a check box, a caption or\n"
+           "                       none for OutputMode. May be given more than once.\n"
+           "  --no-verify          Do not read the configuration back to compare it.\n"
+           "  --log <FILE>         Append every byte sent and received, with its time, to\n"
+           "                       FILE, as the window's serial log shows it.\n"
+           "  -h, --help           Show this help.\n"
+           "\n"
+           "Arguments:\n"
+           "  FILE                 The configuration file (.ve715) to write.\n";
+}
+
 void CliFrameworkTest::commandHelp()
 {
+    QFETCH(QString, command);
+    QFETCH(QString, help);
     const CommandRegistry registry;
-    const QString expected
-        = QStringLiteral("Usage: ve715-config ports [options]\n"
-                         "List the COM ports: devices, USB adapters, which are in use.\n"
-                         "\n"
-                         "Options:\n"
-                         "  -h, --help  Show this help.\n");
     for (const QString &option : { QStringLiteral("--help"), QStringLiteral("-h") }) {
-        const CommandOutcome outcome = runCommand(*registry.command(u"ports"), { option });
+        const CommandOutcome outcome = runCommand(*registry.command(command), { option });
         QCOMPARE(outcome.exitCode, 0);
-        QCOMPARE(outcome.out, expected);
+        QCOMPARE(outcome.out, help);
         QCOMPARE(outcome.err, QString());
     }
 }

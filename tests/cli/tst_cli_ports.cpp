@@ -1,8 +1,8 @@
-#include "tests/support/Pty.h"
-#include "tests/support/SettingsFixture.h"
 #include "CapturedStreams.h"
 #include "app/cli/PortArgument.h"
 #include "app/cli/PortsCommand.h"
+#include "tests/support/Pty.h"
+#include "tests/support/SettingsFixture.h"
 
 #include <QSerialPort>
 #include <QtTest>

@@ -1,60 +1,226 @@
-#include "tests/support/Pty.h"
+#include "ConfigFixture.h"
 #include "ProgramRun.h"
+#include "sim/SimTracker.h"
+#include "tests/support/FactoryCommands.h"
+#include "tests/support/Pty.h"
 
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QtTest>
 
-// The commands as processes of their own: the exit codes a script sees, with no display.
+#include <csignal>
+#include <memory>
+
+// The commands as processes of their own, as a script meets them: the exit codes from real
+// causes, signals, several trackers at once, with no display and no settings file.
 class CliProgramTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void exitCodes_data();
     void exitCodes();
+    void signalsStopLikeStop_data();
+    void signalsStopLikeStop();
+    void eightTrackersAtOnce();
     void portsReadsOnlyThePortsSection();
     void lostOutputIsAFailure();
+
+private:
+    ConfigFixture m_files;
 };
+
+namespace {
+
+QList<QByteArray> bytesOf(const ve715::sim::ReceivedCommands &commands)
+{
+    QList<QByteArray> bytes;
+    for (const auto &command : commands)
+        bytes << command.bytes;
+    return bytes;
+}
+
+// The arguments with "PORT" as the tracker's device and each "*.ve715" in the files' folder.
+QStringList placed(QStringList arguments, const QString &device, const ConfigFixture &files)
+{
+    for (QString &argument : arguments) {
+        if (argument == u"PORT")
+            argument = device;
+        else if (argument.endsWith(u".ve715"))
+            argument = files.path(argument);
+    }
+    return arguments;
+}
+
+bool isEmptyFolder(const QString &path)
+{
+    return QDir(path).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden).isEmpty();
+}
+
+} // namespace
+
+void CliProgramTest::initTestCase()
+{
+    QVERIFY(m_files.isValid());
+    using namespace ve715;
+    m_files.factoryFile("factory.ve715");
+    m_files.factoryFile("delay.ve715",
+        [](FieldValues &fields) { fields.setText(Field::DelayTime, QStringLiteral("15")); });
+    m_files.factoryFile("cjk.ve715",
+        [](FieldValues &fields) { fields.setText(Field::Callsign, QStringLiteral("BA1本")); });
+    m_files.factoryFile("cr.ve715", [](FieldValues &fields) {
+        fields.setText(Field::StatusText, QStringLiteral("AB\r\n@01EVIL9"));
+    });
+    m_files.factoryFile("at.ve715",
+        [](FieldValues &fields) { fields.setText(Field::CommentText, QStringLiteral("a@b")); });
+    m_files.factoryFile("club.ve715",
+        [](FieldValues &fields) { fields.setText(Field::Callsign, QStringLiteral("DL1ABC")); });
+    QVERIFY(!m_files.bytesFile("junk.ve715", QByteArray::fromHex("00ff7b2201c3")).isEmpty());
+}
 
 void CliProgramTest::exitCodes_data()
 {
+    using ve715::sim::SimOptions;
+    QTest::addColumn<SimOptions>("tracker");
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("exitCode");
-    QTest::addColumn<QByteArray>("err");
+    QTest::addColumn<QByteArray>("errEnd");
+    QTest::addColumn<int>("commandsReceived");
 
-    QTest::newRow("ports") << QStringList { "ports" } << 0 << QByteArray();
-    QTest::newRow("a command's help") << QStringList { "ports", "--help" } << 0 << QByteArray();
-    QTest::newRow("an option the command does not have")
-        << QStringList { "ports", "--all" } << 2
-        << QByteArray("ve715-config ports: unknown option \"--all\". See \"ve715-config ports "
-                      "--help\".\n");
-    QTest::newRow("a command's name in the wrong case is no command")
-        << QStringList { "Ports" } << 2
-        << QByteArray("ve715-config: unknown argument \"Ports\". See \"ve715-config --help\".\n");
+    QTest::newRow("0: a read") << SimOptions {} << QStringList { "read", "-p", "PORT" } << 0
+                               << QByteArray("Read successfully\n") << 5;
+    QTest::newRow("2: an unknown field")
+        << SimOptions {}
+        << QStringList { "write", "factory.ve715", "-p", "PORT", "--set", "Bogus=1" } << 2
+        << QByteArray("See \"ve715-config write --help\".\n") << 0;
+    QTest::newRow("3: a missing device")
+        << SimOptions {} << QStringList { "read", "-p", "/dev/ttyUSB97" } << 3
+        << QByteArray("ve715-config read: /dev/ttyUSB97: No such port .\n") << 0;
+    QTest::newRow("4: a silent tracker")
+        << SimOptions { .silent = true } << QStringList { "read", "-p", "PORT", "--attempts", "2" }
+        << 4 << QByteArray("while the requests go out.\n") << 2 + 2;
+    QTest::newRow("5: no OK to the commands")
+        << SimOptions { .noOk = true } << QStringList { "write", "factory.ve715", "-p", "PORT" }
+        << 5 << QByteArray("partly written: write the file again.\n") << 2 + 16 + 2;
+    QTest::newRow("5: a DelayTime of 15, nothing sent")
+        << SimOptions {} << QStringList { "write", "delay.ve715", "-p", "PORT" } << 5
+        << QByteArray("nothing was sent to the tracker.\n") << 0;
+    QTest::newRow("5: a CJK callsign, nothing sent")
+        << SimOptions {} << QStringList { "write", "cjk.ve715", "-p", "PORT" } << 5
+        << QByteArray("nothing was sent to the tracker.\n") << 0;
+    QTest::newRow("5: a CR in a text, nothing sent")
+        << SimOptions {} << QStringList { "write", "cr.ve715", "-p", "PORT" } << 5
+        << QByteArray("nothing was sent to the tracker.\n") << 0;
+    QTest::newRow("5: an \"@\" in a text, nothing sent")
+        << SimOptions {} << QStringList { "write", "at.ve715", "-p", "PORT" } << 5
+        << QByteArray("nothing was sent to the tracker.\n") << 0;
+    QTest::newRow("6: verify finds a difference")
+        << SimOptions {} << QStringList { "verify", "club.ve715", "-p", "PORT" } << 6
+        << QByteArray("Read successfully\n") << 5;
+    QTest::newRow("7: junk bytes as the file")
+        << SimOptions {} << QStringList { "verify", "junk.ve715", "-p", "PORT" } << 7
+        << QByteArray("it is not JSON (line 1) .\n") << 0;
 }
 
 void CliProgramTest::exitCodes()
 {
+    QFETCH(ve715::sim::SimOptions, tracker);
     QFETCH(QStringList, arguments);
     QFETCH(int, exitCode);
-    QFETCH(QByteArray, err);
+    QFETCH(QByteArray, errEnd);
+    QFETCH(int, commandsReceived);
+
+    ve715::sim::SimTracker simulator(tracker);
+    QVERIFY(simulator.start());
     QTemporaryDir configHome;
-    const ProgramOutcome outcome = runProgram(arguments, configHome.path());
+    const ProgramOutcome outcome
+        = runProgram(placed(arguments, simulator.slavePath(), m_files), configHome.path());
     QCOMPARE(outcome.exitCode, exitCode);
-    QCOMPARE(outcome.err, err);
-    QCOMPARE(outcome.out.isEmpty(), exitCode != 0);
+    QVERIFY2(outcome.err.endsWith(errEnd), outcome.err.constData());
+    QCOMPARE(simulator.commands().size(), commandsReceived);
+    // The command line reads the settings file at most; it never makes one.
+    QVERIFY(isEmptyFolder(configHome.path()));
 }
 
-// The port of a [Ports] entry is listed; the settings file stays exactly as it was, and
-// without one none is made.
+void CliProgramTest::signalsStopLikeStop_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<bool>("duringWrite"); // else during the attempts of a silent tracker
+    QTest::addColumn<QByteArray>("errEnd");
+
+    const QByteArray noExit = ": the link is closed, no exit request was sent.";
+    const QByteArray partly = " The tracker may now be partly written: write the file again.";
+    QTest::newRow("Ctrl+C during the attempts")
+        << SIGINT << false << "stopped by SIGINT" + noExit + "\n";
+    QTest::newRow("SIGHUP during the attempts")
+        << SIGHUP << false << "stopped by SIGHUP" + noExit + "\n";
+    QTest::newRow("SIGTERM during the write")
+        << SIGTERM << true << "stopped by SIGTERM" + noExit + partly + "\n";
+}
+
+void CliProgramTest::signalsStopLikeStop()
+{
+    QFETCH(int, signal);
+    QFETCH(bool, duringWrite);
+    QFETCH(QByteArray, errEnd);
+
+    ve715::sim::SimTracker simulator({ .silent = !duringWrite });
+    QVERIFY(simulator.start());
+    QTemporaryDir configHome;
+    const QStringList arguments = duringWrite
+        ? QStringList { "write", m_files.path("factory.ve715"), "-p", simulator.slavePath() }
+        : QStringList { "read", "-p", simulator.slavePath() };
+    ProgramRun run(arguments, configHome.path());
+    // Two setup requests and three field commands, or the first setup request.
+    const qsizetype signalAt = duringWrite ? 5 : 1;
+    connect(&simulator, &ve715::sim::SimTracker::commandReceived, this, [&] {
+        if (simulator.commands().size() == signalAt)
+            ::kill(pid_t(run.process().processId()), signal);
+    });
+    const ProgramOutcome outcome = run.finish();
+
+    QVERIFY2(outcome.exitCode == 128 + signal, outcome.err.constData());
+    QVERIFY2(outcome.err.endsWith(errEnd), outcome.err.constData());
+    QVERIFY(!bytesOf(simulator.commands()).contains("@EXIT"));
+    QVERIFY(simulator.commands().size() < (duringWrite ? 2 + 16 : 20));
+}
+
+// A club's fleet on a USB hub: eight writes at once, each tracker getting exactly its own.
+void CliProgramTest::eightTrackersAtOnce()
+{
+    QTemporaryDir configHome;
+    std::vector<std::unique_ptr<ve715::sim::SimTracker>> trackers;
+    std::vector<std::unique_ptr<ProgramRun>> runs;
+    for (int i = 0; i < 8; ++i) {
+        trackers.push_back(std::make_unique<ve715::sim::SimTracker>());
+        QVERIFY(trackers.back()->start());
+        runs.push_back(std::make_unique<ProgramRun>(
+            QStringList { "write", m_files.path("factory.ve715"), "-p",
+                trackers.back()->slavePath(), "--set", QStringLiteral("Callsign=DL%1ABC").arg(i) },
+            configHome.path()));
+    }
+    for (int i = 0; i < 8; ++i) {
+        const ProgramOutcome outcome = runs[i]->finish();
+        QCOMPARE(outcome.exitCode, 0);
+        QList<QByteArray> expected { "@SETUP", "@SETUP" };
+        for (const auto &command : ve715::samples::factoryCommands())
+            expected << command.bytes;
+        expected[2] = QStringLiteral("@01DL%1ABC9").arg(i).toLatin1();
+        expected << "@DISP"
+                 << "@EXIT"
+                 << "@EXIT";
+        QCOMPARE(bytesOf(trackers[i]->commands()), expected);
+    }
+    QVERIFY(isEmptyFolder(configHome.path()));
+}
+
+// The port of a [Ports] entry is listed; the settings file stays exactly as it was.
 void CliProgramTest::portsReadsOnlyThePortsSection()
 {
     QTemporaryDir configHome;
     QCOMPARE(runProgram({ "ports" }, configHome.path()).exitCode, 0);
-    QCOMPARE(
-        QDir(configHome.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+    QVERIFY(isEmptyFolder(configHome.path()));
 
     Pty pty;
     QVERIFY(pty.isValid());
@@ -74,7 +240,7 @@ void CliProgramTest::portsReadsOnlyThePortsSection()
     QVERIFY(settings.open(QIODevice::ReadOnly));
     QCOMPARE(settings.readAll(), bytes);
     QCOMPARE(QDir(configHome.filePath("ve715-config"))
-                 .entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+                 .entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
         QStringList { "ZIVIver.ini" });
 }
 
@@ -83,9 +249,11 @@ void CliProgramTest::lostOutputIsAFailure()
     if (!QFile::exists(QStringLiteral("/dev/full")))
         QSKIP("needs /dev/full, a device on which every write fails");
     QTemporaryDir configHome;
-    const ProgramOutcome outcome = runProgram({ "ports" }, configHome.path(), "/dev/full");
-    QCOMPARE(outcome.exitCode, 1);
-    QCOMPARE(outcome.err, QByteArray("ve715-config: could not write to standard output.\n"));
+    for (const QStringList &arguments : { QStringList { "ports" }, QStringList { "defaults" } }) {
+        const ProgramOutcome outcome = runProgram(arguments, configHome.path(), "/dev/full");
+        QCOMPARE(outcome.exitCode, 1);
+        QCOMPARE(outcome.err, QByteArray("ve715-config: could not write to standard output.\n"));
+    }
 }
 
 QTEST_GUILESS_MAIN(CliProgramTest)

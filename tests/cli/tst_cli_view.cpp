@@ -65,6 +65,10 @@ void CliViewTest::printsEachStep_data()
             + "\nConnection is successful\nRead successfully\n"
         << Start + "\x1b[K\r" + Attempt1 + "\x1b[K\r" + Attempt2
             + "\x1b[K\rConnection is successful\x1b[K\nRead successfully\x1b[K\n";
+    QTest::newRow("the progress belongs to its status line")
+        << QStringList { "set:" + Attempt1, "progress:1/20", "set:" + Attempt2 }
+        << Attempt1 + "\n" + Attempt2 + "\n"
+        << Attempt1 + "\x1b[K\r" + Attempt1 + "  [1/20]\x1b[K\r" + Attempt2 + "\x1b[K\n";
     QTest::newRow("a read that fails: the last line added below")
         << QStringList { "set:" + Attempt1, "append:\r\nConnection fails" }
         << Attempt1 + "\nConnection fails\n"

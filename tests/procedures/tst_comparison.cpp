@@ -69,6 +69,12 @@ void ComparisonTest::comparesAsWriteWouldSend_data()
         fields.setText(Field::Ssid, "5");
         fields.setText(Field::MapFixLon, "-16");
     }) << QStringList {} << textNotSent;
+    QTest::newRow("a short callsign as the tracker pads it")
+        << text(Field::Callsign, "DL1AB") << text(Field::Callsign, "DL1AB ") << QStringList {}
+        << textNotSent;
+    QTest::newRow("a callsign that differs in case")
+        << text(Field::Callsign, "dl1ab") << text(Field::Callsign, "DL1AB ")
+        << QStringList { "Callsign" } << textNotSent;
     QTest::newRow("each field of a command on its own: the map offset, not the map fix")
         << NoChange << text(Field::MapFixLat, "12") << QStringList { "MapFixLat" } << textNotSent;
     QTest::newRow("a box the tracker lacks, which Write would have sent")

@@ -1,0 +1,36 @@
+#include "app/cli/DefaultsCommand.h"
+
+#include "app/cli/ConfigFiles.h"
+#include "app/cli/ExitCodes.h"
+#include "app/cli/Texts.h"
+#include "fields/FactoryValues.h"
+#include "fields/FieldRecord.h"
+
+namespace ve715::cli {
+
+DefaultsCommand::DefaultsCommand()
+    : Command(QStringLiteral("defaults"), texts::defaultsDescription())
+    , m_output({ QStringLiteral("o"), QStringLiteral("output") }, texts::outputOptionDescription(),
+          QStringLiteral("FILE"))
+{
+}
+
+QList<QCommandLineOption> DefaultsCommand::options() const
+{
+    return { m_output };
+}
+
+int DefaultsCommand::execute(const QStringList &arguments)
+{
+    const Parsed parsed = parse(arguments);
+    if (!parsed.parser)
+        return parsed.exitCode;
+    FieldRecord factory;
+    loadFactoryValues(factory);
+    // No tracker gave these: the file names no tracker version.
+    return putConfig(name(), factory, QString(), parsed.parser->value(m_output))
+        ? exitcode::Done
+        : exitcode::Failure;
+}
+
+} // namespace ve715::cli

@@ -1,0 +1,93 @@
+#include "app/cli/WriteCommand.h"
+
+#include "app/cli/ComparisonReport.h"
+#include "app/cli/ConfigFiles.h"
+#include "app/cli/ExitCodes.h"
+#include "app/cli/FieldArguments.h"
+#include "app/cli/Streams.h"
+#include "app/cli/Texts.h"
+#include "app/cli/TrackerSession.h"
+#include "fields/FieldTable.h"
+#include "protocol/WriteChecks.h"
+
+#include <QFileInfo>
+#include <QTextStream>
+
+namespace ve715::cli {
+
+WriteCommand::WriteCommand(PortEnvironment environment)
+    : Command(QStringLiteral("write"), texts::writeDescription())
+    , m_environment(std::move(environment))
+    , m_set(QStringLiteral("set"), texts::setOptionDescription(), QStringLiteral("Field=Value"))
+    , m_noVerify(QStringLiteral("no-verify"), texts::noVerifyOptionDescription())
+{
+}
+
+QList<PositionalArgument> WriteCommand::positionalArguments() const
+{
+    return { { QStringLiteral("FILE"), texts::writeFileDescription() } };
+}
+
+QList<QCommandLineOption> WriteCommand::options() const
+{
+    return m_tracker.all() + QList<QCommandLineOption> { m_set, m_noVerify, m_tracker.log };
+}
+
+int WriteCommand::execute(const QStringList &arguments)
+{
+    const Parsed parsed = parse(arguments);
+    if (!parsed.parser)
+        return parsed.exitCode;
+    const QCommandLineParser &parser = *parsed.parser;
+    const std::optional<QString> port = m_tracker.portGiven(parser);
+    if (!port)
+        return usageError(texts::emptyPort());
+    const std::optional<int> attempts = m_tracker.attemptsGiven(parser);
+    if (!attempts)
+        return usageError(texts::badAttempts(TrackerOptions::MostAttempts));
+    QList<Assignment> overrides;
+    for (const QString &assignment : parser.values(m_set)) {
+        const AssignmentParse parsedSet = parseAssignment(assignment);
+        if (!parsedSet.assignment)
+            return usageError(parsedSet.error);
+        overrides << *parsedSet.assignment;
+    }
+
+    const QString path = parser.positionalArguments().constFirst();
+    std::optional<LoadedConfig> config = loadConfigArgument(name(), path);
+    if (!config)
+        return exitcode::ConfigFile;
+    for (const Assignment &assignment : overrides)
+        setValue(config->fields, assignment.field, assignment.value);
+    FieldRecord fields;
+    applyConfig(*config, fields);
+
+    // All or nothing: every value Write would stop at is refused before the port opens.
+    const QString fileName = QFileInfo(path).fileName();
+    const QList<Refusal> refusals = allRefusals(fields);
+    if (!refusals.isEmpty()) {
+        for (const Refusal &refusal : refusals)
+            printError(texts::refusalLine(fileName, fieldInfo(refusal.field).name, refusal.reason));
+        printError(texts::NothingSent);
+        return exitcode::Refused;
+    }
+
+    TrackerSession session(name());
+    int exitCode = session.logTo(parser.value(m_tracker.log));
+    if (exitCode == exitcode::Done)
+        exitCode = session.open(*port, m_environment);
+    if (exitCode == exitcode::Done)
+        exitCode = session.handshake(*attempts);
+    if (exitCode == exitcode::Done)
+        exitCode = session.write(fields);
+    if (exitCode == exitcode::Done && !parser.isSet(m_noVerify)) {
+        exitCode = session.readBack();
+        if (exitCode == exitcode::Done)
+            exitCode = reportComparison(compareAsWritten(fields, session.trackerFields()), fields,
+                session.trackerFields(),
+                overrides.isEmpty() ? fileName : texts::withOverrides(fileName));
+    }
+    return session.endWith(exitCode, parser.isSet(m_tracker.keepSetup));
+}
+
+} // namespace ve715::cli

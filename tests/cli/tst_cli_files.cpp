@@ -1,0 +1,285 @@
+#include "CapturedStreams.h"
+#include "ConfigFixture.h"
+#include "app/cli/CheckCommand.h"
+#include "app/cli/DefaultsCommand.h"
+#include "app/cli/DiffCommand.h"
+#include "app/cli/ShowCommand.h"
+#include "app/cli/WriteCommand.h"
+
+#include <QtTest>
+
+using namespace ve715;
+using namespace ve715::cli;
+
+// The commands that work on configuration files alone, and what write refuses before it opens
+// a port: exact words and exit codes, in-process.
+class CliFilesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void defaults();
+    void check_data();
+    void check();
+    void show();
+    void diff_data();
+    void diff();
+    void writeRefusesBeforeThePort_data();
+    void writeRefusesBeforeThePort();
+
+private:
+    ConfigFixture m_files;
+    QString m_factory;
+    QString m_unstorable; // values Write refuses
+};
+
+namespace {
+
+// A port that would fail with exit code 3: a refusal before it shows that it was never opened.
+const QString NoPort = QStringLiteral("/nonexistent/tty");
+
+} // namespace
+
+void CliFilesTest::initTestCase()
+{
+    QVERIFY(m_files.isValid());
+    m_factory = m_files.factoryFile("factory.ve715");
+    m_unstorable = m_files.factoryFile("club.ve715", [](FieldValues &fields) {
+        fields.setText(Field::Callsign, QStringLiteral("日本"));
+        fields.setText(Field::DelayTime, QStringLiteral("15"));
+        fields.setText(Field::StatusText, QStringLiteral("AB\r\n@01EVIL9"));
+        fields.setText(Field::CommentText, QStringLiteral("x@y"));
+        fields.setCheckValue(Field::DigiEnable, CheckValue::Grey);
+    });
+    QVERIFY(m_files.bytesFile("junk.ve715", QByteArray("\x00\xff\x7f{\"", 5)) != QString());
+}
+
+void CliFilesTest::defaults()
+{
+    QFile factoryFile(m_factory);
+    QVERIFY(factoryFile.open(QIODevice::ReadOnly));
+    const QByteArray factory = factoryFile.readAll();
+    DefaultsCommand command;
+    const CommandOutcome printed = runCommand(command, {});
+    QCOMPARE(printed.exitCode, 0);
+    QCOMPARE(printed.out.toUtf8(), factory);
+    QCOMPARE(printed.err, QString());
+
+    const QString saved = m_files.path("defaults.ve715");
+    const CommandOutcome written = runCommand(command, { "-o", saved });
+    QCOMPARE(written.exitCode, 0);
+    QCOMPARE(written.out, QString());
+    QFile file(saved);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), factory);
+
+    const CommandOutcome unwritable
+        = runCommand(command, { "--output", m_files.path("no-folder/defaults.ve715") });
+    QCOMPARE(unwritable.exitCode, 1);
+    QCOMPARE(unwritable.err,
+        QStringLiteral("ve715-config defaults: Cannot save defaults.ve715 : No such file or "
+                       "directory .\n"));
+}
+
+void CliFilesTest::check_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+
+    QTest::newRow("factory values")
+        << "factory.ve715" << 0 << "factory.ve715: Write takes every value.\n"
+        << QString();
+    QTest::newRow("every refused value named, in the order Write sends them")
+        << "club.ve715" << 5
+        << "club.ve715: Callsign: Callsign holds characters the tracker cannot store .\n"
+           "club.ve715: DelayTime: Delay Time Value Must be 0000-9999 .\n"
+           "club.ve715: StatusText: Status Text holds characters the tracker cannot store .\n"
+           "club.ve715: CommentText: Comment Text holds \"@\" , which the tracker reads as a "
+           "command .\n"
+        << QString();
+    QTest::newRow("junk bytes") << "junk.ve715" << 7 << QString()
+                                << "ve715-config check: Cannot open junk.ve715 : it is not JSON "
+                                   "(line 1) .\n";
+    QTest::newRow("no such file")
+        << "missing.ve715" << 7 << QString()
+        << "ve715-config check: Cannot open missing.ve715 : No such file or directory .\n";
+}
+
+void CliFilesTest::check()
+{
+    QFETCH(QString, file);
+    QFETCH(int, exitCode);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    CheckCommand command;
+    const CommandOutcome outcome = runCommand(command, { m_files.path(file) });
+    QCOMPARE(outcome.exitCode, exitCode);
+    QCOMPARE(outcome.out, out);
+    QCOMPARE(outcome.err, err);
+}
+
+void CliFilesTest::show()
+{
+    ShowCommand command;
+    const CommandOutcome outcome = runCommand(command, { m_unstorable });
+    QCOMPARE(outcome.exitCode, 0);
+    QCOMPARE(outcome.err, QString());
+    QCOMPARE(outcome.out,
+        QStringLiteral(
+            "Callsign          日本                           refused: Callsign holds characters "
+            "the tracker cannot store .\n"
+            "SSID              9\n"
+            "Digi Path         WIDE1-1 WIDE2-1\n"
+            "PTT Delay ms      300ms\n"
+            "Symbol            /\n"
+            "Overlay           >\n"
+            "MIC-E             true\n"
+            "Output Mode       KISS Out\n"
+            "trans Mode        Manual\n"
+            "Delay Time(s)     15                           refused: Delay Time Value Must be "
+            "0000-9999 .\n"
+            "Status Text       AB<CR><LF>@01EVIL9           refused: Status Text holds characters "
+            "the tracker cannot store .\n"
+            "Comment Text      x@y                          refused: Comment Text holds \"@\" , "
+            "which the tracker reads as a command .\n"
+            "Digi Enable       grey\n"
+            "Save Power        true\n"
+            "Map fix           false\n"
+            "Map fix Lon       0\n"
+            "Map fix Lat       0\n"
+            "Virtual GPS       false\n"
+            "Virtual GPS Text  !3035.00N/11417.00ErPHG1010\n"
+            "Tx/Rx             144.6400\n"
+            "Beep              true\n"));
+}
+
+void CliFilesTest::diff_data()
+{
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+
+    QTest::newRow("the same values")
+        << "factory.ve715"
+        << "./factory.ve715" << 0 << "factory.ve715 and ./factory.ve715 hold the same values.\n"
+        << QString();
+    QTest::newRow("the fields that differ, with both values")
+        << "factory.ve715"
+        << "club.ve715" << 6
+        << "Field        factory.ve715  club.ve715\n"
+           "Callsign     NOCALL         日本\n"
+           "DelayTime    0015           15\n"
+           "StatusText   VE715          AB<CR><LF>@01EVIL9\n"
+           "CommentText  144.640MHz     x@y\n"
+           "DigiEnable   false          grey\n"
+        << QString();
+    QTest::newRow("one file unreadable")
+        << "factory.ve715"
+        << "junk.ve715" << 7 << QString()
+        << "ve715-config diff: Cannot open junk.ve715 : it is not JSON (line 1) .\n";
+}
+
+// The table names the files as the command line does: run in their folder.
+void CliFilesTest::diff()
+{
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(int, exitCode);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(m_files.path({})));
+    DiffCommand command;
+    const CommandOutcome outcome = runCommand(command, { a, b });
+    QDir::setCurrent(before);
+    QCOMPARE(outcome.exitCode, exitCode);
+    QCOMPARE(outcome.out, out);
+    QCOMPARE(outcome.err, err);
+}
+
+void CliFilesTest::writeRefusesBeforeThePort_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("err");
+
+    const QString hint = QStringLiteral(" See \"ve715-config write --help\".\n");
+    const QString prefix = QStringLiteral("ve715-config write: ");
+    QTest::newRow("an unknown field") << "factory.ve715" << QStringList { "--set", "Bogus=1" } << 2
+                                      << prefix
+            + "unknown field \"Bogus\"; the fields are named as in a configuration file, "
+              "such as Callsign or DelayTime."
+            + hint;
+    QTest::newRow("a field's name in another case")
+        << "factory.ve715" << QStringList { "--set", "callsign=DL1ABC" } << 2
+        << prefix
+            + "unknown field \"callsign\"; the fields are named as in a configuration "
+              "file, such as Callsign or DelayTime."
+            + hint;
+    QTest::newRow("a value not in a list-only box")
+        << "factory.ve715" << QStringList { "--set", "DigiPath=WIDE3-3" } << 2
+        << prefix
+            + "DigiPath cannot hold \"WIDE3-3\"; it takes Non, WIDE1-1, WIDE1-1 WIDE2-1, "
+              "WIDE1-1 WIDE2-2, TEMP1-1 or TEMP1-1 WIDE2-1."
+            + hint;
+    QTest::newRow("a check box's word")
+        << "factory.ve715" << QStringList { "--set", "Beep=yes" } << 2
+        << prefix + "Beep cannot hold \"yes\"; it takes true, false or grey." + hint;
+    QTest::newRow("an output mode")
+        << "factory.ve715" << QStringList { "--set", "OutputMode=KISS" } << 2
+        << prefix
+            + "OutputMode cannot hold \"KISS\"; it takes KISS Out, Waypoint Out, UI Out or "
+              "none."
+            + hint;
+    QTest::newRow("no value") << "factory.ve715" << QStringList { "--set", "Callsign" } << 2
+                              << prefix + "--set takes Field=Value, not \"Callsign\"." + hint;
+    QTest::newRow("attempts of 0")
+        << "factory.ve715" << QStringList { "--attempts", "0" } << 2
+        << prefix + "--attempts takes a whole number from 1 to 1000." + hint;
+    QTest::newRow("an empty port")
+        << "factory.ve715" << QStringList { "-p", "" } << 2
+        << prefix + "-p needs a port: COMn, a device path or auto." + hint;
+    QTest::newRow("a DelayTime of 15 given by --set")
+        << "factory.ve715" << QStringList { "--set", "DelayTime=15", "--set", "Ssid=05" } << 5
+        << prefix + "factory.ve715: DelayTime: Delay Time Value Must be 0000-9999 .\n" + prefix
+            + "nothing was sent to the tracker.\n";
+    QTest::newRow("a CJK callsign, a CR and an \"@\" in texts")
+        << "club.ve715" << QStringList {} << 5
+        << prefix + "club.ve715: Callsign: Callsign holds characters the tracker cannot store .\n"
+            + prefix + "club.ve715: DelayTime: Delay Time Value Must be 0000-9999 .\n" + prefix
+            + "club.ve715: StatusText: Status Text holds characters the tracker cannot store .\n"
+            + prefix
+            + "club.ve715: CommentText: Comment Text holds \"@\" , which the tracker reads as a "
+              "command .\n"
+            + prefix + "nothing was sent to the tracker.\n";
+    QTest::newRow("--set mends what the file holds: then the port is tried")
+        << "club.ve715"
+        << QStringList { "--set", "Callsign=DL1ABC", "--set", "DelayTime=0015", "--set",
+               "StatusText=AB", "--set", "CommentText=xy" }
+        << 3 << prefix + NoPort + ": No such port .\n";
+    QTest::newRow("junk bytes as the file")
+        << "junk.ve715" << QStringList {} << 7
+        << prefix + "Cannot open junk.ve715 : it is not JSON (line 1) .\n";
+}
+
+void CliFilesTest::writeRefusesBeforeThePort()
+{
+    QFETCH(QString, file);
+    QFETCH(QStringList, options);
+    QFETCH(int, exitCode);
+    QFETCH(QString, err);
+    WriteCommand command(PortEnvironment::ofSystem());
+    const CommandOutcome outcome
+        = runCommand(command, QStringList { m_files.path(file), "-p", NoPort } + options);
+    QCOMPARE(outcome.exitCode, exitCode);
+    QCOMPARE(outcome.out, QString());
+    QCOMPARE(outcome.err, err);
+}
+
+QTEST_GUILESS_MAIN(CliFilesTest)
+#include "tst_cli_files.moc"

@@ -1,0 +1,381 @@
+#include "CapturedStreams.h"
+#include "ConfigFixture.h"
+#include "app/cli/ReadCommand.h"
+#include "app/cli/VerifyCommand.h"
+#include "app/cli/WriteCommand.h"
+#include "sim/SimTracker.h"
+#include "tests/support/FactoryCommands.h"
+#include "tests/support/Pty.h"
+#include "tests/support/SampleReplies.h"
+
+#include <QTimer>
+#include <QtTest>
+
+#include <csignal>
+
+using namespace ve715;
+using namespace ve715::cli;
+using namespace Qt::Literals::StringLiterals;
+
+// The tracker commands against the simulated tracker over a real pseudo-terminal, in-process:
+// the bytes on the line, the waits between them, and the exact words on both streams.
+class CliTrackerTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void readsTheTrackerIntoAFile();
+    void readPrintsTheFileWithoutOutput();
+    void logsEveryByte();
+    void writesTheWindowsBytesAndVerifies_data();
+    void writesTheWindowsBytesAndVerifies();
+    void verifyNamesTheDifferences_data();
+    void verifyNamesTheDifferences();
+    void failures_data();
+    void failures();
+    void replyWithoutItsLinesIsNoAnswer();
+    void signalDuringTheAttemptsStopsLikeStop();
+
+private:
+    ConfigFixture m_files;
+    QString m_factory;
+};
+
+namespace {
+
+const QByteArray Setup = "@SETUP";
+const QByteArray Display = "@DISP";
+const QByteArray Exit = "@EXIT";
+
+QList<QByteArray> bytesOf(const sim::ReceivedCommands &commands)
+{
+    QList<QByteArray> bytes;
+    for (const auto &command : commands)
+        bytes << command.bytes;
+    return bytes;
+}
+
+QList<QByteArray> factoryBytes()
+{
+    QList<QByteArray> bytes;
+    for (const auto &command : samples::factoryCommands())
+        bytes << command.bytes;
+    return bytes;
+}
+
+QString opened(const QString &device)
+{
+    return QStringLiteral("ComPort%1 is Open , Connecting.....\n").arg(device);
+}
+
+QString attempts(int from, int to, int of)
+{
+    QString lines;
+    for (int n = from; n <= to; ++n)
+        lines += QStringLiteral("Please restart VE715......Connection %1/%2Times......\n")
+                     .arg(n)
+                     .arg(of);
+    return lines;
+}
+
+const QString Connected = QStringLiteral("Connection is successful\n");
+
+// The factory values as a read gives them back, with the tracker's version.
+QByteArray factoryAsRead()
+{
+    FieldRecord fields;
+    loadFactoryValues(fields);
+    return configBytes(fields, QStringLiteral("VE715 V1.3"));
+}
+
+} // namespace
+
+void CliTrackerTest::initTestCase()
+{
+    QVERIFY(m_files.isValid());
+    m_factory = m_files.factoryFile("factory.ve715");
+}
+
+void CliTrackerTest::readsTheTrackerIntoAFile()
+{
+    sim::SimTracker tracker;
+    QVERIFY(tracker.start());
+    ReadCommand command(PortEnvironment::ofSystem());
+    const QString output = m_files.path("read.ve715");
+    const CommandOutcome outcome = runCommand(command, { "-p", tracker.slavePath(), "-o", output });
+
+    QCOMPARE(outcome.exitCode, 0);
+    QCOMPARE(outcome.out, QString());
+    QCOMPARE(outcome.err,
+        opened(tracker.slavePath()) + attempts(1, 2, 20) + Connected + "Read successfully\n");
+    QFile file(output);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), factoryAsRead());
+
+    const sim::ReceivedCommands &received = tracker.commands();
+    QCOMPARE(bytesOf(received), (QList<QByteArray> { Setup, Setup, Display, Exit, Exit }));
+    // START's wait comes before the first request, 500 ms between the attempts, a second for
+    // the lines, then the exit procedure's two requests 200 ms apart.
+    QVERIFY(received[1].firstByteMs - received[0].firstByteMs >= 480);
+    QVERIFY(received[3].firstByteMs - received[2].firstByteMs >= 980);
+    QVERIFY(received[4].firstByteMs - received[3].firstByteMs >= 180);
+}
+
+void CliTrackerTest::readPrintsTheFileWithoutOutput()
+{
+    sim::SimTracker tracker;
+    QVERIFY(tracker.start());
+    ReadCommand command(PortEnvironment::ofSystem());
+    const CommandOutcome outcome
+        = runCommand(command, { "-p", tracker.slavePath(), "--keep-setup" });
+    QCOMPARE(outcome.exitCode, 0);
+    QCOMPARE(outcome.out.toUtf8(), factoryAsRead());
+    QCOMPARE(bytesOf(tracker.commands()), (QList<QByteArray> { Setup, Setup, Display }));
+}
+
+// The serial log's lines, each after its time of day: what went out and what came back.
+void CliTrackerTest::logsEveryByte()
+{
+    sim::SimTracker tracker;
+    QVERIFY(tracker.start());
+    ReadCommand command(PortEnvironment::ofSystem());
+    const QString log = m_files.path("serial.log");
+    QCOMPARE(runCommand(command,
+                 { "-p", tracker.slavePath(), "--log", log, "-o", m_files.path("logged.ve715") })
+                 .exitCode,
+        0);
+
+    QFile file(log);
+    QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+    QCOMPARE(lines.takeLast(), QString());
+    const QRegularExpression time(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d\\.\\d\\d\\d "));
+    QStringList sent;
+    qsizetype received = 0;
+    for (const QString &line : std::as_const(lines)) {
+        QVERIFY2(time.match(line).hasMatch(), qPrintable(line));
+        if (line.mid(13, 2) == u"->")
+            sent << line.mid(16).section(u" | "_s, 0, 0);
+        else
+            received += line.mid(13, 2) == u"<-";
+    }
+    QCOMPARE(sent, (QStringList { "@SETUP", "@SETUP", "@DISP", "@EXIT", "@EXIT" }));
+    QCOMPARE(received, 2 + 17); // two SETUP OK, the seventeen configuration lines
+
+    const CommandOutcome unwritable = runCommand(
+        command, { "-p", tracker.slavePath(), "--log", m_files.path("none/serial.log") });
+    QCOMPARE(unwritable.exitCode, 1);
+    QCOMPARE(unwritable.err,
+        "ve715-config read: The log file " + m_files.path("none/serial.log")
+            + " cannot be opened , No such file or directory .\n");
+    QCOMPARE(tracker.commands().size(), 5);
+}
+
+void CliTrackerTest::writesTheWindowsBytesAndVerifies_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QList<QByteArray>>("after"); // what follows the sixteen commands
+    QTest::addColumn<QString>("out");
+
+    QTest::newRow("verified, then the exit request")
+        << QStringList {} << QList<QByteArray> { Display, Exit, Exit }
+        << "The tracker holds what factory.ve715 with --set holds.\n"
+           "Not compared, as Write would not send them or would refuse them: VirtualGpsText.\n";
+    QTest::newRow("not verified") << QStringList { "--no-verify" }
+                                  << QList<QByteArray> { Exit, Exit } << QString();
+    QTest::newRow("left in its setup mode")
+        << QStringList { "--no-verify", "--keep-setup" } << QList<QByteArray> {} << QString();
+}
+
+void CliTrackerTest::writesTheWindowsBytesAndVerifies()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QList<QByteArray>, after);
+    QFETCH(QString, out);
+
+    sim::SimTracker tracker;
+    QVERIFY(tracker.start());
+    WriteCommand command(PortEnvironment::ofSystem());
+    const CommandOutcome outcome = runCommand(command,
+        QStringList { m_factory, "-p", tracker.slavePath(), "--set", "Callsign=DL1ABC" } + options);
+
+    QCOMPARE(outcome.exitCode, 0);
+    QCOMPARE(outcome.out, out);
+    const QString readBack = options.contains("--no-verify")
+        ? QString()
+        : QStringLiteral("Reading the configuration back ......\n");
+    QCOMPARE(outcome.err,
+        opened(tracker.slavePath()) + attempts(1, 2, 20) + Connected
+            + "Writing ......\nWrite successful !\n" + readBack);
+
+    QList<QByteArray> sixteen = factoryBytes();
+    sixteen[0] = "@01DL1ABC9";
+    QCOMPARE(bytesOf(tracker.commands()), (QList<QByteArray> { Setup, Setup } + sixteen + after));
+    // The window's waits after each command.
+    const sim::ReceivedCommands &received = tracker.commands();
+    for (qsizetype i = 0; i + 1 < sixteen.size(); ++i) {
+        const qint64 gap = received[i + 3].firstByteMs - received[i + 2].firstByteMs;
+        QVERIFY2(gap >= samples::factoryCommands()[i].pauseMs - 20, qPrintable(QString::number(i)));
+    }
+    QCOMPARE(tracker.config().value(1), QByteArray("DL1ABC9"));
+}
+
+void CliTrackerTest::verifyNamesTheDifferences_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("out");
+
+    const QString notCompared = QStringLiteral(
+        "Not compared, as Write would not send them or would refuse them: VirtualGpsText.\n");
+    QTest::newRow("the tracker holds the file's values")
+        << "factory.ve715" << 0 << "The tracker holds what factory.ve715 holds.\n" + notCompared;
+    // The tracker holds the factory values: NOCALL, SSID 9, the beeper on.
+    QTest::newRow("the fields that differ, with both values") << "club.ve715" << 6
+                                                              << "Field     club.ve715  Tracker\n"
+                                                                 "Callsign  DL1AB       NOCALL\n"
+                                                                 "Ssid      05          9\n"
+                                                                 "Beep      false       true\n"
+            + notCompared;
+}
+
+void CliTrackerTest::verifyNamesTheDifferences()
+{
+    QFETCH(QString, file);
+    QFETCH(int, exitCode);
+    QFETCH(QString, out);
+    m_files.factoryFile("club.ve715", [](FieldValues &fields) {
+        fields.setText(Field::Callsign, QStringLiteral("DL1AB"));
+        fields.setText(Field::Ssid, QStringLiteral("05"));
+        fields.setCheckValue(Field::Beep, CheckValue::Unchecked);
+    });
+    sim::SimTracker tracker;
+    QVERIFY(tracker.start());
+    VerifyCommand command(PortEnvironment::ofSystem());
+    const CommandOutcome outcome
+        = runCommand(command, { m_files.path(file), "-p", tracker.slavePath() });
+
+    QCOMPARE(outcome.exitCode, exitCode);
+    QCOMPARE(outcome.out, out);
+    QCOMPARE(outcome.err,
+        opened(tracker.slavePath()) + attempts(1, 2, 20) + Connected + "Read successfully\n");
+    QCOMPARE(
+        bytesOf(tracker.commands()), (QList<QByteArray> { Setup, Setup, Display, Exit, Exit }));
+}
+
+void CliTrackerTest::failures_data()
+{
+    QTest::addColumn<sim::SimOptions>("options");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("errEnd"); // after the port's opening
+    QTest::addColumn<int>("commandsReceived");
+
+    const QString partly
+        = QStringLiteral(" The tracker may now be partly written: write the file again.\n");
+    QTest::newRow("a silent tracker, three attempts")
+        << sim::SimOptions { .silent = true } << "read" << QStringList { "--attempts", "3" } << 4
+        << attempts(1, 3, 3)
+            + "Connection fails\nve715-config read: the tracker did not answer 3 setup requests. "
+              "Restart it (power it off and on) while the requests go out.\n"
+        << 3 + 2;
+    QTest::newRow("a tracker that acknowledges no command") << sim::SimOptions { .noOk = true }
+                                                            << "write" << QStringList {} << 5
+                                                            << attempts(1, 2, 20) + Connected
+            + "Writing ......\nWrite failure , Please try again !\nve715-config write: the "
+              "tracker acknowledged 0 of the 16 commands sent."
+            + partly << 2 + 16 + 2;
+    QTest::newRow("one that stops acknowledging before the last")
+        << sim::SimOptions { .okLimit = 15 } << "write" << QStringList {} << 5
+        << attempts(1, 2, 20) + Connected
+            + "Writing ......\nWrite failure , Please try again !\nve715-config write: the "
+              "tracker acknowledged 15 of the 16 commands sent."
+            + partly
+        << 2 + 16 + 2;
+    QTest::newRow("one that hangs up in the write") << sim::SimOptions { .hangupAfter = 6 }
+                                                    << "write" << QStringList {} << 3
+                                                    << attempts(1, 2, 20) + Connected
+            + "Writing ......\nve715-config write: %1: The port "
+              "went away ."
+            + partly << 6;
+    QTest::newRow("one that hangs up as it is to send its lines")
+        << sim::SimOptions { .hangupAfter = 3 } << "read" << QStringList {} << 3
+        << attempts(1, 2, 20) + Connected + "ve715-config read: %1: The port went away .\n"
+        << 3;
+}
+
+void CliTrackerTest::failures()
+{
+    QFETCH(sim::SimOptions, options);
+    QFETCH(QString, command);
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, errEnd);
+    QFETCH(int, commandsReceived);
+
+    sim::SimTracker tracker(options);
+    QVERIFY(tracker.start());
+    const QString device = tracker.slavePath();
+    WriteCommand write(PortEnvironment::ofSystem());
+    ReadCommand read(PortEnvironment::ofSystem());
+    const QStringList fileArgument
+        = command == u"write" ? QStringList { m_factory } : QStringList {};
+    const CommandOutcome outcome
+        = runCommand(command == u"write" ? static_cast<Command &>(write) : read,
+            fileArgument + QStringList { "-p", device } + arguments);
+
+    QCOMPARE(outcome.exitCode, exitCode);
+    QCOMPARE(outcome.out, QString());
+    QCOMPARE(outcome.err, opened(device) + QString(errEnd).replace(QStringLiteral("%1"), device));
+    QCOMPARE(tracker.commands().size(), commandsReceived);
+}
+
+// A tracker that answers the setup request and then sends no configuration: the test plays it
+// on a pseudo-terminal of its own.
+void CliTrackerTest::replyWithoutItsLinesIsNoAnswer()
+{
+    Pty pty;
+    QVERIFY(pty.isValid());
+    QTimer answer;
+    answer.setInterval(50);
+    connect(&answer, &QTimer::timeout, this, [&pty] {
+        const QByteArray sent = pty.readSent();
+        if (sent.contains(Setup))
+            pty.write("SETUP OK\r\n");
+        if (sent.contains(Display))
+            pty.write(samples::DisplayAnswer.first(samples::DisplayAnswer.indexOf("09 ")));
+    });
+    answer.start();
+    ReadCommand command(PortEnvironment::ofSystem());
+    const CommandOutcome outcome = runCommand(command, { "-p", pty.slavePath() });
+
+    QCOMPARE(outcome.exitCode, 4);
+    QCOMPARE(outcome.out, QString());
+    QVERIFY2(outcome.err.endsWith(Connected
+                 + "ve715-config read: the tracker's reply lacks lines 09, 10, 12, 13, 14, 15, "
+                   "16, 17.\n"),
+        qPrintable(outcome.err));
+}
+
+// Ctrl+C during the attempts: the link closes as the Stop button closes it, the attempt then
+// due is shown, and no exit request follows.
+void CliTrackerTest::signalDuringTheAttemptsStopsLikeStop()
+{
+    sim::SimTracker tracker({ .silent = true });
+    QVERIFY(tracker.start());
+    QTimer::singleShot(1000, this, [] { ::raise(SIGINT); });
+    ReadCommand command(PortEnvironment::ofSystem());
+    const CommandOutcome outcome = runCommand(command, { "-p", tracker.slavePath() });
+
+    QCOMPARE(outcome.exitCode, 130);
+    QCOMPARE(outcome.out, QString());
+    QCOMPARE(outcome.err,
+        opened(tracker.slavePath()) + attempts(1, 3, 20)
+            + "ve715-config read: stopped by SIGINT: the link is closed, no exit request was "
+              "sent.\n");
+    QCOMPARE(bytesOf(tracker.commands()), (QList<QByteArray> { Setup, Setup }));
+}
+
+QTEST_GUILESS_MAIN(CliTrackerTest)
+#include "tst_cli_tracker.moc"

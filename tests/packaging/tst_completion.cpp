@@ -1,0 +1,112 @@
+#include "app/cli/CommandRegistry.h"
+#include "fields/FieldTable.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace ve715;
+
+// The bash completion that the package installs offers exactly what the commands take: it is
+// written by hand, so it is held to the commands' own lists here.
+class CompletionTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void commands();
+    void everyCommandsOptions();
+    void fieldsOfSet();
+    void configurationFilesForTheCommandsThatTakeThem();
+
+private:
+    const cli::CommandRegistry m_registry;
+};
+
+namespace {
+
+// What the completion offers for the words of a command line, the last one being completed,
+// in `folder`.
+QStringList completions(const QStringList &words, const QString &folder = QDir::currentPath())
+{
+    QString script = QStringLiteral("compopt() { :; }; source \"$0\"; COMP_WORDS=(");
+    for (const QString &word : words)
+        script += u'\'' + word + QStringLiteral("' ");
+    script += QStringLiteral("); COMP_CWORD=%1; _ve715_config; printf '%s\\n' \"${COMPREPLY[@]}\"")
+                  .arg(words.size() - 1);
+    QProcess bash;
+    bash.setWorkingDirectory(folder);
+    bash.start(QStringLiteral("bash"),
+        { QStringLiteral("-c"), script, QStringLiteral(VE715_COMPLETION_FILE) });
+    if (!bash.waitForFinished(10'000) || bash.exitCode() != 0)
+        return { QStringLiteral("bash failed: ")
+            + QString::fromLocal8Bit(bash.readAllStandardError()) };
+    QStringList offered = QString::fromLocal8Bit(bash.readAllStandardOutput()).split(u'\n');
+    offered.removeAll(QString());
+    offered.sort();
+    return offered;
+}
+
+QStringList sorted(QStringList list)
+{
+    list.sort();
+    return list;
+}
+
+} // namespace
+
+void CompletionTest::initTestCase()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("bash")).isEmpty())
+        QSKIP("needs bash");
+    QVERIFY(QFile::exists(QStringLiteral(VE715_COMPLETION_FILE)));
+}
+
+void CompletionTest::commands()
+{
+    QStringList expected { "--help", "-h", "--version" };
+    for (const auto &command : m_registry.commands())
+        expected << command->name();
+    QCOMPARE(completions({ "ve715-config", "" }), sorted(expected));
+    QCOMPARE(completions({ "ve715-config", "ve" }), QStringList { "verify" });
+}
+
+void CompletionTest::everyCommandsOptions()
+{
+    for (const auto &command : m_registry.commands()) {
+        QStringList expected { "-h", "--help" };
+        for (const QCommandLineOption &option : command->options()) {
+            for (const QString &name : option.names())
+                expected << (name.size() == 1 ? "-" : "--") + name;
+        }
+        QCOMPARE(completions({ "ve715-config", command->name(), "-" }), sorted(expected));
+    }
+}
+
+void CompletionTest::fieldsOfSet()
+{
+    QStringList expected;
+    for (const FieldInfo &info : fieldTable())
+        expected << QString(info.name) + u'=';
+    QCOMPARE(completions({ "ve715-config", "write", "club.ve715", "--set", "" }), sorted(expected));
+}
+
+void CompletionTest::configurationFilesForTheCommandsThatTakeThem()
+{
+    QTemporaryDir folder;
+    for (const char *name : { "club.ve715", "notes.txt" }) {
+        QFile file(folder.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    for (const auto &command : m_registry.commands()) {
+        const QStringList expected = command->positionalArguments().isEmpty()
+            ? QStringList {}
+            : QStringList { "club.ve715" };
+        QCOMPARE(completions({ "ve715-config", command->name(), "" }, folder.path()), expected);
+    }
+}
+
+QTEST_GUILESS_MAIN(CompletionTest)
+#include "tst_completion.moc"
