@@ -15,8 +15,9 @@ struct TrackerOptions {
     QCommandLineOption port;
     QCommandLineOption attempts;
     QCommandLineOption keepSetup;
-    QCommandLineOption log; // read and write only
+    QCommandLineOption log;
 
+    // All but log, which each command lists after its own options.
     QList<QCommandLineOption> all() const { return { port, attempts, keepSetup }; }
 
     // The PORT given, or nothing for an empty one.

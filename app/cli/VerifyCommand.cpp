@@ -23,7 +23,7 @@ QList<PositionalArgument> VerifyCommand::positionalArguments() const
 
 QList<QCommandLineOption> VerifyCommand::options() const
 {
-    return m_tracker.all();
+    return m_tracker.all() + QList<QCommandLineOption> { m_tracker.log };
 }
 
 int VerifyCommand::execute(const QStringList &arguments)
@@ -47,7 +47,9 @@ int VerifyCommand::execute(const QStringList &arguments)
     applyConfig(*config, fields);
 
     TrackerSession session(name());
-    int exitCode = session.open(*port, m_environment);
+    int exitCode = session.logTo(parser.value(m_tracker.log));
+    if (exitCode == exitcode::Done)
+        exitCode = session.open(*port, m_environment);
     if (exitCode == exitcode::Done)
         exitCode = session.read(*attempts);
     if (exitCode == exitcode::Done)

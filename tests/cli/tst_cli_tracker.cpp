@@ -1,5 +1,6 @@
 #include "CapturedStreams.h"
 #include "ConfigFixture.h"
+#include "app/cli/CommandRegistry.h"
 #include "app/cli/ReadCommand.h"
 #include "app/cli/VerifyCommand.h"
 #include "app/cli/WriteCommand.h"
@@ -26,6 +27,7 @@ private slots:
     void initTestCase();
     void readsTheTrackerIntoAFile();
     void readPrintsTheFileWithoutOutput();
+    void logsEveryByte_data();
     void logsEveryByte();
     void writesTheWindowsBytesAndVerifies_data();
     void writesTheWindowsBytesAndVerifies();
@@ -133,15 +135,28 @@ void CliTrackerTest::readPrintsTheFileWithoutOutput()
     QCOMPARE(bytesOf(tracker.commands()), (QList<QByteArray> { Setup, Setup, Display }));
 }
 
+void CliTrackerTest::logsEveryByte_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QStringList>("arguments");
+
+    QTest::newRow("read") << "read" << QStringList { "-o", m_files.path("logged.ve715") };
+    QTest::newRow("verify") << "verify" << QStringList { m_factory };
+}
+
 // The serial log's lines, each after its time of day: what went out and what came back.
 void CliTrackerTest::logsEveryByte()
 {
+    QFETCH(QString, command);
+    QFETCH(QStringList, arguments);
+
     sim::SimTracker tracker;
     QVERIFY(tracker.start());
-    ReadCommand command(PortEnvironment::ofSystem());
-    const QString log = m_files.path("serial.log");
-    QCOMPARE(runCommand(command,
-                 { "-p", tracker.slavePath(), "--log", log, "-o", m_files.path("logged.ve715") })
+    const CommandRegistry registry;
+    Command &run = *registry.command(command);
+    const QString log = m_files.path(command + ".log");
+    QFile::remove(log);
+    QCOMPARE(runCommand(run, QStringList { "-p", tracker.slavePath(), "--log", log } + arguments)
                  .exitCode,
         0);
 
@@ -162,11 +177,12 @@ void CliTrackerTest::logsEveryByte()
     QCOMPARE(sent, (QStringList { "@SETUP", "@SETUP", "@DISP", "@EXIT", "@EXIT" }));
     QCOMPARE(received, 2 + 17); // two SETUP OK, the seventeen configuration lines
 
-    const CommandOutcome unwritable = runCommand(
-        command, { "-p", tracker.slavePath(), "--log", m_files.path("none/serial.log") });
+    const CommandOutcome unwritable = runCommand(run,
+        QStringList { "-p", tracker.slavePath(), "--log", m_files.path("none/serial.log") }
+            + arguments);
     QCOMPARE(unwritable.exitCode, 1);
     QCOMPARE(unwritable.err,
-        "ve715-config read: The log file " + m_files.path("none/serial.log")
+        "ve715-config " + command + ": The log file " + m_files.path("none/serial.log")
             + " cannot be opened , No such file or directory .\n");
     QCOMPARE(tracker.commands().size(), 5);
 }
