@@ -8,38 +8,25 @@
 namespace ve715::cli {
 
 ReadCommand::ReadCommand(PortEnvironment environment)
-    : Command(QStringLiteral("read"), texts::readDescription())
-    , m_environment(std::move(environment))
+    : TrackerCommand(QStringLiteral("read"), texts::readDescription(), std::move(environment))
     , m_output({ QStringLiteral("o"), QStringLiteral("output") }, texts::outputOptionDescription(),
           QStringLiteral("FILE"))
 {
 }
 
-QList<QCommandLineOption> ReadCommand::options() const
-{
-    return m_tracker.all() + QList<QCommandLineOption> { m_output, m_tracker.log };
-}
-
 int ReadCommand::execute(const QStringList &arguments)
 {
-    const Parsed parsed = parse(arguments);
+    const TrackerParsed parsed = parseWithTracker(arguments);
     if (!parsed.parser)
         return parsed.exitCode;
     const QCommandLineParser &parser = *parsed.parser;
-    const std::optional<QString> port = m_tracker.portGiven(parser);
-    if (!port)
-        return usageError(texts::emptyPort());
-    const std::optional<int> attempts = m_tracker.attemptsGiven(parser);
-    if (!attempts)
-        return usageError(texts::badAttempts(TrackerOptions::MostAttempts));
+    const TrackerRequest &request = parsed.request;
 
     TrackerSession session(name());
-    int exitCode = session.logTo(parser.value(m_tracker.log));
+    int exitCode = openSession(session, request);
     if (exitCode == exitcode::Done)
-        exitCode = session.open(*port, m_environment);
-    if (exitCode == exitcode::Done)
-        exitCode = session.read(*attempts);
-    exitCode = session.endWith(exitCode, parser.isSet(m_tracker.keepSetup));
+        exitCode = session.read(request.attempts);
+    exitCode = session.endWith(exitCode, request.keepSetup);
     if (exitCode != exitcode::Done)
         return exitCode;
     const FieldRecord &tracker = session.trackerFields();

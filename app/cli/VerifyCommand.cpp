@@ -11,8 +11,7 @@
 namespace ve715::cli {
 
 VerifyCommand::VerifyCommand(PortEnvironment environment)
-    : Command(QStringLiteral("verify"), texts::verifyDescription())
-    , m_environment(std::move(environment))
+    : TrackerCommand(QStringLiteral("verify"), texts::verifyDescription(), std::move(environment))
 {
 }
 
@@ -21,23 +20,13 @@ QList<PositionalArgument> VerifyCommand::positionalArguments() const
     return { { QStringLiteral("FILE"), texts::verifyFileDescription() } };
 }
 
-QList<QCommandLineOption> VerifyCommand::options() const
-{
-    return m_tracker.all() + QList<QCommandLineOption> { m_tracker.log };
-}
-
 int VerifyCommand::execute(const QStringList &arguments)
 {
-    const Parsed parsed = parse(arguments);
+    const TrackerParsed parsed = parseWithTracker(arguments);
     if (!parsed.parser)
         return parsed.exitCode;
     const QCommandLineParser &parser = *parsed.parser;
-    const std::optional<QString> port = m_tracker.portGiven(parser);
-    if (!port)
-        return usageError(texts::emptyPort());
-    const std::optional<int> attempts = m_tracker.attemptsGiven(parser);
-    if (!attempts)
-        return usageError(texts::badAttempts(TrackerOptions::MostAttempts));
+    const TrackerRequest &request = parsed.request;
 
     const QString path = parser.positionalArguments().constFirst();
     const std::optional<LoadedConfig> config = loadConfigArgument(name(), path);
@@ -47,15 +36,13 @@ int VerifyCommand::execute(const QStringList &arguments)
     applyConfig(*config, fields);
 
     TrackerSession session(name());
-    int exitCode = session.logTo(parser.value(m_tracker.log));
+    int exitCode = openSession(session, request);
     if (exitCode == exitcode::Done)
-        exitCode = session.open(*port, m_environment);
-    if (exitCode == exitcode::Done)
-        exitCode = session.read(*attempts);
+        exitCode = session.read(request.attempts);
     if (exitCode == exitcode::Done)
         exitCode = reportComparison(compareAsWritten(fields, session.trackerFields()), fields,
             session.trackerFields(), QFileInfo(path).fileName());
-    return session.endWith(exitCode, parser.isSet(m_tracker.keepSetup));
+    return session.endWith(exitCode, request.keepSetup);
 }
 
 } // namespace ve715::cli

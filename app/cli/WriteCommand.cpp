@@ -16,8 +16,7 @@
 namespace ve715::cli {
 
 WriteCommand::WriteCommand(PortEnvironment environment)
-    : Command(QStringLiteral("write"), texts::writeDescription())
-    , m_environment(std::move(environment))
+    : TrackerCommand(QStringLiteral("write"), texts::writeDescription(), std::move(environment))
     , m_set(QStringLiteral("set"), texts::setOptionDescription(), QStringLiteral("Field=Value"))
     , m_noVerify(QStringLiteral("no-verify"), texts::noVerifyOptionDescription())
 {
@@ -28,23 +27,13 @@ QList<PositionalArgument> WriteCommand::positionalArguments() const
     return { { QStringLiteral("FILE"), texts::writeFileDescription() } };
 }
 
-QList<QCommandLineOption> WriteCommand::options() const
-{
-    return m_tracker.all() + QList<QCommandLineOption> { m_set, m_noVerify, m_tracker.log };
-}
-
 int WriteCommand::execute(const QStringList &arguments)
 {
-    const Parsed parsed = parse(arguments);
+    const TrackerParsed parsed = parseWithTracker(arguments);
     if (!parsed.parser)
         return parsed.exitCode;
     const QCommandLineParser &parser = *parsed.parser;
-    const std::optional<QString> port = m_tracker.portGiven(parser);
-    if (!port)
-        return usageError(texts::emptyPort());
-    const std::optional<int> attempts = m_tracker.attemptsGiven(parser);
-    if (!attempts)
-        return usageError(texts::badAttempts(TrackerOptions::MostAttempts));
+    const TrackerRequest &request = parsed.request;
     QList<Assignment> overrides;
     for (const QString &assignment : parser.values(m_set)) {
         const AssignmentParse parsedSet = parseAssignment(assignment);
@@ -73,11 +62,9 @@ int WriteCommand::execute(const QStringList &arguments)
     }
 
     TrackerSession session(name());
-    int exitCode = session.logTo(parser.value(m_tracker.log));
+    int exitCode = openSession(session, request);
     if (exitCode == exitcode::Done)
-        exitCode = session.open(*port, m_environment);
-    if (exitCode == exitcode::Done)
-        exitCode = session.handshake(*attempts);
+        exitCode = session.handshake(request.attempts);
     if (exitCode == exitcode::Done)
         exitCode = session.write(fields);
     if (exitCode == exitcode::Done && !parser.isSet(m_noVerify)) {
@@ -87,7 +74,7 @@ int WriteCommand::execute(const QStringList &arguments)
                 session.trackerFields(),
                 overrides.isEmpty() ? fileName : texts::withOverrides(fileName));
     }
-    return session.endWith(exitCode, parser.isSet(m_tracker.keepSetup));
+    return session.endWith(exitCode, request.keepSetup);
 }
 
 } // namespace ve715::cli
