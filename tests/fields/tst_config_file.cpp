@@ -1,6 +1,7 @@
 #include "FieldNames.h"
 #include "fields/ConfigFile.h"
 #include "fields/FactoryValues.h"
+#include "tests/support/FactoryRecord.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,17 +21,6 @@ using namespace ve715::test;
 namespace {
 
 const QString FileName = QStringLiteral("tracker.ve715");
-
-using Changes = std::initializer_list<std::pair<Field, FieldValue>>;
-
-FieldRecord factoryRecord(Changes changes = {})
-{
-    FieldRecord record;
-    loadFactoryValues(record);
-    for (const auto &[field, value] : changes)
-        setValue(record, field, value);
-    return record;
-}
 
 // A key of a file and its new value; Undefined takes the key out.
 struct KeyChange {

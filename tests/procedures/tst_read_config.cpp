@@ -8,7 +8,6 @@
 #include "tests/support/SettingsFixture.h"
 #include "tests/support/UnusableFiles.h"
 
-#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -346,13 +345,8 @@ void TestReadConfig::unusableSettingsFileIsNamed()
     QFETCH(QString, problem);
 
     ProcedureRig rig;
-    const QString folder = QFileInfo(settingsFilePath()).absolutePath();
-    QDir(folder).removeRecursively();
-    const auto cleanUp = qScopeGuard([&] {
-        QFile::remove(folder);
-        QDir(folder).removeRecursively();
-    });
-    QVERIFY(makeUnusable(thing, settingsFilePath()));
+    const UnusableSettingsFile unusable(thing);
+    QVERIFY(unusable.isMade());
     rig.window->setText(Control::PortName, QStringLiteral("COM99"));
     rig.click(Control::ReadConfig);
 

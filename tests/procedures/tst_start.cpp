@@ -6,7 +6,6 @@
 #include "tests/support/SettingsFixture.h"
 #include "tests/support/UnusableFiles.h"
 
-#include <QScopeGuard>
 #include <QSerialPort>
 #include <QTest>
 #include <QTimer>
@@ -206,13 +205,8 @@ void StartTest::unusableSettingsFileIsNamed()
     QFETCH(Unusable, thing);
     QFETCH(QString, problem);
 
-    const QString folder = QFileInfo(settingsFilePath()).absolutePath();
-    QDir(folder).removeRecursively();
-    const auto cleanUp = qScopeGuard([&] {
-        QFile::remove(folder);
-        QDir(folder).removeRecursively();
-    });
-    QVERIFY(makeUnusable(thing, settingsFilePath()));
+    const UnusableSettingsFile unusable(thing);
+    QVERIFY(unusable.isMade());
     MemoryView view;
     SerialLink link;
 

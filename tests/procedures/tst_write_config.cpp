@@ -3,6 +3,7 @@
 #include "procedures/StatusTexts.h"
 #include "protocol/ReceiveState.h"
 #include "protocol/RefusalTexts.h"
+#include "tests/support/TextHolding.h"
 
 #include <QTest>
 
@@ -52,21 +53,6 @@ void TestWriteConfig::factoryValuesReachTheTrackerInOrderAndPaced()
 }
 
 namespace {
-
-// A text for the field that passes its other checks, with `inner` in it.
-QString textHolding(Field field, const QString &inner)
-{
-    switch (field) {
-    case Field::DelayTime:
-        return QStringLiteral("00") + inner + QStringLiteral("5");
-    case Field::Frequency:
-        return QStringLiteral("144.") + inner + QStringLiteral("400");
-    case Field::Overlay:
-        return inner;
-    default:
-        return QStringLiteral("AB") + inner + QStringLiteral("CD");
-    }
-}
 
 // Long enough for the tracker to have taken any byte sent as a command.
 void waitForStrayBytes()

@@ -3,6 +3,7 @@
 #include "fields/FieldTable.h"
 #include "protocol/RefusalTexts.h"
 #include "protocol/WriteChecks.h"
+#include "tests/support/TextHolding.h"
 
 #include <QTest>
 
@@ -29,21 +30,6 @@ FieldRecord factoryWith(const Edits &edits)
     for (const Edit &edit : edits)
         setValue(fields, edit.field, edit.value);
     return fields;
-}
-
-// A text that passes the field's other checks, with `inner` in the middle of it.
-QString textHolding(Field field, const QString &inner)
-{
-    switch (field) {
-    case Field::DelayTime:
-        return QStringLiteral("00") + inner + QStringLiteral("5");
-    case Field::Frequency:
-        return QStringLiteral("144.") + inner + QStringLiteral("400");
-    case Field::Overlay:
-        return inner;
-    default:
-        return QStringLiteral("AB") + inner + QStringLiteral("CD");
-    }
 }
 
 QString name(Field field)

@@ -6,6 +6,7 @@
 #include "sim/SimTracker.h"
 #include "tests/fields/FieldNames.h"
 #include "tests/sim/PtyPeer.h"
+#include "tests/support/FactoryRecord.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -97,23 +98,11 @@ void sendOneByOne(SimTracker &tracker, PtyPeer &peer, const QByteArrayList &piec
 
 const QString FileName = u"tracker.ve715"_s;
 
-using Changes = std::initializer_list<std::pair<Field, FieldValue>>;
-
-// The factory values as the tool's Load Default sets them, with some fields changed.
-FieldRecord factoryFields(Changes changes = {})
-{
-    FieldRecord fields;
-    loadFactoryValues(fields);
-    for (const auto &[field, value] : changes)
-        setValue(fields, field, value);
-    return fields;
-}
-
 // A configuration file as the tool saves it, without the fields named.
-QByteArray toolFile(Changes changes, const QString &trackerVersion = u"VE715 V1.3"_s,
+QByteArray toolFile(FieldChanges changes, const QString &trackerVersion = u"VE715 V1.3"_s,
     const QStringList &without = {})
 {
-    const QByteArray bytes = configBytes(factoryFields(changes), trackerVersion);
+    const QByteArray bytes = configBytes(factoryRecord(changes), trackerVersion);
     if (without.isEmpty())
         return bytes;
     QJsonObject file = QJsonDocument::fromJson(bytes).object();
@@ -460,7 +449,7 @@ void TestSimTracker::fieldCommandsUpdateTheFile()
     QCOMPARE(load.error, QString());
     QVERIFY(load.config);
     using C = CheckValue;
-    const FieldRecord expected = factoryFields(
+    const FieldRecord expected = factoryRecord(
         { { Field::Callsign, u"AB1CD"_s }, { Field::Ssid, u"14"_s }, { Field::Overlay, u">"_s },
             { Field::Symbol, u"\\"_s }, { Field::StatusText, u"é=\\"_s },
             { Field::MapFix, C::Checked }, { Field::MapFixLon, u"-16"_s },

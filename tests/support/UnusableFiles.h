@@ -1,6 +1,7 @@
 #pragma once
 
 #include "link/IniFile.h"
+#include "link/SettingsFile.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -52,3 +53,28 @@ inline bool makeUnusable(Unusable thing, const QString &path)
     }
     return false;
 }
+
+// The thing where the tool's settings file should be, in a folder emptied first, while this
+// lives; then the folder, or the file standing in its place, goes again.
+class UnusableSettingsFile {
+public:
+    explicit UnusableSettingsFile(Unusable thing)
+        : m_folder(QFileInfo(ve715::settingsFilePath()).absolutePath())
+    {
+        QDir(m_folder).removeRecursively();
+        m_made = makeUnusable(thing, ve715::settingsFilePath());
+    }
+    ~UnusableSettingsFile()
+    {
+        QFile::remove(m_folder);
+        QDir(m_folder).removeRecursively();
+    }
+    UnusableSettingsFile(const UnusableSettingsFile &) = delete;
+    UnusableSettingsFile &operator=(const UnusableSettingsFile &) = delete;
+
+    bool isMade() const { return m_made; }
+
+private:
+    QString m_folder;
+    bool m_made = false;
+};
