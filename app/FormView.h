@@ -8,8 +8,8 @@ class ConfigWindow;
 
 // What the procedures show and ask, on the form: its status line, PortName, the Read Config
 // and Write Config buttons, and the exit question as a message box over the window. The form
-// has no progress display; the main window around it will add one.
-class FormView final : public ProcedureView {
+// has no progress display; the main window's view (MainWindowView) adds one.
+class FormView : public ProcedureView {
 public:
     explicit FormView(ConfigWindow &window)
         : m_window(window)

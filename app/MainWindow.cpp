@@ -73,8 +73,9 @@ bool isDragEvent(const QEvent *event)
 MainWindow::MainWindow(std::function<void()> endProgram)
     : m_recentFiles(m_preferences)
     , m_form(new ConfigWindow(this))
-    , m_formView(*m_form)
-    , m_session(*m_form, *this, std::move(endProgram))
+    , m_progress(new QProgressBar(this))
+    , m_view(*m_form, *m_progress, [this] { refresh(); })
+    , m_session(*m_form, m_view, std::move(endProgram))
     , m_document(*m_form, m_recentFiles)
     , m_marks(*m_form)
     , m_log(this)
@@ -109,7 +110,6 @@ void MainWindow::buildStatusBar()
     bar->setSizeGripEnabled(false);
     m_pathLabel = new PathLabel(bar);
     bar->addWidget(m_pathLabel, 1);
-    m_progress = new QProgressBar(bar);
     m_progress->setFormat(QStringLiteral("%v/%m"));
     m_progress->setMaximumWidth(m_form->width() / 3);
     bar->addPermanentWidget(m_progress);
@@ -222,7 +222,7 @@ void MainWindow::verify()
         notCompared << fieldInfo(field).displayName;
     if (!notCompared.isEmpty())
         result += QStringLiteral("\r\n") + texts::notCompared(notCompared);
-    setStatusText(result);
+    m_view.setStatusText(result);
 }
 
 void MainWindow::exitFromButton()
@@ -262,7 +262,7 @@ bool MainWindow::openFile(const QString &path)
     if (procedureRuns())
         return false;
     const ConfigDocument::Outcome outcome = m_document.open(path);
-    setStatusText(outcome.message);
+    m_view.setStatusText(outcome.message);
     if (outcome.done)
         m_session.defaultsLoaded();
     return outcome.done;
@@ -271,7 +271,7 @@ bool MainWindow::openFile(const QString &path)
 bool MainWindow::saveFile(const QString &path)
 {
     const ConfigDocument::Outcome outcome = m_document.save(path);
-    setStatusText(outcome.message);
+    m_view.setStatusText(outcome.message);
     return outcome.done;
 }
 
@@ -328,7 +328,7 @@ void MainWindow::fillRecentMenu()
 void MainWindow::openRecent(const QString &path)
 {
     if (m_recentFiles.dropIfGone(path)) {
-        setStatusText(texts::recentFileGone(QDir::toNativeSeparators(path)));
+        m_view.setStatusText(texts::recentFileGone(QDir::toNativeSeparators(path)));
         return;
     }
     openFile(path);
@@ -388,7 +388,7 @@ void MainWindow::copyDiagnostics()
 {
     QGuiApplication::clipboard()->setText(
         diagnosticsText(diagnosticFacts(), m_log.lastLines(DiagnosticLogLines)));
-    setStatusText(texts::DiagnosticsCopied);
+    m_view.setStatusText(texts::DiagnosticsCopied);
 }
 
 void MainWindow::refresh()
@@ -410,76 +410,6 @@ void MainWindow::refresh()
     m_actions.readConfig->setText(u'&' + m_form->buttonCaption(Control::ReadConfig));
     m_actions.writeConfig->setEnabled(m_form->isControlEnabled(Control::WriteConfig));
     m_actions.verify->setEnabled(idle && readEnabled);
-}
-
-// ProcedureView: the form's controls, through the form's own view.
-
-QString MainWindow::statusText() const
-{
-    return m_formView.statusText();
-}
-
-void MainWindow::setStatusText(const QString &text)
-{
-    m_formView.setStatusText(text);
-}
-
-void MainWindow::appendStatusText(const QString &text)
-{
-    m_formView.appendStatusText(text);
-}
-
-QString MainWindow::portName() const
-{
-    return m_formView.portName();
-}
-
-void MainWindow::setPortName(const QString &name)
-{
-    m_formView.setPortName(name);
-}
-
-void MainWindow::addPortName(const QString &name, const QString &device)
-{
-    m_formView.addPortName(name, device);
-}
-
-QString MainWindow::buttonCaption(ProcedureButton button) const
-{
-    return m_formView.buttonCaption(button);
-}
-
-void MainWindow::setButtonCaption(ProcedureButton button, const QString &caption)
-{
-    m_formView.setButtonCaption(button, caption);
-    refresh();
-}
-
-bool MainWindow::isButtonEnabled(ProcedureButton button) const
-{
-    return m_formView.isButtonEnabled(button);
-}
-
-void MainWindow::setButtonEnabled(ProcedureButton button, bool enabled)
-{
-    m_formView.setButtonEnabled(button, enabled);
-    refresh();
-}
-
-bool MainWindow::askYesNo(const QString &question)
-{
-    return m_formView.askYesNo(question);
-}
-
-void MainWindow::showProgress(int done, int total)
-{
-    if (total <= 0) {
-        m_progress->hide();
-        return;
-    }
-    m_progress->setRange(0, total);
-    m_progress->setValue(done);
-    m_progress->show();
 }
 
 } // namespace ve715

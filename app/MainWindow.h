@@ -1,14 +1,13 @@
 #pragma once
 
 #include "app/ConfigDocument.h"
-#include "app/FormView.h"
 #include "app/MainActions.h"
+#include "app/MainWindowView.h"
 #include "app/Preferences.h"
 #include "app/RecentFiles.h"
 #include "app/VerifyMarks.h"
 #include "editor/Controls.h"
 #include "link/SerialLog.h"
-#include "procedures/ProcedureView.h"
 #include "procedures/Session.h"
 
 #include <QMainWindow>
@@ -23,11 +22,12 @@ class ConfigWindow;
 class PathLabel;
 class SerialLogWindow;
 
-// The tool's main window: the form, unchanged, between a menu bar and a status bar. It is
-// the procedures' view (the form's status line, port and buttons, the exit question, and a
-// progress bar in the status bar), keeps the form as a document (Open, Save, Undo, the
-// modified marker in the title) and offers Verify, the serial log and the diagnostics.
-class MainWindow : public QMainWindow, public ProcedureView {
+// The tool's main window: the form, unchanged, between a menu bar and a status bar. It shows
+// the procedures through its view (the form's status line, port and buttons, the exit
+// question, and a progress bar in the status bar), keeps the form as a document (Open, Save,
+// Undo, the modified marker in the title) and offers Verify, the serial log and the
+// diagnostics.
+class MainWindow : public QMainWindow {
     Q_OBJECT
 
 public:
@@ -46,20 +46,6 @@ public:
     bool openFile(const QString &path);
     // File > Save to this path; false when it cannot be written (the status line says why).
     bool saveFile(const QString &path);
-
-    // What the procedures show: the form's own controls, and the progress bar.
-    QString statusText() const override;
-    void setStatusText(const QString &text) override;
-    void appendStatusText(const QString &text) override;
-    QString portName() const override;
-    void setPortName(const QString &name) override;
-    void addPortName(const QString &name, const QString &device) override;
-    QString buttonCaption(ProcedureButton button) const override;
-    void setButtonCaption(ProcedureButton button, const QString &caption) override;
-    bool isButtonEnabled(ProcedureButton button) const override;
-    void setButtonEnabled(ProcedureButton button, bool enabled) override;
-    bool askYesNo(const QString &question) override;
-    void showProgress(int done, int total) override;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -100,14 +86,14 @@ private:
     Preferences m_preferences;
     RecentFiles m_recentFiles;
     ConfigWindow *m_form;
-    FormView m_formView;
+    QProgressBar *m_progress;
+    MainWindowView m_view;
     Session m_session;
     ConfigDocument m_document;
     VerifyMarks m_marks;
     SerialLog m_log;
     SerialLogWindow *m_logWindow = nullptr; // made when first asked for
     MainActions m_actions;
-    QProgressBar *m_progress = nullptr;
     PathLabel *m_pathLabel = nullptr;
     int m_procedureDepth = 0;
 };

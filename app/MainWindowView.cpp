@@ -1,0 +1,38 @@
+#include "app/MainWindowView.h"
+
+#include <QProgressBar>
+
+namespace ve715 {
+
+MainWindowView::MainWindowView(
+    ConfigWindow &form, QProgressBar &progress, std::function<void()> buttonsChanged)
+    : FormView(form)
+    , m_progress(progress)
+    , m_buttonsChanged(std::move(buttonsChanged))
+{
+}
+
+void MainWindowView::setButtonCaption(ProcedureButton button, const QString &caption)
+{
+    FormView::setButtonCaption(button, caption);
+    m_buttonsChanged();
+}
+
+void MainWindowView::setButtonEnabled(ProcedureButton button, bool enabled)
+{
+    FormView::setButtonEnabled(button, enabled);
+    m_buttonsChanged();
+}
+
+void MainWindowView::showProgress(int done, int total)
+{
+    if (total <= 0) {
+        m_progress.hide();
+        return;
+    }
+    m_progress.setRange(0, total);
+    m_progress.setValue(done);
+    m_progress.show();
+}
+
+} // namespace ve715
