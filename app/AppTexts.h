@@ -6,7 +6,6 @@
 // Every text that the main window around the form shows its user, in one place.
 namespace ve715::texts {
 
-inline const QString ApplicationTitle = QStringLiteral("Duvidav VE715 APRS Tracker");
 inline const QString Untitled = QStringLiteral("Untitled");
 inline const QString Licence = QStringLiteral("GPL-3.0-or-later");
 

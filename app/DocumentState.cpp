@@ -1,6 +1,7 @@
 #include "app/DocumentState.h"
 
 #include "app/AppTexts.h"
+#include "editor/ControlTable.h"
 
 #include <QFileInfo>
 
@@ -28,7 +29,8 @@ QString DocumentState::windowTitle() const
     // A literal "[*]" in a file name would be taken for the marker; Qt reads "[*][*]" as one.
     QString name = displayName();
     name.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
-    return name + QStringLiteral("[*] - ") + texts::ApplicationTitle;
+    // The caption the form has always had ends the title.
+    return name + QStringLiteral("[*] - ") + form::TitleText;
 }
 
 } // namespace ve715
