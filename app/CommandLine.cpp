@@ -33,13 +33,13 @@ int refuse(const QString &problem)
 
 } // namespace
 
-std::optional<int> handleCommandLine(int &argc, char **argv)
+std::variant<int, WindowStart> handleCommandLine(int &argc, char **argv)
 {
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     if (arguments.isEmpty())
-        return std::nullopt;
+        return WindowStart {};
 
     const cli::CommandRegistry registry;
     const QString &first = arguments.constFirst();
@@ -62,7 +62,13 @@ std::optional<int> handleCommandLine(int &argc, char **argv)
         if (i > 0 || !file.endsWith(QLatin1StringView(".ve715"), Qt::CaseInsensitive))
             return refuse(texts::unknownArgument(file));
     }
-    return std::nullopt;
+    return WindowStart { window.files.value(0), window.logFile };
+}
+
+int refuseWindowStart(const QString &reason)
+{
+    cli::standardError() << texts::programError(reason) << Qt::endl;
+    return cli::exitcode::Failure;
 }
 
 } // namespace ve715

@@ -1,15 +1,27 @@
 #pragma once
 
-#include <optional>
+#include <QString>
+
+#include <variant>
 
 namespace ve715 {
+
+// What the window opens with.
+struct WindowStart {
+    QString configFile; // to open at once; empty for none
+    QString logFile;    // to append the serial log to; empty for none
+};
 
 // The program's command line, decided before any window system is reached so that every
 // answer works without a display: "--help" (or "-h") and "--version" print their answer; a
 // command as the first argument runs it (see app/cli); otherwise the arguments are left for
-// the window, which takes Qt's standard options and opens one configuration file named
-// among them, and anything else is refused with one line on standard error and exit code 2. Returns
-// the exit status when the program ends here, nothing when the window is to open.
-std::optional<int> handleCommandLine(int &argc, char **argv);
+// the window, which takes Qt's standard options, --log FILE and one configuration file named
+// among them, and anything else is refused with one line on standard error and exit code 2.
+// Returns the exit status when the program ends here, or what the window is to open with.
+std::variant<int, WindowStart> handleCommandLine(int &argc, char **argv);
+
+// Says on standard error why the window cannot start, and returns the exit status to end
+// with, as the commands end when their log file cannot be opened.
+int refuseWindowStart(const QString &reason);
 
 } // namespace ve715

@@ -39,6 +39,8 @@ public:
     Session &session() { return m_session; }
     const ConfigDocument &document() const { return m_document; }
     const MainActions &actions() const { return m_actions; }
+    // What went over the serial link; setLogFile() keeps it in a file too (--log FILE).
+    SerialLog &serialLog() { return m_log; }
 
     // File > Open without its dialog, for a file named on the command line, dropped on the
     // window or picked from Open Recent. False when the file is refused (the status line

@@ -7,8 +7,10 @@
 
 int main(int argc, char *argv[])
 {
-    if (const auto status = ve715::handleCommandLine(argc, argv))
+    const auto decided = ve715::handleCommandLine(argc, argv);
+    if (const int *status = std::get_if<int>(&decided))
         return *status;
+    const auto &start = std::get<ve715::WindowStart>(decided);
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ve715-config"));
@@ -18,9 +20,12 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(ve715::applicationIcon());
 
     ve715::MainWindow window;
+    // Before the window shows: a log that cannot be kept ends the start, as it ends a command.
+    if (QString error; !window.serialLog().setLogFile(start.logFile, &error))
+        return ve715::refuseWindowStart(error);
     window.show();
     // A configuration file named on the command line, as a file manager passes it.
-    if (const QStringList files = QApplication::arguments().mid(1); !files.isEmpty())
-        window.openFile(files.first());
+    if (!start.configFile.isEmpty())
+        window.openFile(start.configFile);
     return QApplication::exec();
 }

@@ -8,10 +8,11 @@ QString overviewHelp(const QString &commandList)
 {
     return QStringLiteral(
         "Usage: ve715-config [--help | --version]\n"
-        "       ve715-config [Qt options, such as -style NAME or -platform NAME]\n"
+        "       ve715-config [--log FILE] [FILE.ve715] [Qt options, such as -style NAME]\n"
         "       ve715-config COMMAND [options] [arguments]\n"
         "Configures the Duvidav VE715 APRS GPS tracker over a serial port. Without a\n"
-        "command it opens its window; a command runs without a display.\n"
+        "command it opens its window, and in it FILE.ve715 when one is named; --log FILE\n"
+        "appends every byte sent and received to FILE. A command runs without a display.\n"
         "\n"
         "Commands:\n"
         "%1"

@@ -46,6 +46,9 @@ const QtOption *qtOptionNamed(QStringView name)
     return found == std::end(QtOptions) ? nullptr : found;
 }
 
+// The window's own option; with two dashes only, as the commands take it.
+const QString LogOption = QStringLiteral("--log");
+
 } // namespace
 
 WindowArguments parseWindowArguments(const QStringList &arguments)
@@ -55,6 +58,18 @@ WindowArguments parseWindowArguments(const QStringList &arguments)
         const QString &argument = arguments[i];
         if (!argument.startsWith(u'-') || argument == u"-") {
             result.files << argument;
+            continue;
+        }
+        if (argument == LogOption) {
+            if (++i == arguments.size()) {
+                result.problem = texts::missingValue(argument);
+                break;
+            }
+            result.logFile = arguments[i];
+            continue;
+        }
+        if (argument.startsWith(LogOption + u'=')) {
+            result.logFile = argument.mid(LogOption.size() + 1);
             continue;
         }
         // Qt reads "--style" as "-style".

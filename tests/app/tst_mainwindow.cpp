@@ -105,6 +105,7 @@ private slots:
     void verifyNamesAndMarksTheFieldsThatDiffer();
     void verifyAfterWrite();
     void serialLogAndDiagnostics();
+    void serialLogAppendsToItsFile();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir; // a fresh one for every test
@@ -804,6 +805,30 @@ void MainWindowTest::serialLogAndDiagnostics()
     QVERIFY2(logPart.contains(QStringLiteral("@DISP")), qPrintable(logPart));
     QVERIFY2(logPart.contains(QStringLiteral("NOCALL")), qPrintable(logPart));
     QCOMPARE(statusLine(*rig.window), texts::DiagnosticsCopied);
+}
+
+// --log FILE: the window's serial log appends each line it makes to the file, both directions.
+void MainWindowTest::serialLogAppendsToItsFile()
+{
+    const QString path = m_dir->filePath(QStringLiteral("serial.log"));
+    QVERIFY(writeFile(path, "an earlier run\n"));
+    MainWindowRig rig;
+    QVERIFY(rig.ready());
+    SerialLog &log = rig.window->serialLog();
+    QString error;
+    QVERIFY2(log.setLogFile(path, &error), qPrintable(error));
+    const quint64 before = log.lineCount();
+    rig.click(Control::ReadConfig);
+    QVERIFY(statusLine(*rig.window).endsWith(QStringLiteral("Read successfully")));
+
+    const QStringList lines = log.linesFrom(before);
+    QVERIFY(lines.size() > 17); // the requests, the answers and the seventeen lines
+    QCOMPARE(lines.filter(QStringLiteral("-> @DISP")).size(), 1);
+    QVERIFY(!lines.filter(QStringLiteral("<- ")).isEmpty());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(file.readAll()),
+        QStringLiteral("an earlier run\n") + lines.join(u'\n') + u'\n');
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -1,7 +1,11 @@
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
 #include <QtTest>
+
+#include <fcntl.h>
 
 // Runs the built ve715-config as a user's shell would.
 class CommandLineTest : public QObject {
@@ -12,6 +16,9 @@ private slots:
     void answers();
     void theWindowTakesQtOptionsAndAFile_data();
     void theWindowTakesQtOptionsAndAFile();
+    void theWindowAppendsItsLogToTheFile_data();
+    void theWindowAppendsItsLogToTheFile();
+    void aLogThatCannotBeOpenedStopsTheWindow();
     void reportsAnAnswerThatCouldNotBeWritten();
 };
 
@@ -47,6 +54,37 @@ bool isOneLine(const QByteArray &text)
     return text.endsWith('\n') && text.count('\n') == 1 && text.size() > 1;
 }
 
+// The window on the offscreen platform, with a runtime folder of its own so that Qt has
+// nothing to say about a missing one.
+QProcessEnvironment forTheWindow(const QTemporaryDir &runtime)
+{
+    QProcessEnvironment environment = withoutDisplay();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    return environment;
+}
+
+// Whether the process holds the file open for appending, as /proc shows its descriptors.
+bool holdsOpenForAppending(qint64 pid, const QString &path)
+{
+    const QString target = QFileInfo(path).canonicalFilePath();
+    const QDir descriptors(QStringLiteral("/proc/%1/fd").arg(pid));
+    const QStringList numbers
+        = descriptors.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString &number : numbers) {
+        if (target.isEmpty() || QFile::symLinkTarget(descriptors.filePath(number)) != target)
+            continue;
+        QFile info(QStringLiteral("/proc/%1/fdinfo/%2").arg(pid).arg(number));
+        if (!info.open(QIODevice::ReadOnly))
+            return false;
+        for (const QByteArray &line : info.readAll().split('\n')) {
+            if (line.startsWith("flags:")) // octal, as open(2) takes them
+                return (line.mid(6).trimmed().toUInt(nullptr, 8) & O_APPEND) != 0;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 void CommandLineTest::answers_data()
@@ -72,6 +110,8 @@ void CommandLineTest::answers_data()
         << QByteArray("-platform needs a value");
     QTest::newRow("two files") << QStringList { "a.ve715", "b.ve715" } << 2 << QByteArray()
                                << QByteArray("\"b.ve715\"");
+    QTest::newRow("--log without its file")
+        << QStringList { "--log" } << 2 << QByteArray() << QByteArray("--log needs a value");
     QTest::newRow("two answers") << QStringList { "--version", "--help" } << 2 << QByteArray()
                                  << QByteArray("--version takes no other argument");
 }
@@ -121,6 +161,67 @@ void CommandLineTest::theWindowTakesQtOptionsAndAFile()
     QVERIFY2(!program.waitForFinished(2000), program.readAllStandardError().constData());
     program.kill();
     program.waitForFinished();
+}
+
+void CommandLineTest::theWindowAppendsItsLogToTheFile_data()
+{
+    QTest::addColumn<QStringList>("arguments"); // LOG stands for the log file's path
+    QTest::addColumn<bool>("fileExists");
+
+    QTest::newRow("--log FILE, a file from an earlier run")
+        << QStringList { "--log", "LOG" } << true;
+    QTest::newRow("--log FILE, no file yet") << QStringList { "--log", "LOG" } << false;
+    QTest::newRow("--log=FILE") << QStringList { "--log=LOG" } << true;
+    QTest::newRow("among a Qt option and a configuration file")
+        << QStringList { "-reverse", "--log", "LOG", "rover.ve715" } << true;
+}
+
+// The start-up sends nothing, so the file keeps what it held; the window holds it open to
+// append the lines of the serial log as they come.
+void CommandLineTest::theWindowAppendsItsLogToTheFile()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, fileExists);
+
+    QTemporaryDir runtime;
+    QTemporaryDir folder;
+    const QString log = folder.filePath(QStringLiteral("serial.log"));
+    const QByteArray earlier = fileExists ? "an earlier run\n" : "";
+    if (fileExists) {
+        QFile file(log);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(earlier) == earlier.size());
+    }
+    arguments.replaceInStrings(QStringLiteral("LOG"), log);
+
+    QProcess program;
+    program.setProcessEnvironment(forTheWindow(runtime));
+    program.start(QStringLiteral(VE715_CONFIG_PROGRAM), arguments);
+    QVERIFY(program.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(holdsOpenForAppending(program.processId(), log), 30'000);
+    QCOMPARE(program.state(), QProcess::Running);
+    program.kill();
+    program.waitForFinished();
+
+    QFile file(log);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), earlier);
+}
+
+void CommandLineTest::aLogThatCannotBeOpenedStopsTheWindow()
+{
+    QTemporaryDir runtime;
+    QTemporaryDir folder;
+    const QString log = folder.filePath(QStringLiteral("none/serial.log"));
+    QProcess program;
+    program.setProcessEnvironment(forTheWindow(runtime));
+    program.start(QStringLiteral(VE715_CONFIG_PROGRAM), { QStringLiteral("--log"), log });
+    QVERIFY(program.waitForFinished(60'000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 1);
+    QCOMPARE(program.readAllStandardOutput(), QByteArray());
+    QCOMPARE(QString::fromUtf8(program.readAllStandardError()),
+        "ve715-config: The log file " + log + " cannot be opened , No such file or directory .\n");
+    QVERIFY(!QFileInfo::exists(folder.filePath(QStringLiteral("none"))));
 }
 
 void CommandLineTest::reportsAnAnswerThatCouldNotBeWritten()

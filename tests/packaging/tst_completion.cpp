@@ -20,6 +20,7 @@ private slots:
     void everyCommandsOptions();
     void fieldsOfSet();
     void configurationFilesForTheCommandsThatTakeThem();
+    void theWindowsLogAndFile();
 
 private:
     const cli::CommandRegistry m_registry;
@@ -66,7 +67,7 @@ void CompletionTest::initTestCase()
 
 void CompletionTest::commands()
 {
-    QStringList expected { "--help", "-h", "--version" };
+    QStringList expected { "--help", "-h", "--version", "--log" };
     for (const auto &command : m_registry.commands())
         expected << command->name();
     QCOMPARE(completions({ "ve715-config", "" }), sorted(expected));
@@ -106,6 +107,22 @@ void CompletionTest::configurationFilesForTheCommandsThatTakeThem()
             : QStringList { "club.ve715" };
         QCOMPARE(completions({ "ve715-config", command->name(), "" }, folder.path()), expected);
     }
+}
+
+// The window takes --log FILE, any file, and then a configuration file.
+void CompletionTest::theWindowsLogAndFile()
+{
+    QTemporaryDir folder;
+    for (const char *name : { "club.ve715", "serial.log" }) {
+        QFile file(folder.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    QCOMPARE(completions({ "ve715-config", "--log", "" }, folder.path()),
+        (QStringList { "club.ve715", "serial.log" }));
+    QCOMPARE(completions({ "ve715-config", "--log", "serial.log", "" }, folder.path()),
+        QStringList { "club.ve715" });
+    QCOMPARE(completions({ "ve715-config", "--log", "serial.log", "-" }, folder.path()),
+        QStringList { "--log" });
 }
 
 QTEST_GUILESS_MAIN(CompletionTest)
