@@ -199,8 +199,10 @@ bool SerialLink::isOpen() const
 
 void SerialLink::send(const QByteArray &bytes)
 {
-    if (m_port->isOpen())
-        m_port->write(bytes);
+    if (!m_port->isOpen())
+        return;
+    m_port->write(bytes);
+    emit sent(bytes);
 }
 
 QByteArray SerialLink::takeReceived()

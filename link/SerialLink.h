@@ -66,7 +66,7 @@ public:
     void close();
     bool isOpen() const;
 
-    // Queues the bytes and returns at once; on a closed link it does nothing.
+    // Queues the bytes and returns at once, raising sent(); on a closed link it does nothing.
     void send(const QByteArray &bytes);
     // All bytes received and not yet taken, oldest first; leaves the receive buffer empty.
     // The bytes are the same in either input mode.
@@ -81,6 +81,9 @@ public:
     QString lastDevice() const { return m_lastDevice; }
 
 signals:
+    // send() has queued these bytes; raised before it returns, so that an observer knows on
+    // the tool's own clock when each command went out (the pacing, the serial log).
+    void sent(const QByteArray &bytes);
     // At least rThreshold() received bytes are waiting; raised only while open and the
     // threshold is at least 1.
     void received();
