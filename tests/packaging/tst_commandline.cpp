@@ -1,6 +1,12 @@
+#include "editor/Layout.h"
+
+#include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QLibraryInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
 #include <QtTest>
 
 // Runs the built ve715-config as a user's shell would.
@@ -10,7 +16,7 @@ class CommandLineTest : public QObject {
 private slots:
     void answersWithOneLine_data();
     void answersWithOneLine();
-    void withoutArgumentTheProgramRuns();
+    void withoutArgumentTheWindowOpens();
     void reportsAnAnswerThatCouldNotBeWritten();
 };
 
@@ -91,16 +97,30 @@ void CommandLineTest::answersWithOneLine()
     }
 }
 
-// Without an argument the window opens; nothing closes it here, so the test ends the program.
-void CommandLineTest::withoutArgumentTheProgramRuns()
+// Without an argument the window opens and stays; nothing closes it here, so the test ends
+// the program. On Qt's minimal platform with QT_DEBUG_BACKINGSTORE set, every frame that a
+// window shows is saved as an image in the working folder (output0000.png, ...): a frame of
+// the window's size is the window, shown and painted.
+void CommandLineTest::withoutArgumentTheWindowOpens()
 {
+    const QDir platforms(
+        QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms"));
+    if (platforms.entryList({ QStringLiteral("*qminimal*") }).isEmpty())
+        QSKIP("needs Qt's minimal platform plugin");
+    QTemporaryDir frames;
     QProcess program;
     QProcessEnvironment environment = withoutDisplay();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("minimal"));
+    environment.insert(QStringLiteral("QT_DEBUG_BACKINGSTORE"), QStringLiteral("1"));
     program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(frames.path());
     program.start(QStringLiteral(VE715_CONFIG_PROGRAM), {});
     QVERIFY(program.waitForStarted());
-    QVERIFY2(!program.waitForFinished(2000), program.readAllStandardError().constData());
+
+    const QString firstFrame = frames.filePath(QStringLiteral("output0000.png"));
+    QTRY_VERIFY2_WITH_TIMEOUT(QImage(firstFrame).size() == ve715::clientSize(),
+        program.readAllStandardError().constData(), 60'000);
+    QCOMPARE(program.state(), QProcess::Running);
     program.kill();
     program.waitForFinished();
 }
