@@ -6,8 +6,8 @@
 //     ve715_bench_procedures [write] [read] [reply] [log]     (none: all four)
 
 #include "BenchEnvironment.h"
-#include "app/WindowSession.h"
 #include "app/SerialLogWindow.h"
+#include "app/WindowSession.h"
 #include "editor/ConfigWindow.h"
 #include "link/IniFile.h"
 #include "link/SerialLink.h"

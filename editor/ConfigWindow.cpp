@@ -6,6 +6,7 @@
 #include "editor/HoverLabel.h"
 #include "editor/Layout.h"
 #include "editor/Look.h"
+#include "editor/ProgramText.h"
 #include "editor/TypingLimit.h"
 #include "editor/UpperCaseTyping.h"
 #include "fields/EnablingRules.h"
@@ -58,26 +59,38 @@ Qt::CheckState toCheckState(CheckValue value)
     return Qt::Unchecked;
 }
 
+ProgramText *programText(const QLineEdit *box)
+{
+    return box->findChild<ProgramText *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
 QString textOf(const QWidget *control)
 {
     if (const auto *box = qobject_cast<const QLineEdit *>(control))
-        return box->text();
+        return programText(box)->text();
     return qobject_cast<const QComboBox *>(control)->currentText();
 }
 
 void setTextOf(QWidget *control, const QString &value)
 {
-    if (auto *box = qobject_cast<QLineEdit *>(control)) {
-        box->findChild<TypingLimit *>()->setProgramText(value);
+    if (const auto *box = qobject_cast<const QLineEdit *>(control)) {
+        programText(box)->setText(value);
         return;
     }
     auto *combo = qobject_cast<QComboBox *>(control);
     const int item = combo->findText(value, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    combo->setCurrentIndex(item);
-    if (!combo->isEditable())
+    if (!combo->isEditable()) {
+        combo->setCurrentIndex(item);
         return;
-    if (item < 0)
-        combo->setEditText(value);
+    }
+    // For no item, setCurrentIndex empties the box's text and setEditText lays the value out
+    // anew, even when the box shows it already; a reply line sets the same Ssid again with
+    // every further byte.
+    if (item >= 0 || combo->currentIndex() >= 0 || combo->currentText() != value) {
+        combo->setCurrentIndex(item);
+        if (item < 0)
+            combo->setEditText(value);
+    }
     // A value wider than the box shows from its first character, as in the text boxes.
     combo->lineEdit()->setCursorPosition(0);
 }

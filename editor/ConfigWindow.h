@@ -44,7 +44,9 @@ public:
     // The configuration fields. Setting a combo box's text from the program runs no rule; a
     // list-only combo box only ever takes one of its items (or nothing, for an empty or
     // unknown text). Setting VirtualGps to another value runs the VirtualGps rule before
-    // setCheckValue returns. OutputMode's enabled state is that of its three buttons.
+    // setCheckValue returns. OutputMode's enabled state is that of its three buttons. A text
+    // box takes a text that the program sets in a later pass of the event loop, at most one a
+    // frame, and text() reads it back at once (ProgramText.h).
     QString text(Field field) const override;
     void setText(Field field, const QString &value) override;
     CheckValue checkValue(Field field) const override;

@@ -7,6 +7,7 @@
 #include "editor/Layout.h"
 #include "editor/Look.h"
 #include "editor/OptionButton.h"
+#include "editor/ProgramText.h"
 #include "editor/PushButton.h"
 #include "editor/TypingLimit.h"
 #include "fields/FieldTable.h"
@@ -75,7 +76,8 @@ QLabel *makeLabel(QLabel *label, const ControlEntry &entry)
 QLineEdit *makeTextBox(QWidget *container, const ControlEntry &entry)
 {
     auto *box = new QLineEdit(container);
-    new TypingLimit(typingLimitOf(entry), box);
+    auto *limit = new TypingLimit(typingLimitOf(entry), box);
+    new ProgramText(*limit, box);
     if (entry.alignment)
         box->setAlignment(entry.alignment);
     look::keepSystemColours(box);

@@ -8,8 +8,10 @@ namespace ve715 {
 
 // The configuration fields in memory, behaving like the window for every FieldValues
 // operation: what a tracker's reply, a configuration file or the command line put into a
-// record reads back exactly as it would from the window. A new record is the window as it
-// opens: every text empty, every check box unchecked, no OutputMode, everything enabled.
+// record reads back exactly as it would from the window. A new record holds the fields as the
+// window opens with them: every text empty, every check box unchecked, no OutputMode,
+// everything enabled. Its version text is empty, while the window's version label opens with
+// a caption of its own ("VE715 V1.0") until the tracker's version line replaces it.
 class FieldRecord final : public FieldValues {
 public:
     FieldRecord();

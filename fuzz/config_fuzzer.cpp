@@ -6,28 +6,19 @@
 //   the same bytes;
 // - applied onto a form that holds other values and enabled states, it leaves none of them.
 
+#include "Promise.h"
 #include "fields/ConfigFile.h"
 #include "fields/FactoryValues.h"
 #include "fields/FieldTable.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 
 using namespace ve715;
 
 namespace {
 
 const QString FileName = QStringLiteral("fuzz.ve715");
-
-void require(bool holds, const char *promise)
-{
-    if (holds)
-        return;
-    std::fprintf(stderr, "The configuration loader broke its promise: %s\n", promise);
-    std::abort();
-}
 
 bool sameEnabledStates(const FieldValues &a, const FieldValues &b)
 {

@@ -5,10 +5,18 @@
 // finding replays the same way, and every mutation moves the cuts as well.
 //
 // Every input starts from the state the handler reads: the factory values, DigiEnable and
-// SavePower enabled.
+// SavePower enabled. Besides crashes and sanitizer reports it stops on a broken promise of the
+// handler, checked after every notification:
+// - LineBuffer never holds more than LineBufferLimit characters, nor a line feed or a carriage
+//   return, and RxBytes holds exactly the notification's bytes;
+// - the two acknowledgements are flags, 0 or 1, and the count of configuration lines never
+//   goes back;
+// - no field and no version text holds more of a line than the line buffer can.
 
+#include "Promise.h"
 #include "fields/FactoryValues.h"
 #include "fields/FieldRecord.h"
+#include "fields/FieldTable.h"
 #include "protocol/ReceiveHandler.h"
 #include "protocol/ReceiveState.h"
 
@@ -28,6 +36,30 @@ std::uint32_t fnv1a(const std::uint8_t *data, std::size_t size)
     return hash;
 }
 
+bool textsFitTheLineBuffer(const FieldRecord &fields)
+{
+    // A text is read from the fourth character of its line on.
+    constexpr qsizetype Longest = ReceiveHandler::LineBufferLimit - 3;
+    for (const FieldInfo &info : fieldTable()) {
+        if (holdsText(info.field) && fields.text(info.field).size() > Longest)
+            return false;
+    }
+    return fields.versionText().size() <= Longest;
+}
+
+void checkPromises(const ReceiveState &state, const QByteArray &notification,
+    const FieldRecord &fields, quint32 configLinesBefore)
+{
+    require(state.LineBuffer.size() <= ReceiveHandler::LineBufferLimit,
+        "the line buffer keeps at most LineBufferLimit characters");
+    require(!state.LineBuffer.contains(u'\n') && !state.LineBuffer.contains(u'\r'),
+        "the line buffer holds no line feed and no carriage return");
+    require(state.RxBytes == notification, "RxBytes holds the notification's bytes");
+    require(state.SetupAck <= 1 && state.WriteAck <= 1, "the acknowledgements are 0 or 1");
+    require(state.ConfigLines >= configLinesBefore, "the configuration lines never count back");
+    require(textsFitTheLineBuffer(fields), "no text holds more than the line buffer can");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -43,8 +75,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     while (at < size) {
         const std::size_t longest = cuts() % 8 == 0 ? 2048 : 8;
         const std::size_t length = std::min<std::size_t>(size - at, 1 + cuts() % longest);
-        handler.MSComm1_OnComm(
-            QByteArray(reinterpret_cast<const char *>(data + at), qsizetype(length)));
+        const QByteArray notification(reinterpret_cast<const char *>(data + at), qsizetype(length));
+        const quint32 configLinesBefore = state.ConfigLines;
+        handler.MSComm1_OnComm(notification);
+        checkPromises(state, notification, fields, configLinesBefore);
         at += length;
     }
     return 0;

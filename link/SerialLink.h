@@ -75,7 +75,7 @@ public:
     void close();
     bool isOpen() const;
 
-    // Queues the bytes and returns at once; on a closed link it does nothing.
+    // Queues the bytes and returns at once, raising traffic(); on a closed link it does nothing.
     void send(const QByteArray &bytes);
     // All bytes received and not yet taken, oldest first; leaves the receive buffer empty.
     // The bytes are the same in either input mode.
@@ -96,8 +96,9 @@ signals:
     // The open link failed under us (device gone); the link has closed itself. Raised once.
     void lost();
     // Every byte that goes over the open link, once, in order: sent bytes as send() queues
-    // them, received bytes as they are taken from the port: by takeReceived(), or when
-    // discardReceived() or close() drop them. This is the serial log's tap.
+    // them (raised before send() returns, so that an observer knows on the tool's own clock
+    // when each command went out), received bytes as they are taken from the port: by
+    // takeReceived(), or when discardReceived() or close() drop them. The serial log's tap.
     void traffic(ve715::LinkDirection direction, const QByteArray &bytes);
 
 private:

@@ -62,7 +62,11 @@ void SerialLinkTest::sendsAndReceivesBytes()
     QCOMPARE(link.lastError(), LinkError::None); // a pty refuses modem-control requests: no error
 
     const QByteArray command("@\x00\xff\r\nX", 6);
+    QSignalSpy sends(&link, &SerialLink::traffic);
     link.send(command); // queued: nothing leaves before the event loop runs
+    QCOMPARE(sends.count(), 1);
+    QCOMPARE(sends.first().at(0).value<LinkDirection>(), LinkDirection::Sent);
+    QCOMPARE(sends.first().at(1).toByteArray(), command);
     QByteArray sent;
     QTRY_COMPARE((sent += pty.readSent()), command);
 
@@ -83,18 +87,21 @@ void SerialLinkTest::thresholdZeroRaisesNoNotification()
     QSignalSpy notifications(&link, &SerialLink::received);
     QVERIFY(openOn(link, pty));
     pty.write("SE\r\n");
-    WaitMs(150);
+    // Received all the same; by the time it is, a notification would have been raised.
+    QByteArray received;
+    QTRY_COMPARE((received += link.takeReceived()), QByteArray("SE\r\n"));
     QCOMPARE(notifications.count(), 0);
-    QCOMPARE(link.takeReceived(), QByteArray("SE\r\n")); // received all the same
 }
 
 void SerialLinkTest::discardDropsWaitingBytes()
 {
     Pty pty;
     SerialLink link;
+    link.setRThreshold(1);
+    QSignalSpy waiting(&link, &SerialLink::received);
     QVERIFY(openOn(link, pty));
     pty.write("old bytes");
-    WaitMs(50);
+    QVERIFY(waiting.wait()); // in the link's buffer now, not only in the driver's
     link.discardReceived();
     QVERIFY(link.takeReceived().isEmpty());
     pty.write("new");
@@ -109,7 +116,9 @@ void SerialLinkTest::fullReceiveBufferIsNoLoss()
     QSignalSpy lost(&link, &SerialLink::lost);
     QVERIFY(openOn(link, pty));
     pty.write(QByteArray(3 * link.inBufferSize(), 'x'));
-    WaitMs(200);
+    const auto *port = link.findChild<QSerialPort *>();
+    QTRY_COMPARE(port->bytesAvailable(), qint64(link.inBufferSize()));
+    WaitMs(100); // a full buffer is no reason to give up the port, however long it stays full
     QVERIFY(link.isOpen());
     QCOMPARE(lost.count(), 0);
     QCOMPARE(link.takeReceived().size(), qsizetype(link.inBufferSize()));
@@ -223,13 +232,16 @@ void SerialLinkTest::deviceLossClosesOnceWithoutSpinning()
         [&](QSerialPort::SerialPortError e) { portErrors += e != QSerialPort::NoError; });
 
     pty.closeMaster(); // the cable is pulled
-    WaitMs(300);
+    QTRY_COMPARE(lost.count(), 1);
+    WaitMs(300); // time for the storm of read errors that a port left open would report
     QCOMPARE(lost.count(), 1);
     QVERIFY(!link.isOpen());
     QCOMPARE(link.lastError(), LinkError::Lost);
     // Left open, the port reports tens of thousands of read errors in this time.
     QVERIFY2(portErrors < 10, qPrintable(QString::number(portErrors)));
+    const QSignalSpy sends(&link, &SerialLink::traffic);
     link.send("@EXIT"); // what a procedure may still do: nothing happens
+    QCOMPARE(sends.count(), 0);
     link.close();
 }
 

@@ -1,8 +1,8 @@
-#include "tests/support/SettingsFixture.h"
 #include "link/LogLine.h"
 #include "link/SerialLink.h"
 #include "link/SerialLog.h"
 #include "sim/SimTracker.h"
+#include "tests/support/SettingsFixture.h"
 
 #include <QFile>
 #include <QRegularExpression>

@@ -49,18 +49,21 @@ void WaitMsTest::lastsStrictlyLonger()
     QVERIFY(real.elapsed() >= ms);
 }
 
+// What is pending as the wait begins, and timers due early and late in it: a timer due
+// before the wait's end runs before the wait returns, however late a busy machine wakes it.
 void WaitMsTest::dispatchesEventsMeanwhile()
 {
-    int timerShots = 0;
     bool queuedCallRan = false;
-    QTimer ticker;
-    connect(&ticker, &QTimer::timeout, this, [&] { ++timerShots; });
-    ticker.start(20);
+    bool earlyTimerRan = false;
+    bool lateTimerRan = false;
     QMetaObject::invokeMethod(
         this, [&] { queuedCallRan = true; }, Qt::QueuedConnection);
+    QTimer::singleShot(10, Qt::PreciseTimer, this, [&] { earlyTimerRan = true; });
+    QTimer::singleShot(100, Qt::PreciseTimer, this, [&] { lateTimerRan = true; });
     WaitMs(150);
     QVERIFY(queuedCallRan);
-    QVERIFY(timerShots >= 3);
+    QVERIFY(earlyTimerRan);
+    QVERIFY(lateTimerRan);
 }
 
 void WaitMsTest::nestedWaitDelaysTheOuterEnd_data()
@@ -77,7 +80,8 @@ void WaitMsTest::nestedWaitDelaysTheOuterEnd()
     QFETCH(qint32, inner);
     constexpr qint32 InnerStartsAfter = 50;
     std::optional<quint32> innerEnded;
-    QTimer::singleShot(InnerStartsAfter, this, [&] {
+    // A precise timer never fires early; a coarse one may, by up to 5 %.
+    QTimer::singleShot(InnerStartsAfter, Qt::PreciseTimer, this, [&] {
         WaitMs(inner);
         innerEnded = clockMs();
     });

@@ -1,5 +1,9 @@
+#include "editor/Layout.h"
+
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QLibraryInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -19,6 +23,7 @@ private slots:
     void theWindowAppendsItsLogToTheFile_data();
     void theWindowAppendsItsLogToTheFile();
     void aLogThatCannotBeOpenedStopsTheWindow();
+    void withoutArgumentTheWindowOpens();
     void reportsAnAnswerThatCouldNotBeWritten();
 };
 
@@ -83,6 +88,13 @@ bool holdsOpenForAppending(qint64 pid, const QString &path)
         }
     }
     return false;
+}
+
+// Whether a frame is large enough to hold the form with the menu bar above it.
+bool showsTheForm(const QSize &frame)
+{
+    return frame.width() >= ve715::clientSize().width()
+        && frame.height() > ve715::clientSize().height();
 }
 
 } // namespace
@@ -159,6 +171,34 @@ void CommandLineTest::theWindowTakesQtOptionsAndAFile()
     program.start(QStringLiteral(VE715_CONFIG_PROGRAM), arguments);
     QVERIFY(program.waitForStarted());
     QVERIFY2(!program.waitForFinished(2000), program.readAllStandardError().constData());
+    program.kill();
+    program.waitForFinished();
+}
+
+// Without an argument the window opens and stays; nothing closes it here, so the test ends
+// the program. On Qt's minimal platform with QT_DEBUG_BACKINGSTORE set, every frame that a
+// window shows is saved as an image in the working folder (output0000.png, ...): a frame that
+// holds the form and the menu bar above it is the main window, shown and painted.
+void CommandLineTest::withoutArgumentTheWindowOpens()
+{
+    const QDir platforms(
+        QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms"));
+    if (platforms.entryList({ QStringLiteral("*qminimal*") }).isEmpty())
+        QSKIP("needs Qt's minimal platform plugin");
+    QTemporaryDir frames;
+    QProcess program;
+    QProcessEnvironment environment = withoutDisplay();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("minimal"));
+    environment.insert(QStringLiteral("QT_DEBUG_BACKINGSTORE"), QStringLiteral("1"));
+    program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(frames.path());
+    program.start(QStringLiteral(VE715_CONFIG_PROGRAM), {});
+    QVERIFY(program.waitForStarted());
+
+    const QString firstFrame = frames.filePath(QStringLiteral("output0000.png"));
+    QTRY_VERIFY2_WITH_TIMEOUT(showsTheForm(QImage(firstFrame).size()),
+        program.readAllStandardError().constData(), 60'000);
+    QCOMPARE(program.state(), QProcess::Running);
     program.kill();
     program.waitForFinished();
 }

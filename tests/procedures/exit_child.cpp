@@ -1,9 +1,12 @@
 // The whole tool in a process of its own, for the tests of leaving it: the real window and
 // session, whose exit ends the process. It drives itself, as told by its argument, answers
-// every question with Yes and prints each question's text. A process that returns from its
-// event loop did not end through the exit procedure and says so by its exit code.
+// every question with Yes and prints each question's text ("question: TEXT") and each command
+// that the tool sends, in hex, with the time on the tool's clock ("sent HEX at MS"). A process
+// that returns from its event loop did not end through the exit procedure and says so by its
+// exit code.
 #include "app/WindowSession.h"
 #include "editor/ConfigWindow.h"
+#include "link/Clock.h"
 #include "tests/support/QuestionAnswerer.h"
 
 #include <QApplication>
@@ -21,6 +24,15 @@ int main(int argc, char *argv[])
     ConfigWindow window;
     WindowSession session(window);
     window.show();
+    int sends = 0;
+    QObject::connect(&session.session().link(), &SerialLink::traffic, &window,
+        [&](LinkDirection direction, const QByteArray &bytes) {
+            if (direction != LinkDirection::Sent)
+                return;
+            ++sends;
+            std::printf("sent %s at %u\n", bytes.toHex().constData(), unsigned(clockMs()));
+            std::fflush(stdout);
+        });
 
     QuestionAnswerer answerer([](QMessageBox *box) {
         std::printf("question: %s\n", qPrintable(box->text()));
@@ -35,11 +47,16 @@ int main(int argc, char *argv[])
     } else if (mode == QLatin1String("close")) {
         QTimer::singleShot(100, &window, [&] { window.close(); });
     } else if (mode == QLatin1String("during-write")) {
+        // Exit in the pause after the write's third command.
+        QObject::connect(
+            &session.session().link(), &SerialLink::traffic, &window, [&](LinkDirection direction) {
+                if (direction == LinkDirection::Sent && sends == 3)
+                    QTimer::singleShot(0, &window, [&] { click(Control::Exit); });
+            });
         QTimer::singleShot(100, &window, [&] {
             window.Command0_Click();
             click(Control::WriteConfig);
         });
-        QTimer::singleShot(1500, &window, [&] { click(Control::Exit); });
     } else {
         return 2;
     }

@@ -19,6 +19,32 @@ void storeTrackerPort()
         QStringLiteral("2048"));
 }
 
+// What exit_child printed: the questions it answered, and the commands its tool sent with the
+// time of each on the tool's clock.
+struct ChildReport {
+    QStringList questions;
+    QList<QByteArray> sent;
+    QList<quint32> sentAtMs;
+    QList<QByteArray> otherLines;
+};
+
+ChildReport readReport(const QByteArray &printed)
+{
+    ChildReport report;
+    for (const QByteArray &line : printed.split('\n')) {
+        if (line.startsWith("question: ")) {
+            report.questions << QString::fromUtf8(line.mid(10));
+        } else if (line.startsWith("sent ")) {
+            const QList<QByteArray> parts = line.split(' '); // "sent HEX at MS"
+            report.sent << QByteArray::fromHex(parts.value(1));
+            report.sentAtMs << parts.value(3).toUInt();
+        } else if (!line.isEmpty()) {
+            report.otherLines << line;
+        }
+    }
+    return report;
+}
+
 } // namespace
 
 class TestExit : public QObject {
@@ -60,11 +86,14 @@ void TestExit::yesTellsTheTrackerTwiceAndEnds()
 
     QCOMPARE(tool.exitStatus(), QProcess::NormalExit);
     QCOMPARE(tool.exitCode(), 0);
+    const ChildReport report = readReport(tool.readAllStandardOutput());
     // One question only: the close handler does not run again as the program ends.
-    QCOMPARE(tool.readAllStandardOutput(), QByteArray("question: " + question.toUtf8() + "\n"));
+    QCOMPARE(report.questions, QStringList { question });
+    QCOMPARE(report.otherLines, QList<QByteArray>());
+    QCOMPARE(report.sent, (QList<QByteArray> { ExitRequest, ExitRequest }));
+    QVERIFY(report.sentAtMs[1] - report.sentAtMs[0] >= 200); // the pause, on the tool's clock
     QCOMPARE(rig.commandBytes(), (QList<QByteArray> { ExitRequest, ExitRequest }));
-    const auto &received = rig.tracker->commands();
-    QVERIFY(received[1].firstByteMs - received[0].firstByteMs >= 180);
+    QVERIFY(rig.arrivalGaps()[0] >= 100);
 }
 
 void TestExit::yesDuringAWriteEndsWithoutResumingIt()
@@ -139,7 +168,7 @@ void TestExit::noDuringAWriteLetsItFinish()
     QVERIFY(rig.ready());
     QuestionAnswerer answerer;
     rig.window->Command0_Click();
-    rig.clickAfter(1000, Control::Exit);
+    rig.clickAtCommand(3, Control::Exit);
     rig.click(Control::WriteConfig);
 
     QCOMPARE(answerer.questions.size(), 1);
@@ -175,9 +204,9 @@ void TestExit::noSecondProcedureStartsInsideTheExitWaits()
     QVERIFY(rig.ready());
     storeTrackerPort();
     QuestionAnswerer answerer;
-    rig.clickAfter(50, Control::LoadDefault);
-    rig.clickAfter(100, Control::WriteConfig);
-    rig.clickAfter(150, Control::Exit);
+    rig.clickInTheFirstWait(Control::LoadDefault);
+    rig.clickInTheFirstWait(Control::WriteConfig);
+    rig.clickInTheFirstWait(Control::Exit);
     rig.click(Control::Exit);
 
     QCOMPARE(answerer.questions.size(), 1);

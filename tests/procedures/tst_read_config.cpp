@@ -88,7 +88,8 @@ void TestReadConfig::acknowledgementIsSeenAtTheSecondAttempt()
 
     QCOMPARE(
         rig.commandBytes(), (QList<QByteArray> { SetupRequest, SetupRequest, DisplayRequest }));
-    QVERIFY(rig.tracker->commands()[1].firstByteMs - rig.tracker->commands()[0].firstByteMs >= 480);
+    QVERIFY(rig.sendGaps()[0] >= 500); // the attempt's wait, on the tool's clock
+    QVERIFY(rig.arrivalGaps()[0] >= 250);
     QCOMPARE(rig.window->statusText(), status::ConnectionSuccessful + status::ReadSuccessfully);
     QCOMPARE(rig.window->versionText(), QStringLiteral("VE715 V2.0"));
     QCOMPARE(rig.window->text(Field::Callsign), QStringLiteral("NOCALL"));
@@ -132,19 +133,20 @@ void TestReadConfig::silentTrackerGetsTwentyRequests()
     rig.click(Control::ReadConfig);
 
     QCOMPARE(rig.commandBytes(), times(20, SetupRequest));
-    const auto &received = rig.tracker->commands();
-    for (qsizetype i = 1; i < received.size(); ++i)
-        QVERIFY(received[i].firstByteMs - received[i - 1].firstByteMs >= 480);
+    for (const quint32 gap : rig.sendGaps())
+        QVERIFY2(gap >= 500, qPrintable(QString::number(gap)));
+    for (const qint64 gap : rig.arrivalGaps())
+        QVERIFY2(gap >= 250, qPrintable(QString::number(gap)));
     QCOMPARE(rig.window->statusText(), status::attempt(20) + status::ConnectionFails);
     QVERIFY(rig.idle());
 }
 
 void TestReadConfig::stopDuringAnAttemptShowsTheNextAttempt()
 {
-    // Attempt 5 waits from about 2200 ms to 2700 ms after the click.
+    // Stop in the wait of attempt 5, which follows its request.
     ProcedureRig rig({ .silent = true });
     QVERIFY(rig.ready());
-    rig.clickAfter(2450, Control::ReadConfig);
+    rig.clickAtCommand(5, Control::ReadConfig);
     rig.click(Control::ReadConfig);
 
     QCOMPARE(rig.commandBytes(), times(5, SetupRequest));
@@ -157,10 +159,11 @@ void TestReadConfig::stopDuringAnAttemptShowsTheNextAttempt()
 
 void TestReadConfig::stopDuringTheDisplayWaitCleansUp()
 {
-    // Connected at about 700 ms; the display wait lasts until about 1700 ms.
+    // Stop in the display wait, once the tracker's configuration has begun to arrive.
     ProcedureRig rig;
     QVERIFY(rig.ready());
-    rig.clickAfter(1200, Control::ReadConfig);
+    rig.onceReceived([&] { return rig.session->receiveState().ConfigLines > 0; },
+        [&] { rig.click(Control::ReadConfig); });
     rig.click(Control::ReadConfig);
 
     QCOMPARE(
@@ -210,14 +213,16 @@ void TestReadConfig::missingPortLeavesItsReasonAndIdles()
 
 void TestReadConfig::pulledCableIsReportedAndIdles()
 {
-    // The tracker goes away at the first request, about 200 ms after the click.
+    // The tracker goes away at the first request, while the read waits for its answer.
     ProcedureRig rig({ .hangupAfter = 1 });
     QVERIFY(rig.ready());
     QString captionInTheWait;
     QString statusInTheWait;
-    QTimer::singleShot(450, rig.window.get(), [&] {
-        captionInTheWait = rig.window->buttonCaption(Control::ReadConfig);
-        statusInTheWait = rig.window->statusText();
+    QObject::connect(&rig.session->link(), &SerialLink::lost, rig.window.get(), [&] {
+        QTimer::singleShot(0, rig.window.get(), [&] {
+            captionInTheWait = rig.window->buttonCaption(Control::ReadConfig);
+            statusInTheWait = rig.window->statusText();
+        });
     });
     rig.click(Control::ReadConfig);
 
@@ -248,8 +253,8 @@ void TestReadConfig::stoppedReadStaysSilentUnderANewerOne()
     // when the stopped read resumes it must not overwrite the newer read's result.
     ProcedureRig rig({ .ackFrom = 3 });
     QVERIFY(rig.ready());
-    rig.clickAfter(900, Control::ReadConfig);
-    rig.clickAfter(1000, Control::ReadConfig);
+    rig.clickAtCommand(2, Control::ReadConfig); // Stop
+    rig.clickAtCommand(2, Control::ReadConfig); // right after it: Read Config again
     rig.click(Control::ReadConfig);
 
     QCOMPARE(rig.window->statusText(), status::ConnectionSuccessful + status::ReadSuccessfully);

@@ -259,14 +259,17 @@ void StartTest::handlesEarlyBytesAndDropsTheRest()
     QVERIFY(putCom1Settings(pty));
     MemoryView view;
     SerialLink link;
-    // The receive handler takes what the first notification brings and leaves the rest waiting.
+    // The receive handler takes what the first notification brings and leaves the rest
+    // waiting. The early bytes go out in the first pass of START's wait, the late ones once
+    // the first notification has been handled, so they cannot arrive together.
     QByteArray handled;
     connect(&link, &SerialLink::received, this, [&] {
-        if (handled.isEmpty())
-            handled = link.takeReceived();
+        if (!handled.isEmpty())
+            return;
+        handled = link.takeReceived();
+        pty.write("late");
     });
-    QTimer::singleShot(100, this, [&] { pty.write("SE\r\n"); });
-    QTimer::singleShot(150, this, [&] { pty.write("late"); });
+    QTimer::singleShot(0, this, [&] { pty.write("SE\r\n"); });
 
     QVERIFY(START(view, link));
     QCOMPARE(handled, QByteArray("SE\r\n"));
@@ -292,7 +295,8 @@ void StartTest::closedDuringTheWait()
     QVERIFY(putCom1Settings(pty));
     MemoryView view;
     SerialLink link;
-    QTimer::singleShot(100, this, [&] {
+    // In the first pass of START's wait, so that the loss has the whole wait to show.
+    QTimer::singleShot(0, this, [&] {
         if (stopClick)
             link.close();
         else

@@ -36,15 +36,19 @@ void TestWriteConfig::factoryValuesReachTheTrackerInOrderAndPaced()
     rig.window->Command0_Click();
     rig.click(Control::WriteConfig);
 
-    const auto &received = rig.tracker->commands();
     const auto &expected = samples::factoryCommands();
-    QCOMPARE(received.size(), expected.size());
+    QCOMPARE(rig.tracker->commands().size(), expected.size());
+    QCOMPARE(rig.sends.size(), expected.size());
+    const QList<quint32> paused = rig.sendGaps();
+    const QList<qint64> arrivedApart = rig.arrivalGaps();
     for (qsizetype i = 0; i < expected.size(); ++i) {
-        QCOMPARE(received[i].bytes, expected[i].bytes);
-        // The arrival times jitter by a few milliseconds; a missing pause shows as ~0.
-        if (i + 1 < expected.size())
-            QVERIFY(
-                received[i + 1].firstByteMs - received[i].firstByteMs >= expected[i].pauseMs - 20);
+        QCOMPARE(rig.tracker->commands()[i].bytes, expected[i].bytes);
+        QCOMPARE(rig.sends[i].bytes, expected[i].bytes);
+        if (i + 1 == expected.size())
+            break;
+        // Each pause as the tool makes it; at the tracker a missing pause still shows as ~0.
+        QVERIFY2(paused[i] >= quint32(expected[i].pauseMs), qPrintable(QString::number(i)));
+        QVERIFY2(arrivedApart[i] >= expected[i].pauseMs / 2, qPrintable(QString::number(i)));
     }
     QCOMPARE(rig.window->statusText(), status::WriteSuccessful);
     QVERIFY(rig.idle());
@@ -281,10 +285,10 @@ void TestWriteConfig::loadDefaultDuringAWriteKeepsItsButtons()
     ProcedureRig rig;
     QVERIFY(rig.ready());
     rig.window->Command0_Click();
-    rig.clickAfter(500, Control::LoadDefault);
+    rig.clickAtCommand(1, Control::LoadDefault);
     bool readEnabled = true;
     bool writeEnabled = true;
-    QTimer::singleShot(700, rig.window.get(), [&] {
+    rig.atCommand(2, [&] {
         readEnabled = rig.window->isControlEnabled(Control::ReadConfig);
         writeEnabled = rig.window->isControlEnabled(Control::WriteConfig);
     });
