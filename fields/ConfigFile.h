@@ -17,7 +17,7 @@ namespace ve715 {
 //   {
 //       "format": "ve715-config",
 //       "formatVersion": 1,
-//       "savedBy": "ve715-config 1.0.0",
+//       "savedBy": "ve715-config 1.1.0",
 //       "trackerVersion": "VE715 V1.3",
 //       "fields": {
 //           "Callsign": "NOCALL",
