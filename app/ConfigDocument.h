@@ -53,7 +53,6 @@ signals:
 
 private:
     FormState currentState() const;
-    void setModified();
 
     FieldValues &m_form;
     RecentFiles &m_recentFiles;

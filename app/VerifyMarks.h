@@ -25,8 +25,6 @@ public:
     void clear(Field field);
     void clearAll();
 
-    bool isMarked(Field field) const { return m_toolTipBefore[std::size_t(field)].has_value(); }
-
 private:
     QList<QWidget *> widgetsOf(Field field) const;
 

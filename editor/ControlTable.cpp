@@ -85,11 +85,6 @@ constexpr std::array Table = std::to_array<ControlEntry>({
 
 } // namespace
 
-std::span<const ControlEntry> controlTable()
-{
-    return Table;
-}
-
 const ControlEntry *controlEntry(QLatin1StringView name)
 {
     for (const ControlEntry &entry : Table) {

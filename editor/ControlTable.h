@@ -3,8 +3,6 @@
 #include <QLatin1StringView>
 #include <Qt>
 
-#include <span>
-
 // What each control of the window is and says: its kind, its caption and the name under which
 // a screen reader announces it. With the layout table (Layout.h), which says where each
 // sits, it is all the builder needs; together they are the editor's one table of texts.
@@ -36,8 +34,6 @@ struct ControlEntry {
     int typingLimit = 0;          // of a text box that holds no field (a field's is in fields/)
 };
 
-// Every control, in no particular order: the layout table gives the order of creation.
-std::span<const ControlEntry> controlTable();
 // nullptr for a name the table does not hold.
 const ControlEntry *controlEntry(QLatin1StringView name);
 
