@@ -1,6 +1,7 @@
 #include "app/Diagnostics.h"
 #include "app/Preferences.h"
 #include "link/SettingsFile.h"
+#include "tests/support/FileContents.h"
 
 #include <QDir>
 #include <QFile>
@@ -33,9 +34,7 @@ DiagnosticFacts sampleFacts()
 
 bool putFile(const QString &path, const QByteArray &bytes)
 {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    return QDir().mkpath(QFileInfo(path).absolutePath()) && writeFile(path, bytes);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "fields/FieldTable.h"
 #include "tests/app/MainWindowRig.h"
 #include "tests/support/FactoryCommands.h"
+#include "tests/support/FileContents.h"
 #include "tests/support/QuestionAnswerer.h"
 #include "tests/support/WindowDriver.h"
 
@@ -68,12 +69,6 @@ bool dropFile(QWidget *target, const QString &path)
     QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target, &drop);
     return drop.isAccepted();
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 } // namespace

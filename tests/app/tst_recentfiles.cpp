@@ -1,6 +1,7 @@
 #include "app/Preferences.h"
 #include "app/RecentFiles.h"
 #include "link/SettingsFile.h"
+#include "tests/support/FileContents.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,12 +12,6 @@
 using namespace ve715;
 
 namespace {
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 bool touch(const QString &path)
 {

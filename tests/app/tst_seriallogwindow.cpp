@@ -1,5 +1,6 @@
 #include "app/SerialLogWindow.h"
 #include "link/SerialLog.h"
+#include "tests/support/FileContents.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -124,10 +125,7 @@ void SerialLogWindowTest::copyAndSaveGiveEveryLine()
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("saved.log"));
-    QFile old(path);
-    QVERIFY(old.open(QIODevice::WriteOnly));
-    old.write("replaced\n");
-    old.close();
+    QVERIFY(writeFile(path, "replaced\n"));
     QString error;
     QVERIFY(window.saveTo(path, &error));
     QFile saved(path);

@@ -2,6 +2,7 @@
 #include "fields/ConfigFile.h"
 #include "fields/FactoryValues.h"
 #include "tests/support/FactoryRecord.h"
+#include "tests/support/FileContents.h"
 
 #include <QDir>
 #include <QFile>
@@ -66,12 +67,6 @@ QByteArray fileOfSize(qsizetype size)
 {
     const QByteArray bytes = configBytes(factoryRecord(), {});
     return bytes + QByteArray(size - bytes.size(), ' ');
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "link/SerialLink.h"
 #include "link/SerialLog.h"
 #include "sim/SimTracker.h"
+#include "tests/support/FileContents.h"
 #include "tests/support/SettingsFixture.h"
 
 #include <QFile>
@@ -216,10 +217,7 @@ void SerialLogTest::appendsEachLineToTheFile()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("ve715.log"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("an earlier run\n");
-    file.close();
+    QVERIFY(writeFile(path, "an earlier run\n"));
 
     SerialLog log;
     log.record(LinkDirection::Sent, "before the file");
@@ -229,16 +227,15 @@ void SerialLogTest::appendsEachLineToTheFile()
     log.record(LinkDirection::Sent, "@SETUP");
     log.record(LinkDirection::Received, "\xe9\r\n");
     // Each line is in the file as soon as it is made, before the event loop runs again.
-    QVERIFY(file.open(QIODevice::ReadOnly));
     const QStringList lines = log.lastLines(2);
-    QCOMPARE(file.readAll(), "an earlier run\n" + (lines.join(u'\n') + u'\n').toUtf8());
+    QCOMPARE(fileBytes(path), "an earlier run\n" + (lines.join(u'\n') + u'\n').toUtf8());
     QCOMPARE(untimed(lines).last(), QString::fromUtf8("<- é<CR><LF> | E9 0D 0A"));
-    file.close();
 
     QVERIFY(log.setLogFile(QString()));
     log.record(LinkDirection::Sent, "after the file");
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QVERIFY(!file.readAll().contains("after the file"));
+    const QByteArray after = fileBytes(path);
+    QVERIFY(!after.isEmpty());
+    QVERIFY(!after.contains("after the file"));
 }
 
 void SerialLogTest::reportsAFileThatCannotBeOpened()

@@ -1,4 +1,5 @@
 #include "editor/Layout.h"
+#include "tests/support/FileContents.h"
 
 #include <QDir>
 #include <QFile>
@@ -227,10 +228,8 @@ void CommandLineTest::theWindowAppendsItsLogToTheFile()
     QTemporaryDir folder;
     const QString log = folder.filePath(QStringLiteral("serial.log"));
     const QByteArray earlier = fileExists ? "an earlier run\n" : "";
-    if (fileExists) {
-        QFile file(log);
-        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(earlier) == earlier.size());
-    }
+    if (fileExists)
+        QVERIFY(writeFile(log, earlier));
     arguments.replaceInStrings(QStringLiteral("LOG"), log);
 
     QProcess program;

@@ -7,6 +7,7 @@
 #include "tests/fields/FieldNames.h"
 #include "tests/sim/PtyPeer.h"
 #include "tests/support/FactoryRecord.h"
+#include "tests/support/FileContents.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -111,18 +112,6 @@ QByteArray toolFile(FieldChanges changes, const QString &trackerVersion = u"VE71
         fields.remove(key);
     file.insert("fields", fields);
     return QJsonDocument(file).toJson();
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace
@@ -422,7 +411,7 @@ void TestSimTracker::loadsAFileTheToolSaved()
     peer.send("@DISP");
     QTRY_COMPARE(peer.received(), display(lines));
     // Loading is no field command: the file stays as the tool wrote it.
-    QCOMPARE(readFile(options.configFile), file);
+    QCOMPARE(fileBytes(options.configFile), file);
 }
 
 // The file is what a read of the tracker would give, and loads again as the same tracker.
@@ -458,7 +447,7 @@ void TestSimTracker::fieldCommandsUpdateTheFile()
     QCOMPARE(load.config->trackerVersion, u"VE715 V1.3"_s);
     QCOMPARE(load.config->missing, QStringList());
     QCOMPARE(load.config->unknown, QStringList());
-    const QJsonObject saved = QJsonDocument::fromJson(readFile(options.configFile)).object();
+    const QJsonObject saved = QJsonDocument::fromJson(fileBytes(options.configFile)).object();
     QCOMPARE(saved.value("savedBy").toString(), QStringLiteral("ve715-sim " VE715_VERSION));
 
     SimTracker second(options);
@@ -595,7 +584,7 @@ void TestSimTracker::refusesAFileItCannotHold()
     QVERIFY(!tracker.start());
     QCOMPARE(tracker.errorString(), error);
     QVERIFY(!tracker.isOpen());
-    QCOMPARE(readFile(options.configFile), file);
+    QCOMPARE(fileBytes(options.configFile), file);
 }
 QTEST_GUILESS_MAIN(TestSimTracker)
 #include "tst_simtracker.moc"
