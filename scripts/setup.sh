@@ -1,36 +1,71 @@
+# shellcheck shell=bash
 # Shared set-up of the scripts: installs what is missing, then configures
 # and builds in build/. Sourced, not run.
 
-# Debian packages the build, the tests and the package check need.
-VE715_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-serialport-dev
-                xvfb xauth fonts-dejavu-core fonts-liberation2
-                dpkg-dev file man-db desktop-file-utils appstream
-                shared-mime-info
-                matchbox-window-manager wmctrl xdotool x11-utils)
+# Debian packages that building and running the tool need (scripts/run): the compiler and
+# Qt, dpkg-dev for the distribution's hardening flags, and the fonts the window was laid out
+# for. Both lists are read by the scripts that source this file.
+# shellcheck disable=SC2034
+VE715_RUN_PACKAGES=(cmake ninja-build g++ pkg-config dpkg-dev qt6-base-dev qt6-serialport-dev
+                    fonts-dejavu-core fonts-liberation2)
+# What the tests and the package check add (scripts/test): a virtual X server with a small
+# window manager and the tools that drive it, and the tools that check the package, its
+# files, its man pages and the shell scripts.
+# shellcheck disable=SC2034
+VE715_TEST_PACKAGES=("${VE715_RUN_PACKAGES[@]}"
+                     xvfb xauth matchbox-window-manager wmctrl xdotool x11-utils
+                     file desktop-file-utils appstream shared-mime-info
+                     lintian mandoc groff shellcheck)
 
 ve715_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
+# How to run a command as root: directly when root, otherwise through sudo; empty without
+# sudo (ve715_can_be_root says whether it can be done at all).
+ve715_as_root=()
+[ "$(id -u)" -eq 0 ] || ! command -v sudo >/dev/null 2>&1 || ve715_as_root=(sudo)
+ve715_can_be_root() { [ "$(id -u)" -eq 0 ] || [ ${#ve715_as_root[@]} -gt 0 ]; }
+
+# ve715_apt_get ARGUMENTS...: apt-get as root, without questions, its output shown only when
+# it fails. While another package manager holds the package lists or the dpkg lock, it waits
+# for it, up to five minutes in all, and says so once.
+ve715_apt_get() {
+    local log deadline=$((SECONDS + 300)) said=no
+    log=$(mktemp)
+    until "${ve715_as_root[@]}" env LC_ALL=C DEBIAN_FRONTEND=noninteractive \
+        apt-get -y -q "$@" >"$log" 2>&1; do
+        if grep -qE 'Could not get lock|Unable to (acquire|lock)' "$log" && [ $SECONDS -lt $deadline ]; then
+            if [ $said = no ]; then
+                echo "Another package manager holds the package lock: waiting for it, at most five minutes ..." >&2
+                said=yes
+            fi
+            sleep 2
+            continue
+        fi
+        cat "$log" >&2
+        rm -f "$log"
+        return 1
+    done
+    rm -f "$log"
+}
+
+# ve715_install_missing PACKAGES...: installs those of the Debian packages named that are not
+# installed yet.
 ve715_install_missing() {
     local missing=() pkg
-    for pkg in "${VE715_PACKAGES[@]}" "$@"; do
+    for pkg in "$@"; do
         dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' \
             || missing+=("$pkg")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
 
-    local sudo=()
-    if [ "$(id -u)" -ne 0 ]; then
-        if command -v sudo >/dev/null 2>&1; then
-            sudo=(sudo)
-        else
-            echo "These packages are missing: ${missing[*]}." >&2
-            echo "Install them as root (apt-get install ${missing[*]}) or install sudo, then run this again." >&2
-            exit 1
-        fi
+    if ! ve715_can_be_root; then
+        echo "These packages are missing: ${missing[*]}." >&2
+        echo "Install them as root (apt-get install ${missing[*]}) or install sudo, then run this again." >&2
+        exit 1
     fi
     echo "Installing ${missing[*]} ..."
-    "${sudo[@]}" apt-get update -q >/dev/null
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q "${missing[@]}" >/dev/null
+    ve715_apt_get update
+    ve715_apt_get install "${missing[@]}"
 }
 
 # ve715_build DIR [cmake options...] [--target TARGET...]: configures DIR once, then builds
@@ -59,6 +94,7 @@ ve715_start_sim() {
     local work=$1
     shift
     "$ve715_root/build/ve715-sim" --link "$work/tracker" --log "$@" >"$work/ve715-sim.log" 2>&1 &
+    # shellcheck disable=SC2034 # read by the script that sourced this file
     ve715_sim_pid=$!
     for _ in $(seq 50); do
         [ -L "$work/tracker" ] && break
