@@ -3,7 +3,7 @@
 
 # Debian packages the build, the tests and the package check need.
 VE715_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-serialport-dev
-                xvfb xauth fonts-dejavu-core fonts-liberation2
+                xvfb xauth fonts-dejavu-core fonts-liberation2 fonts-liberation
                 dpkg-dev file man-db desktop-file-utils appstream
                 shared-mime-info
                 matchbox-window-manager wmctrl xdotool x11-utils)
