@@ -59,6 +59,10 @@ inline QString saveChangesQuestion(const QString &name)
 }
 inline const QString NoRecentFiles = QStringLiteral("No recent files");
 
+// What a screen reader calls the status bar's widgets.
+inline const QString PathLabelName = QStringLiteral("Configuration file");
+inline const QString ProgressName = QStringLiteral("Progress");
+
 // Help.
 inline const QString AboutTitle = QStringLiteral("About ve715-config");
 inline const QString DiagnosticsCopied

@@ -1,5 +1,7 @@
 #include "app/MainWindowView.h"
 
+#include "app/AppTexts.h"
+
 #include <QProgressBar>
 
 namespace ve715 {
@@ -10,6 +12,7 @@ MainWindowView::MainWindowView(
     , m_progress(progress)
     , m_buttonsChanged(std::move(buttonsChanged))
 {
+    m_progress.setAccessibleName(texts::ProgressName);
 }
 
 void MainWindowView::setButtonCaption(ProcedureButton button, const QString &caption)

@@ -1,5 +1,7 @@
 #include "app/PathLabel.h"
 
+#include "app/AppTexts.h"
+
 #include <QDir>
 
 namespace ve715 {
@@ -9,6 +11,7 @@ PathLabel::PathLabel(QWidget *parent)
 {
     setTextFormat(Qt::PlainText);
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    setAccessibleName(texts::PathLabelName);
 }
 
 void PathLabel::setPath(const QString &path)

@@ -1,6 +1,7 @@
 #include "editor/ConfigWindow.h"
 
 #include "editor/BackgroundArea.h"
+#include "editor/ComboBoxAccessible.h"
 #include "editor/ControlTable.h"
 #include "editor/FormBuilder.h"
 #include "editor/HoverLabel.h"
@@ -14,6 +15,7 @@
 #include "fields/FieldTable.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -113,10 +115,11 @@ ConfigWindow::ConfigWindow(QWidget *parent)
 {
     setWindowTitle(form::TitleText);
     setFixedSize(clientSize());
-    look::paintWindow(this);
     setFont(look::windowFont());
+    ComboBoxAccessible::install();
     form::buildForm(this);
     mapControls();
+    applyLook();
 
     const auto button
         = [this](Control control) { return qobject_cast<QPushButton *>(widget(control)); };
@@ -131,15 +134,14 @@ ConfigWindow::ConfigWindow(QWidget *parent)
         [this] { applyVirtualGpsRule(*this); });
     connect(comboBox(Field::TransMode), &QComboBox::activated, this,
         [this] { applyTransModeRule(*this); });
-    connect(m_hoverLabel, &HoverLabel::pointerMoved, this, [this] { setHoverHighlighted(true); });
+    connect(m_hoverLabel, &HoverLabel::pointerMoved, this, [this] { setHover(Hover::OverLabel); });
     connect(findChild<BackgroundArea *>(), &BackgroundArea::pointerMoved, this,
-        [this] { setHoverHighlighted(false); });
+        [this] { setHover(Hover::OverBackground); });
 
     // APRS writes callsigns in capitals.
     new UpperCaseTyping(qobject_cast<QLineEdit *>(widget(Field::Callsign)));
 
     setControlEnabled(Control::WriteConfig, false);
-    look::setTextColour(m_hoverLabel, look::WindowFrame);
     widget(Field::SavePower)->setFocus();
 }
 
@@ -377,11 +379,41 @@ void ConfigWindow::closeEvent(QCloseEvent *event)
         event->accept();
 }
 
-void ConfigWindow::setHoverHighlighted(bool highlighted)
+bool ConfigWindow::event(QEvent *event)
 {
-    look::setTextColour(m_hoverLabel, highlighted ? look::HoverBlue : look::HoverBlack);
+    const bool handled = QWidget::event(event);
+    if ((event->type() == QEvent::PaletteChange
+            || event->type() == QEvent::ApplicationPaletteChange)
+        && !m_applyingLook)
+        applyLook();
+    return handled;
+}
+
+void ConfigWindow::applyLook()
+{
+    m_applyingLook = true;
+    look::paintForm(this, m_statusLabel, look::formColours(QApplication::palette()));
+    setHover(m_hover);
+    m_applyingLook = false;
+}
+
+void ConfigWindow::setHover(Hover hover)
+{
+    m_hover = hover;
+    const look::FormColours colours = look::formColours(QApplication::palette());
+    switch (hover) {
+    case Hover::NotYet:
+        look::setTextColour(m_hoverLabel, colours.hoverFirst);
+        break;
+    case Hover::OverLabel:
+        look::setTextColour(m_hoverLabel, colours.hoverHighlighted);
+        break;
+    case Hover::OverBackground:
+        look::setTextColour(m_hoverLabel, colours.hoverPlain);
+        break;
+    }
     QFont font = m_hoverLabel->font();
-    font.setUnderline(highlighted);
+    font.setUnderline(hover == Hover::OverLabel);
     m_hoverLabel->setFont(font);
 }
 

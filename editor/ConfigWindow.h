@@ -106,10 +106,17 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    // A new palette or theme of the desktop (ApplicationPaletteChange, which only event()
+    // sees) or of the window around the form: the form takes its colours anew.
+    bool event(QEvent *event) override;
 
 private:
+    // Where the pointer has been, for the hover label's look.
+    enum class Hover { NotYet, OverLabel, OverBackground };
+
     void mapControls();
-    void setHoverHighlighted(bool highlighted);
+    void applyLook();
+    void setHover(Hover hover);
     QComboBox *comboBox(Field field) const;
 
     // Every control's widget, found once by its object name: the one mapping from a field
@@ -122,6 +129,8 @@ private:
     QLabel *m_statusLabel = nullptr;    // Label19
     HoverLabel *m_hoverLabel = nullptr; // Label20
     QString StatusLine; // as the procedures set it, with "\r\n" where a new line starts
+    Hover m_hover = Hover::NotYet;
+    bool m_applyingLook = false; // the window's own palette change while it takes its colours
 };
 
 } // namespace ve715

@@ -25,7 +25,7 @@ constexpr std::array Table = std::to_array<ControlEntry>({
     { "Label7", K::Label, "Overlay"_L1 },
     { "Text4", K::TextBox, {}, "Overlay"_L1 },
     { "Label10", K::Label, "PTT Delay ms"_L1 },
-    { "Combo2", K::EditableList, {}, "PTT Delay ms"_L1 },
+    { "Combo2", K::EditableList, {}, "PTT Delay"_L1 },
     { "Check1", K::CheckBox, "MIC-E"_L1, "MIC-E"_L1 },
     { "Label11", K::Label, "Comment Text"_L1 },
     { "Text7", K::TextBox, {}, "Comment Text"_L1 },

@@ -55,6 +55,25 @@ constexpr const char *TabOrder[] = {
     "Text5",
 };
 
+// The caption labels and the fields they name. No caption has an accelerator, so a buddy
+// adds no keyboard shortcut.
+constexpr std::pair<const char *, const char *> CaptionLabels[] = {
+    { "Label4", "Text1" },
+    { "Label8", "Combo5" },
+    { "Label5", "Combo1" },
+    { "Label6", "Combo7" },
+    { "Label7", "Text4" },
+    { "Label10", "Combo2" },
+    { "Label11", "Text7" },
+    { "Label12", "Text6" },
+    { "Label15", "Combo6" },
+    { "Label16", "Combo4" },
+    { "Label14", "Combo3" },
+    { "Label13", "Text10" },
+    { "Label2", "Text3" },
+    { "Label21", "Text5" },
+};
+
 int typingLimitOf(const ControlEntry &entry)
 {
     for (const FieldInfo &info : fieldTable()) {
@@ -80,7 +99,6 @@ QLineEdit *makeTextBox(QWidget *container, const ControlEntry &entry)
     new ProgramText(*limit, box);
     if (entry.alignment)
         box->setAlignment(entry.alignment);
-    look::keepSystemColours(box);
     return box;
 }
 
@@ -95,7 +113,6 @@ QComboBox *makeComboBox(QWidget *container, const ControlEntry &entry)
         box->setCompleter(nullptr);
         QObject::disconnect(box->lineEdit(), SIGNAL(editingFinished()), box, nullptr);
     }
-    look::keepSystemColours(box);
     return box;
 }
 
@@ -111,7 +128,6 @@ QWidget *makeControl(QWidget *container, const ControlEntry &entry, QButtonGroup
     case Kind::StatusLine: {
         QLabel *label = makeLabel(new QLabel(container), entry);
         label->setWordWrap(true);
-        look::fillBackground(label, look::ButtonFace);
         return label;
     }
     case Kind::HoverLabel: {
@@ -141,7 +157,7 @@ QWidget *makeControl(QWidget *container, const ControlEntry &entry, QButtonGroup
     return nullptr;
 }
 
-// The name a screen reader announces: the role, or the caption of a button.
+// The name a screen reader announces: the role, or the caption of a button or a frame.
 void nameForScreenReaders(QWidget *control, const ControlEntry &entry)
 {
     switch (entry.kind) {
@@ -152,9 +168,11 @@ void nameForScreenReaders(QWidget *control, const ControlEntry &entry)
     case Kind::GreyCheckBox:
         control->setAccessibleName(entry.role);
         break;
+    case Kind::Frame:
     case Kind::Option:
     case Kind::Button:
-        control->setAccessibleName(entry.caption);
+        if (!entry.caption.isEmpty())
+            control->setAccessibleName(entry.caption);
         break;
     default:
         break;
@@ -179,6 +197,12 @@ void buildForm(QWidget *window)
         control->setObjectName(QLatin1StringView(placement.name));
         control->setGeometry(toPixels(placement));
         nameForScreenReaders(control, *entry);
+    }
+
+    // Screen readers name a field by its caption label, and the label announces the field.
+    for (const auto &[label, field] : CaptionLabels) {
+        window->findChild<QLabel *>(QLatin1StringView(label))
+            ->setBuddy(window->findChild<QWidget *>(QLatin1StringView(field)));
     }
 
     // Sized to its text from the table's corner: the table's size is SimSun's, and a

@@ -1,38 +1,137 @@
 #include "editor/Look.h"
 
+#include "editor/Contrast.h"
+
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QPalette>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace ve715::look {
 
-void paintWindow(QWidget *window)
+namespace {
+
+// A disabled caption must look dimmer than an enabled one, not only be readable.
+constexpr double DimmerBy = 1.5;
+// The colours the form derives aim higher than the least contrast allowed: the thin strokes
+// of a small font cover few pixels whole, so that the text reads fainter than its colour.
+constexpr double Margin = 1.15;
+// Styles such as Fusion shade the inside of a frame a level or two darker than the window.
+constexpr int FrameShade = 102;
+
+QColor role(const QPalette &palette, QPalette::ColorRole role,
+    QPalette::ColorGroup group = QPalette::Active)
+{
+    return palette.color(group, role);
+}
+
+// Black on a light background, white on a dark one: the most a text can stand out.
+QColor mostReadableOn(const QColor &background)
+{
+    const QColor black(Qt::black);
+    const QColor white(Qt::white);
+    return contrastRatio(black, background) >= contrastRatio(white, background) ? black : white;
+}
+
+bool liesBetween(const QColor &colour, const QColor &a, const QColor &b)
+{
+    const double first = relativeLuminance(a);
+    const double second = relativeLuminance(b);
+    const double luminance = relativeLuminance(colour);
+    return std::min(first, second) <= luminance && luminance <= std::max(first, second);
+}
+
+QColor formBackground(const QPalette &desktop)
+{
+    const QColor window = role(desktop, QPalette::Window);
+    const QColor dark = role(desktop, QPalette::Dark);
+    const QColor mid = role(desktop, QPalette::Mid);
+    const QColor start = liesBetween(mid, window, dark) ? mid : mix(window, dark, 0.5);
+    // The texts whose colour is given: the background moves towards Window until they read.
+    QList<QColor> given { role(desktop, QPalette::WindowText) };
+    if (isLight(desktop))
+        given << HoverBlue << HoverBlack;
+    return firstOnTheWay(start, window, [&](const QColor &candidate) {
+        return std::all_of(given.begin(), given.end(), [&](const QColor &text) {
+            return contrastRatio(text, candidate) >= TextContrast
+                && contrastRatio(text, candidate.darker(FrameShade)) >= TextContrast;
+        });
+    });
+}
+
+} // namespace
+
+bool isLight(const QPalette &desktop)
+{
+    return relativeLuminance(role(desktop, QPalette::Window))
+        > relativeLuminance(role(desktop, QPalette::WindowText));
+}
+
+FormColours formColours(const QPalette &desktop)
+{
+    FormColours colours;
+    colours.background = formBackground(desktop);
+    const QColor &background = colours.background;
+    colours.caption = readableOn(role(desktop, QPalette::WindowText), background,
+        TextContrast * Margin, mostReadableOn(background));
+
+    // From the desktop's own disabled text where that is dimmer than a caption, otherwise
+    // from the background: either way the first grey towards the caption that reads.
+    QColor disabled = role(desktop, QPalette::WindowText, QPalette::Disabled);
+    if (contrastRatio(disabled, background) * DimmerBy > contrastRatio(colours.caption, background))
+        disabled = background;
+    colours.disabledCaption
+        = readableOn(disabled, background, DisabledContrast * Margin, colours.caption);
+
+    colours.statusBackground = role(desktop, QPalette::Button);
+    colours.statusText = readableOn(role(desktop, QPalette::WindowText), colours.statusBackground,
+        TextContrast * Margin, mostReadableOn(colours.statusBackground));
+
+    colours.hoverFirst = readableOn(
+        role(desktop, QPalette::Dark), background, TextContrast * Margin, colours.caption);
+    if (isLight(desktop)) {
+        colours.hoverHighlighted = HoverBlue;
+        colours.hoverPlain = HoverBlack;
+    } else {
+        colours.hoverHighlighted = readableOn(
+            role(desktop, QPalette::Link), background, TextContrast * Margin, colours.caption);
+        colours.hoverPlain = colours.caption;
+    }
+    return colours;
+}
+
+void paintForm(QWidget *window, QWidget *statusLine, const FormColours &colours)
 {
     QPalette palette = window->palette();
     for (const QPalette::ColorRole role : { QPalette::Window, QPalette::Button })
-        palette.setColor(role, ActiveBorder);
+        palette.setColor(role, colours.background);
     for (const QPalette::ColorRole role : { QPalette::WindowText, QPalette::ButtonText }) {
-        palette.setColor(role, CaptionText);
-        palette.setColor(QPalette::Disabled, role, GrayText);
+        palette.setColor(role, colours.caption);
+        palette.setColor(QPalette::Disabled, role, colours.disabledCaption);
     }
     window->setPalette(palette);
     window->setAutoFillBackground(true);
-}
 
-void fillBackground(QWidget *widget, const QColor &colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, colour);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
+    // Every role of an input field counts as set, so nothing of the window's palette
+    // reaches it.
+    const auto keepSystemColours = [](QWidget *field) {
+        QPalette system = QApplication::palette(field);
+        system.setResolveMask(~QPalette::ResolveMask { 0 });
+        field->setPalette(system);
+    };
+    for (QLineEdit *box : window->findChildren<QLineEdit *>())
+        keepSystemColours(box);
+    for (QComboBox *box : window->findChildren<QComboBox *>())
+        keepSystemColours(box);
 
-void keepSystemColours(QWidget *field)
-{
-    // Every role counts as set, so nothing of the window's palette reaches the field.
-    QPalette palette = QApplication::palette(field);
-    palette.setResolveMask(~QPalette::ResolveMask { 0 });
-    field->setPalette(palette);
+    QPalette status = statusLine->palette();
+    status.setColor(QPalette::Window, colours.statusBackground);
+    status.setColor(QPalette::WindowText, colours.statusText);
+    statusLine->setPalette(status);
+    statusLine->setAutoFillBackground(true);
 }
 
 void setTextColour(QWidget *widget, const QColor &colour)
@@ -45,12 +144,16 @@ void setTextColour(QWidget *widget, const QColor &colour)
 QFont windowFont()
 {
     QFont font = QApplication::font();
-    // The layout was drawn for the narrow sans serif of Windows dialogs; its own family or
-    // one with Arial's metrics keeps values such as "WIDE1-1 WIDE2-1" whole in their boxes,
-    // where a wider default font would cut them.
-    font.setFamilies({ QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Arial"),
-        QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), font.family() });
-    font.setPointSize(8);
+    // The layout was drawn for the small bitmap sans serif of Windows dialogs, narrower than
+    // the sans serifs of today: in Arial's metrics "PTT Delay ms" and "CTCSS" need more room
+    // than their labels have. The narrow cuts of Arial's metrics at 7.5 pt (10 pixels at 96
+    // dots per inch) leave every caption room to spare; the wider families behind them
+    // serve where none is installed.
+    font.setFamilies({ QStringLiteral("Liberation Sans Narrow"), QStringLiteral("Arial Narrow"),
+        QStringLiteral("Nimbus Sans Narrow"), QStringLiteral("Microsoft Sans Serif"),
+        QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+        font.family() });
+    font.setPointSizeF(7.5);
     return font;
 }
 

@@ -3,34 +3,52 @@
 #include <QColor>
 #include <QFont>
 
+class QPalette;
 class QWidget;
 
-// The window's colours and the hover label's font. The system colours that the window is
-// drawn in are fixed here to their values on a current Windows desktop, so that the tool
-// looks the same on every platform and theme.
+// The window's colours and fonts. The system colours the window is drawn in come from the
+// desktop's palette, so that the form is light on a light desktop and dark on a dark one,
+// with every text readable on its background.
 namespace ve715::look {
 
-inline constexpr QColor ActiveBorder { 180, 180, 180 }; // system colour 10: frames, labels, buttons
-inline constexpr QColor ButtonFace { 240, 240, 240 };   // system colour 15: the status line
-inline constexpr QColor WindowFrame { 100, 100, 100 };  // system colour 6: the hover label at first
-inline constexpr QColor GrayText { 109, 109, 109 }; // disabled captions, readable on ActiveBorder
-inline constexpr QColor CaptionText { 0, 0, 0 };
+inline constexpr double TextContrast = 4.5;     // enabled texts against their background
+inline constexpr double DisabledContrast = 3.0; // disabled captions, still readable
+
+// The hover label's colours on a light desktop: pure blue over the label, black after the
+// pointer crossed the background.
 inline constexpr QColor HoverBlue { 0, 0, 255 };
 inline constexpr QColor HoverBlack { 0, 0, 0 };
 
-// Gives the window and everything in it the ActiveBorder look.
-void paintWindow(QWidget *window);
+struct FormColours {
+    // System colour 10, an active window border: frames, labels, check boxes and buttons.
+    // A grey between the desktop's Window and Dark (its Mid on most themes).
+    QColor background;
+    QColor caption;
+    QColor disabledCaption; // dimmer than a caption
+    // System colour 15, the button face: the status line alone.
+    QColor statusBackground;
+    QColor statusText;
+    // System colour 6, the window frame: the hover label until the pointer first touches it.
+    QColor hoverFirst;
+    QColor hoverHighlighted; // the pointer over the label: the desktop's link colour
+    QColor hoverPlain;       // the pointer crossed the background
+};
 
-// Fills a widget with its own background colour, whatever its parent shows.
-void fillBackground(QWidget *widget, const QColor &colour);
+// A desktop with dark text on light windows.
+bool isLight(const QPalette &desktop);
 
-// Text boxes and combo boxes keep the platform's colours for input fields.
-void keepSystemColours(QWidget *field);
+FormColours formColours(const QPalette &desktop);
+
+// Gives the window and everything in it the colours: the background and captions to the
+// window, the button face to the status line; text boxes and combo boxes keep the desktop's
+// colours for input fields. Runs again whenever the desktop's palette changes.
+void paintForm(QWidget *window, QWidget *statusLine, const FormColours &colours);
 
 // Sets the colour of a label's or a box's caption.
 void setTextColour(QWidget *widget, const QColor &colour);
 
-// The platform's dialog font at 8 pt, the size the window's captions are measured for.
+// The form's font: a narrow sans serif at 7.5 pt, in which every caption fits the room the
+// layout gives it.
 QFont windowFont();
 
 // "宋体" (SimSun) 9 pt, regular; similar fonts stand in where it is not installed.

@@ -7,7 +7,7 @@
 # for. Both lists are read by the scripts that source this file.
 # shellcheck disable=SC2034
 VE715_RUN_PACKAGES=(cmake ninja-build g++ pkg-config dpkg-dev qt6-base-dev qt6-serialport-dev
-                    fonts-dejavu-core fonts-liberation2)
+                    fonts-dejavu-core fonts-liberation2 fonts-liberation)
 # What the tests and the package check add (scripts/test): a virtual X server with a small
 # window manager and the tools that drive it, and the tools that check the package, its
 # files, its man pages and the shell scripts.

@@ -197,13 +197,14 @@ void LookTest::hoverLabel()
     QFETCH(QStringList, path);
     QFETCH(QList<bool>, highlighted);
     QVERIFY(showActive(*window));
-    QCOMPARE(hoverColour(*window), look::WindowFrame);
+    const QColor first = look::formColours(QApplication::palette()).hoverFirst;
+    QCOMPARE(hoverColour(*window), first);
     QVERIFY(!hoverUnderlined(*window));
 
     QWindow *handle = window->windowHandle();
     // Qt drops a movement to where the pointer already is, so each row starts elsewhere.
     QTest::mouseMove(handle, spotOver(*window, "Frame10"));
-    QCOMPARE(hoverColour(*window), look::WindowFrame);
+    QCOMPARE(hoverColour(*window), first);
     for (qsizetype i = 0; i < path.size(); ++i) {
         QTest::mouseMove(handle, spotOver(*window, qPrintable(path[i])));
         QCOMPARE(hoverColour(*window), highlighted[i] ? look::HoverBlue : look::HoverBlack);
@@ -221,10 +222,11 @@ void LookTest::colours()
 {
     const auto background
         = [](const QWidget *widget) { return widget->palette().color(widget->backgroundRole()); };
+    const look::FormColours colours = look::formColours(QApplication::palette());
     for (const char *name : { "Command9", "Frame10", "Label4", "Check1", "Option2(0)", "Label17" })
-        QCOMPARE(background(control(*window, name)), look::ActiveBorder);
-    QCOMPARE(control(*window, "Command0")->palette().color(QPalette::Button), look::ActiveBorder);
-    QCOMPARE(background(control(*window, "Label19")), look::ButtonFace);
+        QCOMPARE(background(control(*window, name)), colours.background);
+    QCOMPARE(control(*window, "Command0")->palette().color(QPalette::Button), colours.background);
+    QCOMPARE(background(control(*window, "Label19")), colours.statusBackground);
     QVERIFY(control(*window, "Label19")->autoFillBackground());
     for (const char *name : { "Text1", "Combo5", "Combo1", "Text5", "CmbCommPort" }) {
         const QWidget *field = control(*window, name);
