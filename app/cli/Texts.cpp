@@ -406,7 +406,8 @@ QString portState(const PortCheck &check)
     case LinkError::None:
         return QStringLiteral("free");
     case LinkError::Busy:
-        return QStringLiteral("in use");
+        return check.holder.isEmpty() ? QStringLiteral("in use")
+                                      : QStringLiteral("in use by %1").arg(check.holder);
     case LinkError::PermissionDenied:
         return QStringLiteral("denied");
     case LinkError::NoSuchPort:

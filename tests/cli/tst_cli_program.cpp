@@ -250,7 +250,8 @@ void CliProgramTest::eightTrackersAtOnce()
     QVERIFY(isEmptyFolder(configHome.path()));
 }
 
-// The port of a [Ports] entry is listed; the settings file stays exactly as it was.
+// The port of a [Ports] entry is listed with its holder; the settings file stays exactly as it
+// was.
 void CliProgramTest::portsReadsOnlyThePortsSection()
 {
     QTemporaryDir configHome;
@@ -268,8 +269,10 @@ void CliProgramTest::portsReadsOnlyThePortsSection()
 
     const ProgramOutcome outcome = runProgram({ "ports" }, configHome.path());
     QCOMPARE(outcome.exitCode, 0);
-    const QRegularExpression line(
-        "^COM9 +" + QRegularExpression::escape(pty.slavePath()) + " +free$",
+    // The test keeps the pty's slave open, and the survey, which opens nothing, says so.
+    const QRegularExpression line("^COM9 +" + QRegularExpression::escape(pty.slavePath())
+            + QStringLiteral(" +in use by cli_program \\(pid %1\\)$")
+                  .arg(QCoreApplication::applicationPid()),
         QRegularExpression::MultilineOption);
     QVERIFY2(line.match(QString::fromLocal8Bit(outcome.out)).hasMatch(), outcome.out.constData());
     QVERIFY(settings.open(QIODevice::ReadOnly));

@@ -299,6 +299,11 @@ void CliTrackerTest::failures_data()
             + "Connection fails\nve715-config read: the tracker did not answer 3 setup requests. "
               "Restart it (power it off and on) while the requests go out.\n"
         << 3 + 2;
+    QTest::newRow("a loopback plug, three attempts") << sim::SimOptions { .echo = true } << "read"
+                                                     << QStringList { "--attempts", "3" } << 4
+                                                     << attempts(1, 3, 3)
+            + "Connection fails\nve715-config read: %1: the port returns what is sent: is it a "
+              "loopback plug or a modem?\n" << 3 + 2;
     QTest::newRow("a tracker that acknowledges no command") << sim::SimOptions { .noOk = true }
                                                             << "write" << QStringList {} << 5
                                                             << attempts(1, 2, 20) + Connected

@@ -66,6 +66,7 @@ private slots:
     void portNameIsMadeToBeginWithCom_data();
     void portNameIsMadeToBeginWithCom();
     void silentTrackerGetsTwentyRequests();
+    void loopbackPlugIsNamedAfterTheUsualText();
     void stopDuringAnAttemptShowsTheNextAttempt();
     void stopDuringTheDisplayWaitCleansUp();
     void leftOverAcknowledgementConnectsAtOnce();
@@ -140,6 +141,20 @@ void TestReadConfig::silentTrackerGetsTwentyRequests()
     for (const qint64 gap : rig.arrivalGaps())
         QVERIFY2(gap >= 250, qPrintable(QString::number(gap)));
     QCOMPARE(rig.window->statusText(), status::attempt(20) + status::ConnectionFails);
+    QVERIFY(rig.idle());
+}
+
+// A port that returns the setup requests: twenty of them as for a silent tracker, the usual
+// text, then what the port is likely to be.
+void TestReadConfig::loopbackPlugIsNamedAfterTheUsualText()
+{
+    ProcedureRig rig({ .echo = true });
+    QVERIFY(rig.ready());
+    rig.click(Control::ReadConfig);
+
+    QCOMPARE(rig.commandBytes(), times(20, SetupRequest));
+    QCOMPARE(rig.window->statusText(),
+        status::attempt(20) + status::ConnectionFails + status::PortEchoes);
     QVERIFY(rig.idle());
 }
 
