@@ -6,25 +6,11 @@
 #include "link/SettingsFile.h"
 
 #include <QDir>
-#include <QFileInfo>
-#include <QRegularExpression>
 #include <QSysInfo>
-
-#include <algorithm>
 
 namespace ve715 {
 
 namespace {
-
-// The number of a [Ports] key "COMn", 0 for any other key.
-quint16 pinnedPort(const QString &key)
-{
-    static const QRegularExpression pattern(
-        QStringLiteral("^COM([1-9][0-9]{0,4})$"), QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch match = pattern.match(key);
-    const uint number = match.hasMatch() ? match.captured(1).toUInt() : 0;
-    return number <= 0xFFFF ? quint16(number) : 0;
-}
 
 // A path in the home folder as "~/...", so that the user's name stays out of a report.
 QString withoutHome(const QString &path, const QString &home)
@@ -56,37 +42,6 @@ QString portLine(const PortMapping &mapping, const QString &home)
 }
 
 } // namespace
-
-QList<PortMapping> portMapping(
-    const QList<IniEntry> &portsSection, const QList<SerialDevice> &devices)
-{
-    QList<quint16> ports;
-    for (quint16 port = 1; port <= 16; ++port)
-        ports << port;
-    QList<quint16> pinned;
-    for (const IniEntry &entry : portsSection) {
-        const quint16 port = pinnedPort(entry.key);
-        if (port != 0 && !entry.value.isEmpty())
-            pinned << port;
-        if (port > 16 && !ports.contains(port))
-            ports << port;
-    }
-    std::sort(ports.begin(), ports.end());
-
-    QList<PortMapping> mapping;
-    const auto presentNow = [&] { return devices; };
-    for (quint16 port : ports) {
-        const QString device = deviceForPort(port, portsSection, presentNow);
-        if (device.isEmpty())
-            continue;
-        const auto found = std::find_if(devices.cbegin(), devices.cend(),
-            [&](const SerialDevice &candidate) { return candidate.path == device; });
-        const bool isPinned = pinned.contains(port);
-        mapping.append({ port, device, isPinned, found != devices.cend() && found->usb,
-            isPinned ? QFileInfo::exists(device) : true });
-    }
-    return mapping;
-}
 
 DiagnosticFacts diagnosticFacts()
 {

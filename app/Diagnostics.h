@@ -2,26 +2,13 @@
 
 #include "link/IniFile.h"
 #include "link/PortNames.h"
+#include "link/PortSurvey.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 namespace ve715 {
-
-// One port number and the device it maps to at this moment.
-struct PortMapping {
-    quint16 port;
-    QString device;
-    bool pinned;  // by an entry of [Ports], not given out to a present device
-    bool usb;     // a USB or ACM adapter
-    bool present; // the device is there now
-};
-
-// The ports the start-up probe tries (COM1 to COM16) and every one pinned in [Ports], each
-// that maps to a device.
-QList<PortMapping> portMapping(
-    const QList<IniEntry> &portsSection, const QList<SerialDevice> &devices);
 
 // What Help > About and Copy Diagnostics tell: the versions, the system, the files and the
 // ports, as this machine has them now. Nothing personal beyond the port names: the home
@@ -34,7 +21,7 @@ struct DiagnosticFacts {
     QString settingsFilePath;
     QString preferencesFilePath;
     QString homePath;
-    QList<PortMapping> ports;    // COM1 to COM16 and every port pinned in [Ports]
+    QList<PortMapping> ports;    // every COM number that maps to a device
     QList<SerialDevice> devices; // present now
 };
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "link/PortSurvey.h"
+
 #include <QString>
+#include <QStringList>
 
 // The texts of link/ that a user reads.
 namespace ve715 {
@@ -9,6 +12,26 @@ namespace ve715 {
 inline QString logFileFailureText(const QString &path, const QString &systemReason)
 {
     return QStringLiteral("The log file %1 cannot be opened , %2 .").arg(path, systemReason);
+}
+
+// The programs holding a port: "ve715-config (pid 4242)", or, when none is certain, the
+// possible ones: "perhaps ModemManager (pid 612)"; empty when there are neither.
+inline QString holderText(const QList<PortHolder> &holders)
+{
+    QStringList certain;
+    QStringList possible;
+    for (const PortHolder &holder : holders) {
+        const QString name
+            = QStringLiteral("%1 (pid %2)")
+                  .arg(holder.program.isEmpty() ? QStringLiteral("a program") : holder.program)
+                  .arg(holder.pid);
+        (holder.certain ? certain : possible) << name;
+    }
+    if (!certain.isEmpty())
+        return certain.join(QStringLiteral(", "));
+    if (!possible.isEmpty())
+        return QStringLiteral("perhaps ") + possible.join(QStringLiteral(" or "));
+    return {};
 }
 
 } // namespace ve715

@@ -1,6 +1,8 @@
 #include "link/SerialLink.h"
 
+#include "link/LinkTexts.h"
 #include "link/PortNames.h"
+#include "link/PortSurvey.h"
 
 #include <QEventLoop>
 #include <QFileInfo>
@@ -11,6 +13,11 @@
 
 #include <chrono>
 #include <optional>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <sys/file.h>
+#endif
 
 namespace ve715 {
 namespace {
@@ -136,19 +143,45 @@ bool SerialLink::fail(LinkError error, const QString &text)
     return false;
 }
 
+bool SerialLink::failBusy()
+{
+    m_lastHolder = holderText(surveyDevice(m_openDevice).holders);
+    return fail(LinkError::Busy);
+}
+
+// One process per device: an advisory lock on the open port, which binds root too (the
+// system's exclusive mode and the lock files do not, and lock files go by name).
+bool SerialLink::lockDevice()
+{
+#ifdef Q_OS_UNIX
+    int result = 0;
+    do
+        result = ::flock(int(m_port->handle()), LOCK_EX | LOCK_NB);
+    while (result != 0 && errno == EINTR);
+    return result == 0 || errno != EWOULDBLOCK;
+#else
+    return true; // Windows opens a port for one program only
+#endif
+}
+
 bool SerialLink::open()
 {
     if (m_port->isOpen())
         return fail(LinkError::AlreadyOpen);
     // Mapped anew at every open: a cable may have been plugged in.
     m_lastDevice = m_devicePath.isEmpty() ? portDevice(m_commPort) : m_devicePath;
+    m_lastHolder.clear();
     if (m_lastDevice.isEmpty())
         return fail(LinkError::NoSuchPort);
+    // The device itself is opened, so that Qt's lock file too is the device's, whatever
+    // name the user gave it.
+    const QString real = QFileInfo(m_lastDevice).canonicalFilePath();
+    m_openDevice = real.isEmpty() ? m_lastDevice : real;
     const std::optional<LineSettings> line = parseLineSettings(m_settings);
     if (!line || !acceptsHandshaking(m_handshaking))
         return fail(LinkError::NotAccepted);
 
-    m_port->setPortName(m_lastDevice);
+    m_port->setPortName(m_openDevice);
     m_port->setBaudRate(line->baudRate);
     m_port->setParity(line->parity);
     m_port->setDataBits(line->dataBits);
@@ -156,8 +189,14 @@ bool SerialLink::open()
     m_port->setFlowControl(flowControlFor(m_handshaking));
     // Qt has no limit for the bytes waiting to be sent; the transmit buffer size is only kept.
     m_port->setReadBufferSize(m_inBufferSize);
-    if (!m_port->open(QIODevice::ReadWrite))
-        return fail(openFailure(m_port->error(), m_lastDevice), m_port->errorString());
+    if (!m_port->open(QIODevice::ReadWrite)) {
+        const LinkError error = openFailure(m_port->error(), m_openDevice);
+        return error == LinkError::Busy ? failBusy() : fail(error, m_port->errorString());
+    }
+    if (!lockDevice()) {
+        m_port->close();
+        return failBusy();
+    }
     m_lastError = LinkError::None;
     m_lastErrorString.clear();
     return true;

@@ -88,6 +88,12 @@ public:
     QString lastErrorString() const { return m_lastErrorString; }
     // The device path that the last open used or tried, for messages.
     QString lastDevice() const { return m_lastDevice; }
+    // The device itself behind lastDevice(), with every link resolved: what the lock and
+    // an acknowledgement belong to.
+    QString openDevice() const { return m_openDevice; }
+    // For LinkError::Busy: the programs that hold the device, as far as they can be found,
+    // e.g. "ve715-config (pid 4242)"; empty when none can.
+    QString lastHolder() const { return m_lastHolder; }
 
 signals:
     // At least rThreshold() received bytes are waiting; raised only while open and the
@@ -103,6 +109,8 @@ signals:
 
 private:
     bool fail(LinkError error, const QString &text = {});
+    bool failBusy();
+    bool lockDevice();
     void writeQueuedBytes();
     void recordDropped();
     void onReadyRead();
@@ -121,6 +129,8 @@ private:
     LinkError m_lastError = LinkError::None;
     QString m_lastErrorString;
     QString m_lastDevice;
+    QString m_openDevice;
+    QString m_lastHolder;
     bool m_closingLostPort = false;
 };
 

@@ -6,13 +6,17 @@
 
 namespace ve715 {
 
-void sendExitRequests(SerialLink &link)
+int sendExitRequests(SerialLink &link)
 {
+    int sent = 0;
     for (int request = 0; request < 2; ++request) {
         WaitMs(200);
-        if (link.isOpen())
+        if (link.isOpen()) {
             link.send(commands::Exit);
+            ++sent;
+        }
     }
+    return sent;
 }
 
 } // namespace ve715

@@ -60,8 +60,8 @@ bool ReadConfig::Command1_Click()
     }
 
     bool arrived = false;
-    const Connection connection = connectToTracker(
-        m_view, m_link, m_rx, ReadAttempts, [this, ticket] { return m_run.isCurrent(ticket); });
+    const Connection connection = connectToTracker(m_view, m_link, m_rx, ReadAttempts,
+        LastAnswer::TooLate, [this, ticket] { return m_run.isCurrent(ticket); });
     ConnectAttempt = quint8(connection.attempt);
     switch (connection.end) {
     case ConnectionEnd::Superseded: // the view is the newer procedure's business now
@@ -78,6 +78,10 @@ bool ReadConfig::Command1_Click()
         break;
     }
     case ConnectionEnd::NoAnswer:
+        // "Connection fails" stays; a port that only echoed is named after it.
+        if (connection.echoed && m_run.isCurrent(ticket) && m_link.isOpen())
+            m_view.appendStatusText(status::PortEchoes);
+        break;
     case ConnectionEnd::Lost:
         break;
     }

@@ -2,6 +2,7 @@
 
 #include "link/SerialLink.h"
 #include "link/WaitMs.h"
+#include "procedures/EchoWatch.h"
 #include "procedures/ProcedureView.h"
 #include "procedures/StatusTexts.h"
 #include "protocol/Commands.h"
@@ -25,27 +26,42 @@ bool wasLost(const SerialLink &link)
 } // namespace
 
 Connection connectToTracker(ProcedureView &view, SerialLink &link, ReceiveState &rx, int attempts,
-    const std::function<bool()> &isCurrent)
+    LastAnswer last, const std::function<bool()> &isCurrent)
 {
+    // SetupAck is never cleared but by a success; it still says nothing of another device.
+    if (rx.SetupAck == 1 && rx.SetupAckDevice != link.openDevice())
+        rx.SetupAck = 0;
+    const EchoWatch echo(link, commands::Setup);
+    const auto ended = [&echo](ConnectionEnd end, int attempt) {
+        return Connection { end, attempt, echo.echoed() };
+    };
     for (int attempt = 1; attempt <= attempts; ++attempt) {
         if (!isCurrent())
-            return { ConnectionEnd::Superseded, attempt };
+            return ended(ConnectionEnd::Superseded, attempt);
         // A pulled cable closed the link: say so instead of counting on.
         if (wasLost(link))
-            return { ConnectionEnd::Lost, attempt };
+            return ended(ConnectionEnd::Lost, attempt);
         view.setStatusText(status::attempt(attempt, attempts));
         // A stop has ended the progress display with the procedure; it stays ended.
         if (!link.isOpen())
-            return { ConnectionEnd::Stopped, attempt };
+            return ended(ConnectionEnd::Stopped, attempt);
         view.showProgress(attempt, attempts);
         link.send(commands::Setup);
-        if (attempt == attempts)
+        if (attempt == attempts && last == LastAnswer::TooLate)
             view.appendStatusText(status::ConnectionFails);
         if (rx.SetupAck == 1)
-            return { ConnectionEnd::Acknowledged, attempt };
+            return ended(ConnectionEnd::Acknowledged, attempt);
         WaitMs(AttemptWaitMs);
     }
-    return { ConnectionEnd::NoAnswer, attempts + 1 };
+    if (last == LastAnswer::Honoured && isCurrent() && link.isOpen()) {
+        // The answer to the last request, taken up as every other: one more setup request.
+        if (rx.SetupAck == 1) {
+            link.send(commands::Setup);
+            return ended(ConnectionEnd::Acknowledged, attempts + 1);
+        }
+        view.appendStatusText(status::ConnectionFails);
+    }
+    return ended(ConnectionEnd::NoAnswer, attempts + 1);
 }
 
 bool requestConfiguration(SerialLink &link, ReceiveState &rx)
@@ -60,17 +76,21 @@ bool requestConfiguration(SerialLink &link, ReceiveState &rx)
 }
 
 ReadEnd readInto(FieldValues &target, ReceiveHandler &handler, ProcedureView &view,
-    SerialLink &link, ReceiveState &rx, int attempts, const std::function<bool()> &isCurrent)
+    SerialLink &link, ReceiveState &rx, int attempts, LastAnswer last,
+    const std::function<bool()> &isCurrent)
 {
     FieldValues &ownFields = handler.fields();
     handler.setFields(target);
     const auto giveBack = qScopeGuard([&] { handler.setFields(ownFields); });
 
-    switch (connectToTracker(view, link, rx, attempts, isCurrent).end) {
+    const Connection connection = connectToTracker(view, link, rx, attempts, last, isCurrent);
+    switch (connection.end) {
     case ConnectionEnd::Acknowledged:
         break;
     case ConnectionEnd::NoAnswer:
-        return wasLost(link) ? ReadEnd::Lost : ReadEnd::NoAnswer;
+        if (wasLost(link))
+            return ReadEnd::Lost;
+        return connection.echoed ? ReadEnd::Echoed : ReadEnd::NoAnswer;
     case ConnectionEnd::Stopped:
         return ReadEnd::Stopped;
     case ConnectionEnd::Lost:

@@ -17,6 +17,13 @@ struct ReceiveState;
 // The setup requests Read Config makes.
 inline constexpr int ReadAttempts = 20;
 
+// What becomes of an answer to the last setup request. The window's way: the last attempt
+// appends "Connection fails" before its test, and an answer that comes in its wait is too late
+// (it stays in SetupAck for the next read). The command line's: an answer to any of the
+// requests counts; the one to the last is taken up by one more setup request, as each answer
+// is, and "Connection fails" is said only once the last wait has passed without one.
+enum class LastAnswer { TooLate, Honoured };
+
 enum class ConnectionEnd {
     Acknowledged, // the tracker's "SE" has arrived; this attempt's setup request has gone out
     NoAnswer,     // every attempt made, and no "SE"
@@ -28,22 +35,25 @@ enum class ConnectionEnd {
 struct Connection {
     ConnectionEnd end;
     int attempt; // the attempt it ended in; attempts + 1 when all of them ran out
+    // The port gave back the setup request itself: a loopback plug or a modem, not a tracker.
+    bool echoed = false;
 };
 
 // Attempt n of `attempts`: shows the restart prompt with n on the status line and as the
 // progress, sends the setup request and ends Acknowledged once an "SE" line has arrived (as a
 // rule the answer to attempt n - 1's request); otherwise waits 500 ms for the next attempt.
-// The last attempt appends "Connection fails" before its test. isCurrent() says whether the
-// caller still owns the view.
+// "Connection fails" comes as `last` says. A SetupAck left over from another device than the
+// one open now is dropped first: an acknowledgement counts only on the device that gave it.
+// isCurrent() says whether the caller still owns the view.
 Connection connectToTracker(ProcedureView &view, SerialLink &link, ReceiveState &rx, int attempts,
-    const std::function<bool()> &isCurrent);
+    LastAnswer last, const std::function<bool()> &isCurrent);
 
 // The display request after an acknowledged connection: sends it, empties LineBuffer, clears
 // SetupAck and the record of whole lines, and waits 1000 ms while the receive handler decodes
 // the tracker's lines. Returns whether configuration lines arrived meanwhile.
 bool requestConfiguration(SerialLink &link, ReceiveState &rx);
 
-enum class ReadEnd { Read, NoAnswer, LinesMissing, Stopped, Lost, Superseded };
+enum class ReadEnd { Read, NoAnswer, Echoed, LinesMissing, Stopped, Lost, Superseded };
 
 // Both halves, with the tracker's lines decoded into `target` instead of the handler's own
 // fields, which it gets back at the end: so a read can leave the form as it is (Verify) or
@@ -51,6 +61,7 @@ enum class ReadEnd { Read, NoAnswer, LinesMissing, Stopped, Lost, Superseded };
 // successful"; Read needs every configuration line to come whole, and then appends "Read
 // successfully".
 ReadEnd readInto(FieldValues &target, ReceiveHandler &handler, ProcedureView &view,
-    SerialLink &link, ReceiveState &rx, int attempts, const std::function<bool()> &isCurrent);
+    SerialLink &link, ReceiveState &rx, int attempts, LastAnswer last,
+    const std::function<bool()> &isCurrent);
 
 } // namespace ve715

@@ -1,5 +1,6 @@
 #include "procedures/Session.h"
 
+#include "procedures/Receive.h"
 #include "procedures/StartUp.h"
 
 #include <QScopeGuard>
@@ -31,7 +32,7 @@ Session::Session(FieldValues &fields, ProcedureView &view, std::function<void()>
     , m_exit(view, m_link, m_run, endProgram ? std::move(endProgram) : endProcessNow)
 {
     connect(&m_link, &SerialLink::received, this,
-        [this] { m_receiveHandler.MSComm1_OnComm(m_link.takeReceived()); });
+        [this] { receiveFrom(m_link, m_receiveHandler, m_rx); });
     connect(&m_link, &SerialLink::lost, this, [this] { m_read.linkLost(); });
 }
 

@@ -31,7 +31,9 @@ QString linkFailureReason(const SerialLink &link)
     case LinkError::NoSuchPort:
         return QStringLiteral("No such port .");
     case LinkError::Busy:
-        return QStringLiteral("Port in use by another program .");
+        return link.lastHolder().isEmpty()
+            ? QStringLiteral("Port in use by another program .")
+            : QStringLiteral("Port in use by another program , %1 .").arg(link.lastHolder());
     case LinkError::PermissionDenied:
         return QStringLiteral("Permission denied , on Linux add your user to the dialout group .");
     case LinkError::AlreadyOpen:

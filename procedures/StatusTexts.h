@@ -21,6 +21,9 @@ inline QString attempt(int n, int attempts = 20)
         .arg(attempts);
 }
 inline const QString ConnectionFails = QStringLiteral("\r\nConnection fails");
+// After "Connection fails", when what came back was the tool's own setup requests.
+inline const QString PortEchoes
+    = QStringLiteral("\r\nThe port returns what is sent , is it a loopback plug or a modem ?");
 inline const QString ConnectionSuccessful = QStringLiteral("Connection is successful\r\n");
 inline const QString ReadSuccessfully = QStringLiteral("Read successfully");
 inline const QString ReadFailure = QStringLiteral("Read failure , Please try again !");

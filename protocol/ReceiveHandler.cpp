@@ -207,6 +207,7 @@ void applyBeep(const Pass &pass)
 void applySetupAck(const Pass &pass)
 {
     pass.state.SetupAck = 1;
+    ++pass.state.SetupLines;
 }
 
 // The OK line ends at its second character; what follows starts a line of its own.

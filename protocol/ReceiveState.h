@@ -12,6 +12,10 @@ struct ReceiveState {
     QString LineBuffer;  // the reply line being assembled
     quint8 SetupAck = 0; // an "SE" line arrived
     quint8 WriteAck = 0; // an "OK" line arrived
+    // Passes that interpreted an "SE" line, and the device (its real path) of the link they
+    // came over, which whoever feeds the handler notes: SetupAck counts only on that device.
+    quint32 SetupLines = 0;
+    QString SetupAckDevice;
     // OK lines interpreted so far: Write Config reports success only when this grew by at
     // least as many as it sent commands.
     quint32 OkLines = 0;

@@ -79,6 +79,8 @@ SimCommandLine parseSimCommandLine(const QStringList &arguments)
             .arg(QLatin1StringView(DefaultTrackerVersion)),
         "text");
     const QCommandLineOption silent("silent", "Answer nothing.");
+    const QCommandLineOption echo(
+        "echo", "Return every byte received at once and answer nothing, as a loopback plug does.");
     const QCommandLineOption ackFrom("ack-from", "Answer only the <n>-th and later @SETUP.", "n");
     const QCommandLineOption noOk("no-ok", "Never answer a field command with OK.");
     const QCommandLineOption split("split",
@@ -95,8 +97,8 @@ SimCommandLine parseSimCommandLine(const QStringList &arguments)
         "Answer only the first <n> field commands with OK, none of the later ones (they are "
         "still applied).",
         "n");
-    parser.addOptions({ version, link, config, log, trackerVersion, silent, ackFrom, noOk, okLimit,
-        split, lf, garbage, hangup });
+    parser.addOptions({ version, link, config, log, trackerVersion, silent, echo, ackFrom, noOk,
+        okLimit, split, lf, garbage, hangup });
     if (!parser.parse(arguments))
         fail(parser.errorText());
     if (parser.isSet(help) || parser.isSet("help-all"))
@@ -115,6 +117,7 @@ SimCommandLine parseSimCommandLine(const QStringList &arguments)
     if (parser.isSet(trackerVersion))
         options.version = parser.value(trackerVersion).toLatin1();
     options.silent = parser.isSet(silent);
+    options.echo = parser.isSet(echo);
     if (parser.isSet(ackFrom))
         options.ackFrom = count(parser, ackFrom, 1);
     options.noOk = parser.isSet(noOk);

@@ -22,6 +22,7 @@ struct SimOptions {
     // empty: factory values, not saved.
     QString configFile {};
     bool silent = false; // answer nothing at all
+    bool echo = false;   // return every byte received at once and answer nothing: a loopback plug
     int ackFrom = 1;     // only the ackFrom-th and later "@SETUP" get the "SE" line
     bool noOk = false;   // never answer a field command
     bool split = false;  // every reply byte by byte, with a short pause before each

@@ -79,6 +79,8 @@ void SimTracker::readAvailable()
     // The own slave descriptor keeps the line up, so an end or an error means it is gone.
     const bool lineGone = count == 0 || (readError != EAGAIN && readError != EWOULDBLOCK);
 
+    if (m_options.echo && !bytes.isEmpty())
+        reply(bytes);
     const ReceivedCommands complete = m_splitter.feed(bytes, elapsedMs());
     if (m_splitter.hasPending())
         m_silence.start();
@@ -106,7 +108,7 @@ void SimTracker::handle(const ReceivedCommand &command)
     // A hang-up discards what the tool has not read yet, so the last command goes unanswered.
     if (m_options.hangupAfter > 0 && m_commands.size() >= m_options.hangupAfter)
         hangUp();
-    else if (!m_options.silent && !answer.isEmpty())
+    else if (!m_options.silent && !m_options.echo && !answer.isEmpty())
         reply(answer);
 }
 

@@ -1,5 +1,7 @@
 #include "app/cli/PortEnvironment.h"
 
+#include "link/LinkTexts.h"
+#include "link/PortSurvey.h"
 #include "link/PresentDevices.h"
 #include "link/SettingsFile.h"
 
@@ -54,14 +56,16 @@ PortEnvironment PortEnvironment::ofSystem()
                 }
                 return QString();
             },
-        .checkPort =
-            [](quint16 port) {
-                SerialLink link;
-                link.setCommPort(port);
-                const bool opened = link.open();
-                link.close();
-                return opened ? PortCheck {}
-                              : PortCheck { link.lastError(), link.lastErrorString() };
+        .checkDevice =
+            [](const QString &device) {
+                const DeviceState state = surveyDevice(device);
+                if (!state.present)
+                    return PortCheck { LinkError::NoSuchPort, {}, {} };
+                if (state.denied)
+                    return PortCheck { LinkError::PermissionDenied, {}, {} };
+                if (state.inUse())
+                    return PortCheck { LinkError::Busy, {}, holderText(state.holders) };
+                return PortCheck {};
             },
     };
 }

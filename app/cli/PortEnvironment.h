@@ -11,10 +11,11 @@
 
 namespace ve715::cli {
 
-// Whether a port opens now, and why not.
+// Whether a device is free now, and why not.
 struct PortCheck {
     LinkError error = LinkError::None;
     QString systemText; // the system's own words, for LinkError::Other
+    QString holder;     // for LinkError::Busy: who holds it, when that can be found
 };
 
 // What the commands learn about the computer's serial ports. The command line reads only the
@@ -24,8 +25,8 @@ struct PortEnvironment {
     std::function<QList<SerialDevice>()> presentDevices;
     // The USB adapter behind a device: vendor, product, serial number; empty when unknown.
     std::function<QString(const QString &device)> describeAdapter;
-    // Opens port number `port` and closes it again.
-    std::function<PortCheck(quint16 port)> checkPort;
+    // Looks at the device without opening it (opening would assert DTR).
+    std::function<PortCheck(const QString &device)> checkDevice;
 
     // This computer's, from the settings file and the devices present. Nothing is asked before
     // a function is called; then each asks anew, but describeAdapter, which asks once.

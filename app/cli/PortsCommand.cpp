@@ -4,10 +4,10 @@
 #include "app/cli/Streams.h"
 #include "app/cli/TextTable.h"
 #include "app/cli/Texts.h"
+#include "link/PortSurvey.h"
 
 #include <QTextStream>
 
-#include <algorithm>
 #include <set>
 
 namespace ve715::cli {
@@ -20,25 +20,14 @@ struct PortRow {
     QString adapter;
 };
 
-// Every COM number that maps to a device, in ascending order: numbers with a [Ports] entry
-// and, in the numbers without one, the present devices.
+// Every COM number that maps to a device, as the survey lists them.
 QList<PortRow> surveyPorts(const PortEnvironment &environment)
 {
-    const QList<IniEntry> portsSection = environment.portsSection();
-    const QList<SerialDevice> present = environment.presentDevices();
-    const auto presentNow = [&present] { return present; };
-    quint32 highest = quint32(present.size() + portsSection.size());
-    for (const IniEntry &entry : portsSection)
-        highest = std::max<quint32>(highest, comPortNumber(entry.key).value_or(0));
-
     QList<PortRow> rows;
-    for (quint32 number = 1; number <= highest; ++number) {
-        const quint16 port = quint16(number);
-        const QString device = deviceForPort(port, portsSection, presentNow);
-        if (device.isEmpty())
-            continue;
-        rows.append({ QStringLiteral("COM%1").arg(port), device, environment.checkPort(port),
-            environment.describeAdapter(device) });
+    for (const PortMapping &mapping :
+        portMapping(environment.portsSection(), environment.presentDevices())) {
+        rows.append({ QStringLiteral("COM%1").arg(mapping.port), mapping.device,
+            environment.checkDevice(mapping.device), environment.describeAdapter(mapping.device) });
     }
     return rows;
 }

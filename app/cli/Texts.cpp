@@ -321,7 +321,13 @@ QString notAcknowledged(int acknowledged, int sent)
         + PartlyWritten;
 }
 
-QString stopped(int signal, bool duringWrite)
+QString portEchoes(const QString &port)
+{
+    return QStringLiteral("%1: the port returns what is sent: is it a loopback plug or a modem?")
+        .arg(port);
+}
+
+QString stopped(int signal, bool duringWrite, int exitRequestsSent)
 {
     QString name;
     switch (signal) {
@@ -339,7 +345,18 @@ QString stopped(int signal, bool duringWrite)
     default:
         name = QStringLiteral("signal %1").arg(signal);
     }
-    return QStringLiteral("stopped by %1: the link is closed, no exit request was sent.").arg(name)
+    QString sent;
+    switch (exitRequestsSent) {
+    case 0:
+        sent = QStringLiteral("no exit request was sent.");
+        break;
+    case 1:
+        sent = QStringLiteral("one of the two exit requests was sent.");
+        break;
+    default:
+        sent = QStringLiteral("both exit requests were sent.");
+    }
+    return QStringLiteral("stopped by %1: the link is closed, %2").arg(name, sent)
         + (duringWrite ? PartlyWritten : QString());
 }
 
@@ -389,7 +406,8 @@ QString portState(const PortCheck &check)
     case LinkError::None:
         return QStringLiteral("free");
     case LinkError::Busy:
-        return QStringLiteral("in use");
+        return check.holder.isEmpty() ? QStringLiteral("in use")
+                                      : QStringLiteral("in use by %1").arg(check.holder);
     case LinkError::PermissionDenied:
         return QStringLiteral("denied");
     case LinkError::NoSuchPort:

@@ -76,7 +76,9 @@ QString noAnswer(int attempts);
 QString linesMissing(const QList<int> &lines);
 QString writeStopped(int commandsSent);
 QString notAcknowledged(int acknowledged, int sent);
-QString stopped(int signal, bool duringWrite);
+QString portEchoes(const QString &port);
+// What a signal stopped, and how many of the two exit requests had gone out.
+QString stopped(int signal, bool duringWrite, int exitRequestsSent);
 
 // PORT.
 QString noSuchComPort(const QString &name);

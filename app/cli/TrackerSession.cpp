@@ -6,6 +6,7 @@
 #include "app/cli/Texts.h"
 #include "procedures/ExitRequest.h"
 #include "procedures/ReadExchange.h"
+#include "procedures/Receive.h"
 #include "procedures/Start.h"
 #include "procedures/StatusTexts.h"
 #include "procedures/WriteConfig.h"
@@ -28,8 +29,7 @@ TrackerSession::TrackerSession(QString command)
     : m_command(std::move(command))
     , m_view(standardError(), standardErrorIsTerminal())
 {
-    connect(&m_link, &SerialLink::received, this,
-        [this] { m_handler.MSComm1_OnComm(m_link.takeReceived()); });
+    connect(&m_link, &SerialLink::received, this, [this] { receiveFrom(m_link, m_handler, m_rx); });
     connect(&m_stop, &StopSignals::stopRequested, this, [this] { m_link.close(); });
 }
 
@@ -74,13 +74,16 @@ int TrackerSession::open(const QString &portArgument, const PortEnvironment &env
 
 int TrackerSession::handshake(int attempts)
 {
-    switch (connectToTracker(m_view, m_link, m_rx, attempts, alwaysCurrent).end) {
+    const Connection connection
+        = connectToTracker(m_view, m_link, m_rx, attempts, LastAnswer::Honoured, alwaysCurrent);
+    switch (connection.end) {
     case ConnectionEnd::Acknowledged:
         m_view.setStatusText(status::ConnectionSuccessful);
         return exitcode::Done;
     case ConnectionEnd::NoAnswer:
         if (m_link.isOpen())
-            return fail(exitcode::NoAnswer, texts::noAnswer(attempts));
+            return fail(exitcode::NoAnswer,
+                connection.echoed ? texts::portEchoes(m_portName) : texts::noAnswer(attempts));
         break;
     case ConnectionEnd::Stopped:
     case ConnectionEnd::Lost:
@@ -92,11 +95,14 @@ int TrackerSession::handshake(int attempts)
 
 int TrackerSession::read(int attempts)
 {
-    switch (readInto(m_tracker, m_handler, m_view, m_link, m_rx, attempts, alwaysCurrent)) {
+    switch (readInto(m_tracker, m_handler, m_view, m_link, m_rx, attempts, LastAnswer::Honoured,
+        alwaysCurrent)) {
     case ReadEnd::Read:
         return exitcode::Done;
     case ReadEnd::NoAnswer:
         return fail(exitcode::NoAnswer, texts::noAnswer(attempts));
+    case ReadEnd::Echoed:
+        return fail(exitcode::NoAnswer, texts::portEchoes(m_portName));
     case ReadEnd::LinesMissing:
         return linesMissing();
     case ReadEnd::Stopped:
@@ -146,7 +152,7 @@ int TrackerSession::linesMissing()
 int TrackerSession::end(bool keepSetup)
 {
     if (!keepSetup && m_link.isOpen())
-        sendExitRequests(m_link);
+        m_exitRequestsSent = sendExitRequests(m_link);
     m_link.close();
     // A stop that no step has seen: it came after the last one, or during the exit requests.
     if (m_stop.caught() && !m_stopSaid)
@@ -164,7 +170,8 @@ int TrackerSession::interrupted(bool duringWrite)
 {
     if (const int signal = m_stop.caught()) {
         m_stopSaid = true;
-        return fail(exitcode::ofSignal(signal), texts::stopped(signal, duringWrite));
+        return fail(
+            exitcode::ofSignal(signal), texts::stopped(signal, duringWrite, m_exitRequestsSent));
     }
     if (m_link.lastError() == LinkError::Lost)
         return fail(exitcode::Port,

@@ -66,6 +66,7 @@ private:
     StopSignals m_stop;
     QString m_portName;
     bool m_stopSaid = false;
+    int m_exitRequestsSent = 0;
 };
 
 } // namespace ve715::cli

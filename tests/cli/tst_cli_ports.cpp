@@ -4,7 +4,7 @@
 #include "tests/support/Pty.h"
 #include "tests/support/SettingsFixture.h"
 
-#include <QSerialPort>
+#include <QProcess>
 #include <QtTest>
 
 using namespace ve715;
@@ -13,7 +13,7 @@ using namespace ve715::cli;
 using Devices = QList<SerialDevice>;
 using Entries = QList<IniEntry>;
 using Adapters = QHash<QString, QString>;
-using Checks = QHash<quint16, PortCheck>;
+using Checks = QHash<QString, PortCheck>;
 
 // PORT as the commands resolve it, and the "ports" listing.
 class CliPortsTest : public QObject {
@@ -29,7 +29,7 @@ private slots:
 
 namespace {
 
-// A computer with these [Ports] entries, devices and adapters; every port opens unless
+// A computer with these [Ports] entries, devices and adapters; every device is free unless
 // `checks` says otherwise.
 PortEnvironment computer(const Entries &ports, const Devices &present,
     const Adapters &adapters = {}, const Checks &checks = {})
@@ -38,7 +38,7 @@ PortEnvironment computer(const Entries &ports, const Devices &present,
         .portsSection = [ports] { return ports; },
         .presentDevices = [present] { return present; },
         .describeAdapter = [adapters](const QString &device) { return adapters.value(device); },
-        .checkPort = [checks](quint16 port) { return checks.value(port); },
+        .checkDevice = [checks](const QString &device) { return checks.value(device); },
     };
 }
 
@@ -122,17 +122,20 @@ void CliPortsTest::listsPorts_data()
         << Entries {}
         << Devices { { "/dev/ttyS0", false }, { "/dev/ttyUSB0", true }, { "/dev/ttyACM0", true } }
         << Adapters { { "/dev/ttyUSB0", "FTDI FT232R USB UART (0403:6001), serial A50285BI" } }
-        << Checks { { 2, { LinkError::Busy, {} } } }
-        << "Port  Device        State   Adapter\n"
+        << Checks { { "/dev/ttyUSB0", { LinkError::Busy, {}, {} } },
+               { "/dev/ttyS0", { LinkError::Busy, {}, "minicom (pid 812)" } } }
+        << "Port  Device        State                        Adapter\n"
            "COM1  /dev/ttyACM0  free\n"
-           "COM2  /dev/ttyUSB0  in use  FTDI FT232R USB UART (0403:6001), serial A50285BI\n"
-           "COM3  /dev/ttyS0    free\n"
+           "COM2  /dev/ttyUSB0  in use                       FTDI FT232R USB UART (0403:6001), "
+           "serial A50285BI\n"
+           "COM3  /dev/ttyS0    in use by minicom (pid 812)\n"
            "in use: another program holds the port.\n";
     QTest::newRow("[Ports] entries, a high number among them, and what keeps ports shut")
         << Entries { { "COM12", "/dev/pts/3" }, { "COM2", "/nonexistent/tty" } }
         << Devices { { "/dev/ttyUSB0", true } } << Adapters {}
-        << Checks { { 1, { LinkError::Other, "Inappropriate ioctl for device" } },
-               { 2, { LinkError::NoSuchPort, {} } }, { 12, { LinkError::PermissionDenied, {} } } }
+        << Checks { { "/dev/ttyUSB0", { LinkError::Other, "Inappropriate ioctl for device", {} } },
+               { "/nonexistent/tty", { LinkError::NoSuchPort, {}, {} } },
+               { "/dev/pts/3", { LinkError::PermissionDenied, {}, {} } } }
         << "Port   Device            State                                  Adapter\n"
            "COM1   /dev/ttyUSB0      fails: Inappropriate ioctl for device\n"
            "COM2   /nonexistent/tty  missing\n"
@@ -157,7 +160,8 @@ void CliPortsTest::listsPorts()
     QCOMPARE(outcome.err, QString());
 }
 
-// The system's own check opens the port the [Ports] entry names, and sees another program's hold.
+// The system's own check looks at the device without opening it (the line's settings stay
+// untouched), and names another program that holds it.
 void CliPortsTest::checksTheRealPort()
 {
     Pty pty;
@@ -165,12 +169,20 @@ void CliPortsTest::checksTheRealPort()
     QVERIFY(putSettingsFile("[Ports]\r\n" + portLine(9, pty.slavePath())));
     const PortEnvironment system = PortEnvironment::ofSystem();
     QCOMPARE(system.portsSection().size(), 1);
-    QCOMPARE(system.checkPort(9).error, LinkError::None);
+    const termios before = pty.lineSettings();
+    QCOMPARE(system.checkDevice(pty.slavePath()).error, LinkError::None);
 
-    QSerialPort otherProgram(pty.slavePath());
-    QVERIFY(otherProgram.open(QIODevice::ReadWrite));
-    QCOMPARE(system.checkPort(9).error, LinkError::Busy);
-    otherProgram.close();
+    QProcess otherProgram;
+    otherProgram.setStandardInputFile(pty.slavePath());
+    otherProgram.start(QStringLiteral("sleep"), { QStringLiteral("30") });
+    QVERIFY(otherProgram.waitForStarted());
+    const PortCheck held = system.checkDevice(pty.slavePath());
+    const qint64 holderPid = otherProgram.processId();
+    otherProgram.kill();
+    otherProgram.waitForFinished();
+    QCOMPARE(held.error, LinkError::Busy);
+    QCOMPARE(held.holder, QStringLiteral("sleep (pid %1)").arg(holderPid));
+    QCOMPARE(pty.lineSettings().c_cflag, before.c_cflag);
     QCOMPARE(system.describeAdapter(pty.slavePath()), QString());
 }
 

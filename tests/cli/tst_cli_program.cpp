@@ -24,6 +24,7 @@ private slots:
     void signalsStopLikeStop_data();
     void signalsStopLikeStop();
     void eightTrackersAtOnce();
+    void oneProcessPerDevice();
     void portsReadsOnlyThePortsSection();
     void lostOutputIsAFailure();
 
@@ -186,6 +187,40 @@ void CliProgramTest::signalsStopLikeStop()
     QVERIFY(simulator.commands().size() < (duringWrite ? 2 + 16 : 20));
 }
 
+// A second process on the same device under another name is refused, naming the first; it
+// sends nothing.
+void CliProgramTest::oneProcessPerDevice()
+{
+    ve715::sim::SimTracker simulator({ .silent = true });
+    QVERIFY(simulator.start());
+    QTemporaryDir configHome;
+    const QString link = QDir(configHome.path()).filePath("tracker");
+    QVERIFY(QFile::link(simulator.slavePath(), link));
+    ProgramRun first({ "read", "-p", simulator.slavePath() }, configHome.path());
+    ProgramOutcome second;
+    connect(&simulator, &ve715::sim::SimTracker::commandReceived, this, [&] {
+        if (simulator.commands().size() != 1)
+            return;
+        second = runProgram({ "read", "-p", link }, configHome.path());
+        ::kill(pid_t(first.process().processId()), SIGTERM);
+    });
+    const qint64 firstPid = first.process().processId();
+    const ProgramOutcome firstOutcome = first.finish();
+
+    QCOMPARE(second.exitCode, 3);
+    // The simulator keeps the device open too, and may be named after the first.
+    QVERIFY2(second.err.startsWith(
+                 QStringLiteral("ve715-config read: %1: Port in use by another program , "
+                                "ve715-config (pid %2)")
+                     .arg(link)
+                     .arg(firstPid)
+                     .toUtf8()),
+        second.err.constData());
+    QCOMPARE(firstOutcome.exitCode, 143);
+    QVERIFY(!bytesOf(simulator.commands()).contains("@EXIT"));
+    QVERIFY(simulator.commands().size() < 20);
+}
+
 // A club's fleet on a USB hub: eight writes at once, each tracker getting exactly its own.
 void CliProgramTest::eightTrackersAtOnce()
 {
@@ -215,7 +250,8 @@ void CliProgramTest::eightTrackersAtOnce()
     QVERIFY(isEmptyFolder(configHome.path()));
 }
 
-// The port of a [Ports] entry is listed; the settings file stays exactly as it was.
+// The port of a [Ports] entry is listed with its holder; the settings file stays exactly as it
+// was.
 void CliProgramTest::portsReadsOnlyThePortsSection()
 {
     QTemporaryDir configHome;
@@ -233,8 +269,10 @@ void CliProgramTest::portsReadsOnlyThePortsSection()
 
     const ProgramOutcome outcome = runProgram({ "ports" }, configHome.path());
     QCOMPARE(outcome.exitCode, 0);
-    const QRegularExpression line(
-        "^COM9 +" + QRegularExpression::escape(pty.slavePath()) + " +free$",
+    // The test keeps the pty's slave open, and the survey, which opens nothing, says so.
+    const QRegularExpression line("^COM9 +" + QRegularExpression::escape(pty.slavePath())
+            + QStringLiteral(" +in use by cli_program \\(pid %1\\)$")
+                  .arg(QCoreApplication::applicationPid()),
         QRegularExpression::MultilineOption);
     QVERIFY2(line.match(QString::fromLocal8Bit(outcome.out)).hasMatch(), outcome.out.constData());
     QVERIFY(settings.open(QIODevice::ReadOnly));

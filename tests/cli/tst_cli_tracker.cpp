@@ -37,6 +37,9 @@ private slots:
     void failures();
     void replyWithoutItsLinesIsNoAnswer();
     void signalDuringTheAttemptsStopsLikeStop();
+    void attemptsCountTheRequests_data();
+    void attemptsCountTheRequests();
+    void signalBetweenTheExitRequestsSaysOneWasSent();
 
 private:
     ConfigFixture m_files;
@@ -296,6 +299,11 @@ void CliTrackerTest::failures_data()
             + "Connection fails\nve715-config read: the tracker did not answer 3 setup requests. "
               "Restart it (power it off and on) while the requests go out.\n"
         << 3 + 2;
+    QTest::newRow("a loopback plug, three attempts") << sim::SimOptions { .echo = true } << "read"
+                                                     << QStringList { "--attempts", "3" } << 4
+                                                     << attempts(1, 3, 3)
+            + "Connection fails\nve715-config read: %1: the port returns what is sent: is it a "
+              "loopback plug or a modem?\n" << 3 + 2;
     QTest::newRow("a tracker that acknowledges no command") << sim::SimOptions { .noOk = true }
                                                             << "write" << QStringList {} << 5
                                                             << attempts(1, 2, 20) + Connected
@@ -391,6 +399,71 @@ void CliTrackerTest::signalDuringTheAttemptsStopsLikeStop()
             + "ve715-config read: stopped by SIGINT: the link is closed, no exit request was "
               "sent.\n");
     QCOMPARE(bytesOf(tracker.commands()), (QList<QByteArray> { Setup, Setup }));
+}
+
+void CliTrackerTest::attemptsCountTheRequests_data()
+{
+    QTest::addColumn<int>("ackFrom");
+    QTest::addColumn<int>("attemptsGiven");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("errEnd"); // after the port's opening
+    QTest::addColumn<QList<QByteArray>>("commands");
+
+    const QString read = attempts(1, 1, 1) + Connected + "Read successfully\n";
+    QTest::newRow("one request, answered at once")
+        << 1 << 1 << 0 << read << QList<QByteArray> { Setup, Setup, Display, Exit, Exit };
+    QTest::newRow("two requests, the second answered: one more takes the answer up")
+        << 2 << 2 << 0 << attempts(1, 2, 2) + Connected + "Read successfully\n"
+        << QList<QByteArray> { Setup, Setup, Setup, Display, Exit, Exit };
+    QTest::newRow("two requests, neither answered")
+        << 3 << 2 << 4
+        << attempts(1, 2, 2)
+            + "Connection fails\nve715-config read: the tracker did not answer 2 setup requests. "
+              "Restart it (power it off and on) while the requests go out.\n"
+        << QList<QByteArray> { Setup, Setup, Exit, Exit };
+}
+
+// --attempts N: N setup requests, and an answer to any of them leads to the configuration;
+// the messages never say "Connection fails" before a success.
+void CliTrackerTest::attemptsCountTheRequests()
+{
+    QFETCH(int, ackFrom);
+    QFETCH(int, attemptsGiven);
+    QFETCH(int, exitCode);
+    QFETCH(QString, errEnd);
+    QFETCH(QList<QByteArray>, commands);
+
+    sim::SimTracker tracker({ .ackFrom = ackFrom });
+    QVERIFY(tracker.start());
+    ReadCommand command(PortEnvironment::ofSystem());
+    const CommandOutcome outcome = runCommand(command,
+        { "-p", tracker.slavePath(), "--attempts", QString::number(attemptsGiven), "-o",
+            m_files.path("attempts.ve715") });
+
+    QCOMPARE(outcome.err, opened(tracker.slavePath()) + errEnd);
+    QCOMPARE(outcome.exitCode, exitCode);
+    QCOMPARE(bytesOf(tracker.commands()), commands);
+}
+
+// A signal after the first exit request: the message says that one went out, not none.
+void CliTrackerTest::signalBetweenTheExitRequestsSaysOneWasSent()
+{
+    sim::SimTracker tracker;
+    QVERIFY(tracker.start());
+    connect(&tracker, &sim::SimTracker::commandReceived, this,
+        [](const sim::ReceivedCommand &received) {
+            if (received.bytes == Exit)
+                ::raise(SIGINT);
+        });
+    ReadCommand command(PortEnvironment::ofSystem());
+    const CommandOutcome outcome
+        = runCommand(command, { "-p", tracker.slavePath(), "-o", m_files.path("stopped.ve715") });
+
+    QCOMPARE(outcome.exitCode, 130);
+    QVERIFY2(outcome.err.endsWith("ve715-config read: stopped by SIGINT: the link is closed, one "
+                                  "of the two exit requests was sent.\n"),
+        qPrintable(outcome.err));
+    QCOMPARE(bytesOf(tracker.commands()), (QList<QByteArray> { Setup, Setup, Display, Exit }));
 }
 
 QTEST_GUILESS_MAIN(CliTrackerTest)

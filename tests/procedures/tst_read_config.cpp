@@ -66,9 +66,12 @@ private slots:
     void portNameIsMadeToBeginWithCom_data();
     void portNameIsMadeToBeginWithCom();
     void silentTrackerGetsTwentyRequests();
+    void loopbackPlugIsNamedAfterTheUsualText();
     void stopDuringAnAttemptShowsTheNextAttempt();
     void stopDuringTheDisplayWaitCleansUp();
     void leftOverAcknowledgementConnectsAtOnce();
+    void leftOverAcknowledgementStaysWithItsDevice_data();
+    void leftOverAcknowledgementStaysWithItsDevice();
     void acknowledgedButSilentDisplayIsAFailure();
     void missingPortLeavesItsReasonAndIdles();
     void pulledCableIsReportedAndIdles();
@@ -141,6 +144,20 @@ void TestReadConfig::silentTrackerGetsTwentyRequests()
     QVERIFY(rig.idle());
 }
 
+// A port that returns the setup requests: twenty of them as for a silent tracker, the usual
+// text, then what the port is likely to be.
+void TestReadConfig::loopbackPlugIsNamedAfterTheUsualText()
+{
+    ProcedureRig rig({ .echo = true });
+    QVERIFY(rig.ready());
+    rig.click(Control::ReadConfig);
+
+    QCOMPARE(rig.commandBytes(), times(20, SetupRequest));
+    QCOMPARE(rig.window->statusText(),
+        status::attempt(20) + status::ConnectionFails + status::PortEchoes);
+    QVERIFY(rig.idle());
+}
+
 void TestReadConfig::stopDuringAnAttemptShowsTheNextAttempt()
 {
     // Stop in the wait of attempt 5, which follows its request.
@@ -188,11 +205,56 @@ void TestReadConfig::leftOverAcknowledgementConnectsAtOnce()
     QCOMPARE(rig.window->statusText(), status::ConnectionSuccessful + status::ReadSuccessfully);
 }
 
+void TestReadConfig::leftOverAcknowledgementStaysWithItsDevice_data()
+{
+    QTest::addColumn<bool>("sameDevice"); // COM3 is COM1's device under another name
+    QTest::newRow("another device waits for its own answer") << false;
+    QTest::newRow("the same device by a link connects at once") << true;
+}
+
+// After a Read on COM1 its answer to the last request is left in SetupAck; a Read on COM3 takes
+// it up only when COM3 is the same device.
+void TestReadConfig::leftOverAcknowledgementStaysWithItsDevice()
+{
+    QFETCH(bool, sameDevice);
+    ProcedureRig rig;
+    QVERIFY(rig.ready());
+    sim::SimTracker other;
+    QVERIFY(other.start());
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString link = dir.filePath("tracker");
+    QVERIFY(QFile::link(sameDevice ? rig.tracker->slavePath() : other.slavePath(), link));
+    QVERIFY(WriteINI("Ports", "COM3", link, settingsFilePath()).ok());
+
+    rig.click(Control::ReadConfig);
+    QCOMPARE(rig.session->receiveState().SetupAck, quint8(1));
+    rig.window->setText(Control::PortName, QStringLiteral("COM3"));
+    rig.click(Control::ReadConfig);
+
+    const QList<QByteArray> firstRead { SetupRequest, SetupRequest, DisplayRequest };
+    if (sameDevice) {
+        const QList<QByteArray> atOnce { SetupRequest, DisplayRequest };
+        QCOMPARE(rig.commandBytes(), firstRead + atOnce);
+    } else {
+        QCOMPARE(rig.commandBytes(), firstRead);
+        // Connected only once the tracker of COM3 has answered a request of its own.
+        QList<QByteArray> otherBytes;
+        for (const auto &command : other.commands())
+            otherBytes << command.bytes;
+        QCOMPARE(otherBytes, firstRead);
+    }
+    QCOMPARE(rig.window->statusText(), status::ConnectionSuccessful + status::ReadSuccessfully);
+}
+
 void TestReadConfig::acknowledgedButSilentDisplayIsAFailure()
 {
     ProcedureRig rig({ .silent = true });
     QVERIFY(rig.ready());
+    // An acknowledgement this very device gave before.
     rig.session->receiveState().SetupAck = 1;
+    rig.session->receiveState().SetupAckDevice
+        = QFileInfo(rig.tracker->slavePath()).canonicalFilePath();
     rig.click(Control::ReadConfig);
 
     QCOMPARE(rig.commandBytes(), (QList<QByteArray> { SetupRequest, DisplayRequest }));

@@ -1,0 +1,156 @@
+#include "link/PortSurvey.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
+namespace ve715 {
+
+bool DeviceState::inUse() const
+{
+    return std::any_of(
+        holders.cbegin(), holders.cend(), [](const PortHolder &holder) { return holder.certain; });
+}
+
+namespace {
+
+// The real path: a link such as /dev/serial/by-id/... names the device it points to.
+QString realPath(const QString &device)
+{
+    const QString real = QFileInfo(device).canonicalFilePath();
+    return real.isEmpty() ? device : real;
+}
+
+#ifdef Q_OS_LINUX
+QString programOf(qint64 pid)
+{
+    QFile comm(QStringLiteral("/proc/%1/comm").arg(pid));
+    if (!comm.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromLocal8Bit(comm.readAll()).trimmed();
+}
+
+QList<qint64> runningPids()
+{
+    QList<qint64> pids;
+    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
+    for (const QString &entry : entries) {
+        bool ok = false;
+        const qint64 pid = entry.toLongLong(&ok);
+        if (ok)
+            pids << pid;
+    }
+    return pids;
+}
+
+// Processes whose open descriptors name the device; those of other users stay unread.
+bool holdsDevice(qint64 pid, const QString &real)
+{
+    const QDir fds(QStringLiteral("/proc/%1/fd").arg(pid));
+    const QStringList entries = fds.entryList(QDir::System | QDir::NoDotAndDotDot);
+    return std::any_of(entries.cbegin(), entries.cend(),
+        [&](const QString &fd) { return QFileInfo(fds.filePath(fd)).symLinkTarget() == real; });
+}
+
+// The pid a lock file names (UUCP style: the number, perhaps padded; Qt's: its first line).
+qint64 lockFilePid(const QString &real)
+{
+    QString name = real;
+    if (name.startsWith(QLatin1String("/dev/")))
+        name = name.mid(5);
+    name.replace(u'/', u'_');
+    for (const QString &folder : { QStringLiteral("/var/lock"), QStringLiteral("/run/lock") }) {
+        QFile lock(folder + QStringLiteral("/LCK..") + name);
+        if (!lock.open(QIODevice::ReadOnly))
+            continue;
+        const qint64 pid = QString::fromLatin1(lock.readLine(64)).trimmed().toLongLong();
+        if (pid > 0 && QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid)))
+            return pid;
+    }
+    return 0;
+}
+
+QList<PortHolder> holdersOf(const QString &real)
+{
+    const qint64 own = QCoreApplication::applicationPid();
+    QList<PortHolder> certain;
+    QList<PortHolder> possible;
+    const auto addCertain = [&](qint64 pid) {
+        if (pid == own
+            || std::any_of(certain.cbegin(), certain.cend(),
+                [pid](const PortHolder &holder) { return holder.pid == pid; }))
+            return;
+        certain.append({ pid, programOf(pid), true });
+    };
+    addCertain(lockFilePid(real));
+    for (const qint64 pid : runningPids()) {
+        if (holdsDevice(pid, real)) {
+            addCertain(pid);
+            continue;
+        }
+        const QString program = programOf(pid);
+        if (program == u"ModemManager" || program == u"brltty")
+            possible.append({ pid, program, false });
+    }
+    certain.removeIf([](const PortHolder &holder) { return holder.pid == 0; });
+    return certain + possible;
+}
+#else
+QList<PortHolder> holdersOf(const QString &)
+{
+    return {};
+}
+#endif
+
+} // namespace
+
+DeviceState surveyDevice(const QString &device)
+{
+    DeviceState state;
+    const QString real = realPath(device);
+    state.present = QFileInfo::exists(real);
+    if (!state.present)
+        return state;
+#ifdef Q_OS_UNIX
+    state.denied = ::access(QFile::encodeName(real).constData(), R_OK | W_OK) != 0;
+#endif
+    state.holders = holdersOf(real);
+    return state;
+}
+
+QList<PortMapping> portMapping(
+    const QList<IniEntry> &portsSection, const QList<SerialDevice> &devices)
+{
+    QList<quint16> pinned;
+    quint32 highest = quint32(devices.size() + portsSection.size());
+    for (const IniEntry &entry : portsSection) {
+        const std::optional<quint16> number = comPortNumber(entry.key);
+        if (number && !entry.value.isEmpty())
+            pinned << *number;
+        highest = std::max<quint32>(highest, number.value_or(0));
+    }
+
+    QList<PortMapping> mapping;
+    const auto presentNow = [&devices] { return devices; };
+    for (quint32 number = 1; number <= highest; ++number) {
+        const quint16 port = quint16(number);
+        const QString device = deviceForPort(port, portsSection, presentNow);
+        if (device.isEmpty())
+            continue;
+        const auto found = std::find_if(devices.cbegin(), devices.cend(),
+            [&](const SerialDevice &candidate) { return candidate.path == device; });
+        const bool isPinned = pinned.contains(port);
+        mapping.append({ port, device, isPinned, found != devices.cend() && found->usb,
+            isPinned ? QFileInfo::exists(device) : true });
+    }
+    return mapping;
+}
+
+} // namespace ve715

@@ -1,0 +1,17 @@
+#include "procedures/Receive.h"
+
+#include "link/SerialLink.h"
+#include "protocol/ReceiveHandler.h"
+#include "protocol/ReceiveState.h"
+
+namespace ve715 {
+
+void receiveFrom(SerialLink &link, ReceiveHandler &handler, ReceiveState &rx)
+{
+    const quint32 setupLinesBefore = rx.SetupLines;
+    handler.MSComm1_OnComm(link.takeReceived());
+    if (rx.SetupLines != setupLinesBefore)
+        rx.SetupAckDevice = link.openDevice();
+}
+
+} // namespace ve715
