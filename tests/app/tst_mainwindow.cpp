@@ -363,11 +363,11 @@ void MainWindowTest::saveThenOpenGivesBackEveryField()
 void MainWindowTest::aRefusedFileLeavesTheFormAsItWas_data()
 {
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QString>("message"); // empty: the loader's own text for the file
+    QTest::addColumn<QString>("message"); // %1 the path; empty: the loader's own text
 
     const QByteArray head = R"({"format": "ve715-config", "formatVersion": 1, "fields": {)";
     QTest::newRow("not JSON") << QByteArray("Callsign=NOCALL\n")
-                              << "Cannot open bad.ve715 : it is not JSON (line 1) .";
+                              << "Cannot open %1 : it is not JSON (line 1) .";
     QTest::newRow("another format")
         << QByteArray(R"({"format": "chirp", "formatVersion": 1, "fields": {}})") << QString();
     QTest::newRow("a newer formatVersion")
@@ -398,8 +398,8 @@ void MainWindowTest::aRefusedFileLeavesTheFormAsItWas()
     QVERIFY(!rig.form().isControlEnabled(Control::WriteConfig));
     QVERIFY(!window.document().canUndo());
     QCOMPARE(window.windowTitle(), QStringLiteral("Untitled[*] - Duvidav VE715 APRS Tracker"));
-    const QString expected = message.isEmpty() ? loadConfigFile(file).error : message;
-    QVERIFY(expected.startsWith(QStringLiteral("Cannot open bad.ve715 : ")));
+    const QString expected = message.isEmpty() ? loadConfigFile(file).error : message.arg(file);
+    QVERIFY(expected.startsWith(QStringLiteral("Cannot open %1 : ").arg(file)));
     QCOMPARE(statusLine(window), expected);
 }
 
