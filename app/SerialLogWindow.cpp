@@ -1,6 +1,7 @@
 #include "app/SerialLogWindow.h"
 
 #include "app/SerialLogTexts.h"
+#include "files/AtomicSave.h"
 #include "link/SerialLog.h"
 
 #include <QClipboard>
@@ -11,7 +12,6 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QVBoxLayout>
 
 namespace ve715 {
@@ -93,14 +93,12 @@ void SerialLogWindow::copyAll() const
 
 bool SerialLogWindow::saveTo(const QString &path, QString *error) const
 {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        file.write(joined(m_log.lastLines(SerialLog::LineLimit)).toUtf8());
-        if (file.commit())
-            return true;
-    }
+    QString reason;
+    if (files::saveAtomically(path, joined(m_log.lastLines(SerialLog::LineLimit)).toUtf8(), &reason,
+            files::LineEnds::Native))
+        return true;
     if (error)
-        *error = logview::saveFailure(path, file.errorString());
+        *error = logview::saveFailure(path, reason);
     return false;
 }
 

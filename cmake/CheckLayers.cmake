@@ -8,16 +8,21 @@
 
 cmake_minimum_required(VERSION 3.24)
 
-set(layers fields link protocol procedures editor app app/cli)
-set(uses_fields "")
-set(uses_link "")
+# files/ is the bottom layer: the fields, the link and the simulated tracker (sim/, a peer
+# that shares only the fields and the files with the tool) may use it.
+set(layers files fields link protocol procedures editor app app/cli sim)
+set(uses_files "")
+set(uses_fields files)
+set(uses_link files)
 set(uses_protocol fields)
 set(uses_procedures fields link protocol)
 set(uses_editor fields)
-set(uses_app fields link protocol procedures editor app/cli)
+set(uses_app files fields link protocol procedures editor app/cli)
 # The command line runs without a window system.
-set(uses_app/cli fields link protocol procedures)
+set(uses_app/cli files fields link protocol procedures)
+set(uses_sim fields files)
 
+set(qt_files Core)
 set(qt_fields Core)
 set(qt_link Core SerialPort)
 set(qt_protocol Core)
@@ -25,6 +30,7 @@ set(qt_procedures Core)
 set(qt_editor Core Gui Widgets)
 set(qt_app Core Gui Widgets SerialPort)
 set(qt_app/cli Core SerialPort)
+set(qt_sim Core)
 
 string(REPLACE "|" ";" qt_header_dirs "${QT_HEADER_DIRS}")
 set(faults "")

@@ -3,14 +3,13 @@
 #include "fields/EnablingRules.h"
 #include "fields/FieldTable.h"
 #include "fields/FieldTexts.h"
+#include "files/AtomicSave.h"
+#include "files/RegularFile.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
-#include <QSaveFile>
 
 #include <cmath>
 #include <utility>
@@ -227,14 +226,11 @@ ConfigLoad parseConfig(const QByteArray &bytes, const QString &fileName)
 
 ConfigLoad loadConfigFile(const QString &path)
 {
-    const QString fileName = QFileInfo(path).fileName();
-    QFile file(path);
     // One byte beyond the limit tells a file at the limit from a larger one.
-    const QByteArray bytes
-        = file.open(QIODevice::ReadOnly) ? file.read(ConfigFileLimit + 1) : QByteArray();
-    if (file.error() != QFileDevice::NoError)
-        return { std::nullopt, fieldtexts::cannotOpen(fileName, file.errorString()) };
-    return parseConfig(bytes, fileName);
+    const files::FileRead read = files::readRegularFile(path, ConfigFileLimit);
+    if (!read.ok())
+        return { std::nullopt, fieldtexts::cannotOpen(path, read.error) };
+    return parseConfig(read.bytes, path);
 }
 
 QByteArray configBytes(
@@ -257,12 +253,11 @@ QByteArray configBytes(
 bool saveConfigFile(const QString &path, const FieldValues &fields, const QString &trackerVersion,
     QString *error, QStringView savedBy)
 {
-    const QByteArray bytes = configBytes(fields, trackerVersion, savedBy);
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+    QString reason;
+    if (files::saveAtomically(path, configBytes(fields, trackerVersion, savedBy), &reason))
         return true;
     if (error)
-        *error = fieldtexts::cannotSave(QFileInfo(path).fileName(), file.errorString());
+        *error = fieldtexts::cannotSave(path, reason);
     return false;
 }
 

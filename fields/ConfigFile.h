@@ -53,6 +53,8 @@ struct ConfigLoad {
 // A refused file gives no configuration at all, never part of one. fileName is the name
 // that messages give the file.
 ConfigLoad parseConfig(const QByteArray &bytes, const QString &fileName);
+// Only a regular file is read (a symbolic link to one is followed), and it is opened so that
+// nothing else can block the caller; messages name the path as given.
 ConfigLoad loadConfigFile(const QString &path);
 
 // What "savedBy" names unless a program of its own saves the file: this tool and its version.
@@ -60,7 +62,9 @@ inline constexpr QStringView ToolSavedBy = u"ve715-config " VE715_VERSION;
 
 QByteArray configBytes(
     const FieldValues &fields, const QString &trackerVersion, QStringView savedBy = ToolSavedBy);
-// Replaces the file atomically; false with the message in *error.
+// Replaces the file atomically, or leaves it exactly as it was: false with the message, which
+// names the path as given and the reason, in *error. Only a regular file or a new name is
+// saved to.
 bool saveConfigFile(const QString &path, const FieldValues &fields, const QString &trackerVersion,
     QString *error, QStringView savedBy = ToolSavedBy);
 

@@ -1,10 +1,11 @@
 #include "link/IniFile.h"
 
+#include "files/AtomicSave.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace ve715 {
 namespace {
@@ -183,13 +184,8 @@ QByteArray missingLineEnd(const QByteArray &data, qsizetype end)
 
 IniFileStatus saveFile(const QString &filename, const QByteArray &data)
 {
-    // QSaveFile writes a symbolic link's target, beside the target, and leaves the link. Its
-    // commit() does not notice a write that fails in its final flush (QTBUG-75077) and would
-    // put the half-written copy in place, so the flush is made and judged first.
-    QSaveFile file(filename);
     const bool saved = QDir().mkpath(QFileInfo(filename).absolutePath())
-        && file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.flush()
-        && file.commit();
+        && files::saveAtomically(filename, data, nullptr);
     return saved ? IniFileStatus() : problem(IniFileStatus::Problem::Unwritable, filename);
 }
 

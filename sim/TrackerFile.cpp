@@ -42,16 +42,15 @@ std::optional<TrackerFile> loadTrackerFile(const QString &path, QString *error)
         *error = load.error;
         return std::nullopt;
     }
-    const QString fileName = QFileInfo(path).fileName();
     const std::optional<QByteArray> version = displayBytes(load.config->trackerVersion);
     if (!version) {
-        *error = fieldtexts::cannotOpen(fileName, cannotShowVersion());
+        *error = fieldtexts::cannotOpen(path, cannotShowVersion());
         return std::nullopt;
     }
     QString refusal;
     std::optional<TrackerConfig> config = storedValues(factoryValuesUnder(*load.config), &refusal);
     if (!config) {
-        *error = fieldtexts::cannotOpen(fileName, refusal);
+        *error = fieldtexts::cannotOpen(path, refusal);
         return std::nullopt;
     }
     return TrackerFile { std::move(*config), *version };

@@ -8,13 +8,21 @@
 
 namespace ve715::cli {
 
-// A configuration file named on the command line of `command`: the configuration, or nothing
-// after its refusal has been said on standard error (exit code 7). The fields it lacks and
-// the keys it holds beyond the format are said there too, as notes.
+// The file argument that stands for standard input, and for -o standard output.
+inline const QString StandardStream = QStringLiteral("-");
+
+// A configuration file named on the command line of `command` ("-" reads standard input):
+// the configuration, or nothing after its refusal has been said on standard error (exit code
+// 7). The fields it lacks and the keys it holds beyond the format are said there too, as
+// notes. Messages name the file as the user gave it.
 std::optional<LoadedConfig> loadConfigArgument(const QString &command, const QString &path);
 
-// The configuration written to `path` (atomically), or to standard output when path is
-// empty; false after saying on standard error why it could not be saved.
+// Whether a configuration can be saved at `path` ("-" prints it); false after saying on
+// standard error why not, so that a command can refuse before it does its work.
+bool outputUsable(const QString &command, const QString &path);
+
+// The configuration written to `path` (atomically), or to standard output for "-"; false
+// after saying on standard error why it could not be saved.
 bool putConfig(const QString &command, const FieldValues &fields, const QString &trackerVersion,
     const QString &path);
 

@@ -25,10 +25,12 @@ int DefaultsCommand::execute(const QStringList &arguments)
     const Parsed parsed = parse(arguments);
     if (!parsed.parser)
         return parsed.exitCode;
+    const QCommandLineParser &parser = *parsed.parser;
     FieldRecord factory;
     loadFactoryValues(factory);
     // No tracker gave these: the file names no tracker version.
-    return putConfig(name(), factory, QString(), parsed.parser->value(m_output))
+    return putConfig(name(), factory, QString(),
+               parser.isSet(m_output) ? parser.value(m_output) : StandardStream)
         ? exitcode::Done
         : exitcode::Failure;
 }

@@ -21,6 +21,10 @@ int ReadCommand::execute(const QStringList &arguments)
         return parsed.exitCode;
     const QCommandLineParser &parser = *parsed.parser;
     const TrackerRequest &request = parsed.request;
+    const QString output = parser.isSet(m_output) ? parser.value(m_output) : StandardStream;
+    // A target that cannot take the file is refused before the tracker is asked.
+    if (!outputUsable(name(), output))
+        return exitcode::Failure;
 
     TrackerSession session(name());
     int exitCode = openSession(session, request);
@@ -30,9 +34,8 @@ int ReadCommand::execute(const QStringList &arguments)
     if (exitCode != exitcode::Done)
         return exitCode;
     const FieldRecord &tracker = session.trackerFields();
-    return putConfig(name(), tracker, tracker.versionText(), parser.value(m_output))
-        ? exitcode::Done
-        : exitcode::Failure;
+    return putConfig(name(), tracker, tracker.versionText(), output) ? exitcode::Done
+                                                                     : exitcode::Failure;
 }
 
 } // namespace ve715::cli

@@ -156,7 +156,7 @@ QString logOptionDescription()
 
 QString outputOptionDescription()
 {
-    return QStringLiteral("Save the configuration as FILE instead of printing it.");
+    return QStringLiteral("Save the configuration as FILE instead of printing it (- prints it).");
 }
 
 QString setOptionDescription()
@@ -183,7 +183,7 @@ QString verifyFileDescription()
 
 QString configFileDescription()
 {
-    return QStringLiteral("A configuration file (.ve715).");
+    return QStringLiteral("A configuration file (.ve715); - reads standard input.");
 }
 
 QString firstFileDescription()

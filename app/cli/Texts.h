@@ -54,6 +54,9 @@ QString unknownField(const QString &name);
 QString notOneOf(const QString &field, const QString &value, const QStringList &values);
 QString valueTooLong(const QString &field, int limit);
 
+// What messages call the file "-" stands for.
+inline const QString StandardInput = QStringLiteral("standard input");
+
 // Fields and values in tables and lines.
 inline const QString EmptyValue = QStringLiteral("(empty)");
 inline const QString FieldHeading = QStringLiteral("Field");

@@ -9,6 +9,8 @@
 #include "tests/app/MainWindowRig.h"
 #include "tests/support/FactoryCommands.h"
 #include "tests/support/FileContents.h"
+#include "tests/support/FullDisk.h"
+#include "tests/support/HangGuard.h"
 #include "tests/support/QuestionAnswerer.h"
 #include "tests/support/WindowDriver.h"
 
@@ -24,6 +26,8 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QUrl>
+
+#include <sys/stat.h>
 
 using namespace ve715;
 
@@ -93,6 +97,10 @@ private slots:
     void aDroppedFileIsOpened();
     void saveAsAddsTheExtension();
     void openRecentDropsAFileThatHasGone();
+    void opensOnlyARegularFile_data();
+    void opensOnlyARegularFile();
+    void aSaveOntoAFullDiskLeavesTheOldFile();
+    void savesOnlyToARegularFile();
     void leavingAsksToSaveAModifiedForm_data();
     void leavingAsksToSaveAModifiedForm();
     void progressCountsCommandsAndAttempts();
@@ -363,11 +371,11 @@ void MainWindowTest::saveThenOpenGivesBackEveryField()
 void MainWindowTest::aRefusedFileLeavesTheFormAsItWas_data()
 {
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QString>("message"); // empty: the loader's own text for the file
+    QTest::addColumn<QString>("message"); // %1 the path; empty: the loader's own text
 
     const QByteArray head = R"({"format": "ve715-config", "formatVersion": 1, "fields": {)";
     QTest::newRow("not JSON") << QByteArray("Callsign=NOCALL\n")
-                              << "Cannot open bad.ve715 : it is not JSON (line 1) .";
+                              << "Cannot open %1 : it is not JSON (line 1) .";
     QTest::newRow("another format")
         << QByteArray(R"({"format": "chirp", "formatVersion": 1, "fields": {}})") << QString();
     QTest::newRow("a newer formatVersion")
@@ -398,8 +406,8 @@ void MainWindowTest::aRefusedFileLeavesTheFormAsItWas()
     QVERIFY(!rig.form().isControlEnabled(Control::WriteConfig));
     QVERIFY(!window.document().canUndo());
     QCOMPARE(window.windowTitle(), QStringLiteral("Untitled[*] - Duvidav VE715 APRS Tracker"));
-    const QString expected = message.isEmpty() ? loadConfigFile(file).error : message;
-    QVERIFY(expected.startsWith(QStringLiteral("Cannot open bad.ve715 : ")));
+    const QString expected = message.isEmpty() ? loadConfigFile(file).error : message.arg(file);
+    QVERIFY(expected.startsWith(QStringLiteral("Cannot open %1 : ").arg(file)));
     QCOMPARE(statusLine(window), expected);
 }
 
@@ -552,6 +560,84 @@ void MainWindowTest::openRecentDropsAFileThatHasGone()
     QCOMPARE(recent->actions().size(), 1);
     recent->actions().first()->trigger();
     QCOMPARE(statusLine(*rig.window), QStringLiteral("Opened kept.ve715 ."));
+}
+
+void MainWindowTest::opensOnlyARegularFile_data()
+{
+    QTest::addColumn<QString>("how");     // open, recent or drop
+    QTest::addColumn<QString>("refusal"); // %1 the path
+    const QString fifo = "Cannot open %1 : it is a FIFO, not a regular file .";
+    QTest::newRow("Open") << "open" << fifo;
+    // Open Recent judges the file first, as one that has gone.
+    QTest::newRow("Open Recent") << "recent"
+                                 << "%1 is no longer there , it is taken off Open Recent .";
+    QTest::newRow("a drop") << "drop" << fifo;
+}
+
+void MainWindowTest::opensOnlyARegularFile()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, refusal);
+    MainWindowRig rig;
+    MainWindow &window = *rig.window;
+    // A file the window saved, and so knows from Open Recent, then a FIFO in its place.
+    const QString file = m_dir->filePath(QStringLiteral("swapped.ve715"));
+    QVERIFY(window.saveFile(file));
+    QVERIFY(QFile::remove(file));
+    QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+    fillUnusual(rig.form());
+    const FieldRecord before(rig.form());
+
+    {
+        const HangGuard guard(30); // opened as a file, a FIFO waits for a writer for ever
+        if (how == u"open") {
+            QVERIFY(!window.openFile(file));
+        } else if (how == u"recent") {
+            QMenu *recent = window.actions().openRecent;
+            emit recent->aboutToShow();
+            recent->actions().first()->trigger();
+        } else {
+            QVERIFY(dropFile(&window, file));
+        }
+    }
+    QCOMPARE(statusLine(window), refusal.arg(file));
+    QVERIFY(sameForm(rig.form(), before));
+}
+
+void MainWindowTest::aSaveOntoAFullDiskLeavesTheOldFile()
+{
+    FullDisk disk;
+    if (!disk.whyNot().isEmpty())
+        QSKIP(qPrintable(disk.whyNot()));
+    MainWindowRig rig;
+    MainWindow &window = *rig.window;
+    const QString file = disk.path(QStringLiteral("old.ve715"));
+    QVERIFY(window.saveFile(file));
+    const QByteArray old = fileBytes(file);
+    QVERIFY(disk.fill());
+
+    rig.form().setText(Field::Callsign, QStringLiteral("NEW1"));
+    QVERIFY(!window.saveFile(file));
+    QCOMPARE(
+        statusLine(window), QStringLiteral("Cannot save %1 : No space left on device .").arg(file));
+    QCOMPARE(fileBytes(file), old);
+    QCOMPARE(disk.entries(), QStringList { QStringLiteral("old.ve715") });
+}
+
+void MainWindowTest::savesOnlyToARegularFile()
+{
+    MainWindowRig rig;
+    MainWindow &window = *rig.window;
+    const QString fifo = m_dir->filePath(QStringLiteral("fifo.ve715"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (const QString &target : { QStringLiteral("/dev/null"), fifo }) {
+        const QFileInfo before(target);
+        QVERIFY(!window.saveFile(target));
+        QVERIFY(
+            statusLine(window).startsWith(QStringLiteral("Cannot save %1 : it is a ").arg(target)));
+        QVERIFY(!QFileInfo(target).isFile());
+        QCOMPARE(window.document().state().filePath(), QString());
+    }
 }
 
 void MainWindowTest::leavingAsksToSaveAModifiedForm_data()

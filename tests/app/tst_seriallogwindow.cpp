@@ -1,6 +1,7 @@
 #include "app/SerialLogWindow.h"
 #include "link/SerialLog.h"
 #include "tests/support/FileContents.h"
+#include "tests/support/FullDisk.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -44,6 +45,7 @@ private slots:
     void clearEmptiesLogAndView();
     void copyAndSaveGiveEveryLine();
     void reportsAFileThatCannotBeSaved();
+    void aFullDiskLeavesTheOldFile();
 };
 
 void SerialLogWindowTest::followsTheLogLive()
@@ -145,6 +147,27 @@ void SerialLogWindowTest::reportsAFileThatCannotBeSaved()
     QCOMPARE(error,
         QStringLiteral("The serial log cannot be saved to %1 , No such file or directory .")
             .arg(path));
+}
+
+void SerialLogWindowTest::aFullDiskLeavesTheOldFile()
+{
+    FullDisk disk;
+    if (!disk.whyNot().isEmpty())
+        QSKIP(qPrintable(disk.whyNot()));
+    const QString path = disk.path(QStringLiteral("serial.log"));
+    QVERIFY(writeFile(path, "the log saved before\n"));
+    QVERIFY(disk.fill());
+    SerialLog log;
+    for (int i = 0; i < 1000; ++i)
+        log.record(LinkDirection::Sent, "@SETUP");
+    const SerialLogWindow window(log);
+    QString error;
+    QVERIFY(!window.saveTo(path, &error));
+    QCOMPARE(error,
+        QStringLiteral("The serial log cannot be saved to %1 , No space left on device .")
+            .arg(path));
+    QCOMPARE(fileBytes(path), QByteArray("the log saved before\n"));
+    QCOMPARE(disk.entries(), QStringList { QStringLiteral("serial.log") });
 }
 
 QTEST_MAIN(SerialLogWindowTest)

@@ -73,12 +73,12 @@ void CliFilesTest::defaults()
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), factory);
 
-    const CommandOutcome unwritable
-        = runCommand(command, { "--output", m_files.path("no-folder/defaults.ve715") });
+    const QString unwritablePath = m_files.path("no-folder/defaults.ve715");
+    const CommandOutcome unwritable = runCommand(command, { "--output", unwritablePath });
     QCOMPARE(unwritable.exitCode, 1);
     QCOMPARE(unwritable.err,
-        QStringLiteral("ve715-config defaults: Cannot save defaults.ve715 : No such file or "
-                       "directory .\n"));
+        "ve715-config defaults: Cannot save " + unwritablePath
+            + " : No such file or directory .\n");
 }
 
 void CliFilesTest::check_data()
@@ -100,11 +100,11 @@ void CliFilesTest::check_data()
            "command .\n"
         << QString();
     QTest::newRow("junk bytes") << "junk.ve715" << 7 << QString()
-                                << "ve715-config check: Cannot open junk.ve715 : it is not JSON "
-                                   "(line 1) .\n";
-    QTest::newRow("no such file")
-        << "missing.ve715" << 7 << QString()
-        << "ve715-config check: Cannot open missing.ve715 : No such file or directory .\n";
+                                << "ve715-config check: Cannot open " + m_files.path("junk.ve715")
+            + " : it is not JSON (line 1) .\n";
+    QTest::newRow("no such file") << "missing.ve715" << 7 << QString()
+                                  << "ve715-config check: Cannot open "
+            + m_files.path("missing.ve715") + " : No such file or directory .\n";
 }
 
 void CliFilesTest::check()
@@ -177,10 +177,10 @@ void CliFilesTest::diff_data()
            "CommentText  144.640MHz     x@y\n"
            "DigiEnable   false          grey\n"
         << QString();
-    QTest::newRow("one file unreadable")
+    QTest::newRow("one file unreadable, named as given")
         << "factory.ve715"
-        << "junk.ve715" << 7 << QString()
-        << "ve715-config diff: Cannot open junk.ve715 : it is not JSON (line 1) .\n";
+        << "./junk.ve715" << 7 << QString()
+        << "ve715-config diff: Cannot open ./junk.ve715 : it is not JSON (line 1) .\n";
 }
 
 // The table names the files as the command line does: run in their folder.
@@ -264,7 +264,7 @@ void CliFilesTest::writeRefusesBeforeThePort_data()
         << 3 << prefix + NoPort + ": No such port .\n";
     QTest::newRow("junk bytes as the file")
         << "junk.ve715" << QStringList {} << 7
-        << prefix + "Cannot open junk.ve715 : it is not JSON (line 1) .\n";
+        << prefix + "Cannot open " + m_files.path("junk.ve715") + " : it is not JSON (line 1) .\n";
 }
 
 void CliFilesTest::writeRefusesBeforeThePort()

@@ -3,6 +3,8 @@
 #include "fields/FactoryValues.h"
 #include "tests/support/FactoryRecord.h"
 #include "tests/support/FileContents.h"
+#include "tests/support/FullDisk.h"
+#include "tests/support/HangGuard.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,6 +15,7 @@
 #include <QTest>
 
 #include <initializer_list>
+#include <sys/stat.h>
 #include <utility>
 
 using namespace Qt::Literals::StringLiterals;
@@ -87,6 +90,9 @@ private slots:
     void applyLeavesNothingOfTheOldValues_data();
     void applyLeavesNothingOfTheOldValues();
     void reportsWhatCannotBeOpenedOrSaved();
+    void opensOnlyARegularFile_data();
+    void opensOnlyARegularFile();
+    void aFullDiskLeavesTheOldFile();
 };
 
 void TestConfigFile::saveThenOpenGivesEveryFieldBack_data()
@@ -304,7 +310,7 @@ void TestConfigFile::readsAtMost64KiB_data()
     QTest::addColumn<qsizetype>("size");
     QTest::addColumn<QString>("error");
 
-    const QString tooLarge = "Cannot open tracker.ve715 : it is larger than 64 KiB .";
+    const QString tooLarge = "Cannot open %1 : it is larger than 64 KiB .";
     QTest::newRow("64 KiB") << qsizetype(64 * 1024) << QString();
     QTest::newRow("64 KiB and a byte") << qsizetype(64 * 1024 + 1) << tooLarge;
     QTest::newRow("8 MiB") << qsizetype(8 * 1024 * 1024) << tooLarge;
@@ -319,7 +325,7 @@ void TestConfigFile::readsAtMost64KiB()
     const QString path = dir.filePath(FileName);
     QVERIFY(writeFile(path, fileOfSize(size)));
     const ConfigLoad load = loadConfigFile(path);
-    QCOMPARE(load.error, error);
+    QCOMPARE(load.error, error.isEmpty() ? error : error.arg(path));
     QCOMPARE(load.config.has_value(), error.isEmpty());
 }
 
@@ -433,18 +439,61 @@ void TestConfigFile::applyLeavesNothingOfTheOldValues()
 void TestConfigFile::reportsWhatCannotBeOpenedOrSaved()
 {
     QTemporaryDir dir;
-    const ConfigLoad gone = loadConfigFile(dir.filePath("gone.ve715"));
-    QCOMPARE(gone.error, "Cannot open gone.ve715 : No such file or directory .");
+    // Messages name the path as it was given, not only its last part.
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir.path()));
+    const ConfigLoad gone = loadConfigFile("d1/gone.ve715");
+    QCOMPARE(gone.error, "Cannot open d1/gone.ve715 : No such file or directory .");
     QVERIFY(!gone.config);
 
-    QVERIFY(QDir(dir.path()).mkdir("folder.ve715"));
-    const ConfigLoad folder = loadConfigFile(dir.filePath("folder.ve715"));
-    QCOMPARE(folder.error, "Cannot open folder.ve715 : file to open is a directory .");
-    QVERIFY(!folder.config);
+    QString error;
+    QVERIFY(!saveConfigFile("no/such/tracker.ve715", FieldRecord(), {}, &error));
+    QCOMPARE(error, "Cannot save no/such/tracker.ve715 : No such file or directory .");
+    QVERIFY(!saveConfigFile(".", FieldRecord(), {}, &error));
+    QCOMPARE(error, "Cannot save . : it is a folder, not a regular file .");
+    QVERIFY(QDir::setCurrent(before));
+}
+
+void TestConfigFile::opensOnlyARegularFile_data()
+{
+    QTest::addColumn<QString>("target"); // what the file links to; empty: a FIFO
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a FIFO that nothing writes") << QString() << "it is a FIFO, not a regular file";
+    QTest::newRow("a link to a folder") << "."
+                                        << "it is a folder, not a regular file";
+    QTest::newRow("a link to /dev/zero") << "/dev/zero"
+                                         << "it is a device, not a regular file";
+}
+
+void TestConfigFile::opensOnlyARegularFile()
+{
+    QFETCH(QString, target);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(FileName);
+    QVERIFY(target.isEmpty() ? ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0
+                             : QFile::link(target, path));
+    const HangGuard guard(30);
+    const ConfigLoad load = loadConfigFile(path);
+    QCOMPARE(load.error, u"Cannot open %1 : %2 ."_s.arg(path, reason));
+    QVERIFY(!load.config);
+}
+
+void TestConfigFile::aFullDiskLeavesTheOldFile()
+{
+    FullDisk disk;
+    if (!disk.whyNot().isEmpty())
+        QSKIP(qPrintable(disk.whyNot()));
+    const QString path = disk.path(FileName);
+    const QByteArray old = configBytes(factoryRecord(), {});
+    QVERIFY(writeFile(path, old));
+    QVERIFY(disk.fill());
 
     QString error;
-    QVERIFY(!saveConfigFile(dir.filePath("no/such/tracker.ve715"), FieldRecord(), {}, &error));
-    QCOMPARE(error, "Cannot save tracker.ve715 : No such file or directory .");
+    QVERIFY(!saveConfigFile(path, FieldRecord(), {}, &error));
+    QCOMPARE(error, u"Cannot save %1 : No space left on device ."_s.arg(path));
+    QCOMPARE(fileBytes(path), old);
+    QCOMPARE(disk.entries(), QStringList { FileName });
 }
 
 QTEST_APPLESS_MAIN(TestConfigFile)

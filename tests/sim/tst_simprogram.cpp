@@ -4,10 +4,13 @@
 #include "fields/FactoryValues.h"
 #include "tests/sim/PtyPeer.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -35,6 +38,7 @@ private slots:
     void refusesABadCommandLine_data();
     void refusesABadCommandLine();
     void saysWhyItRefusesAConfiguration();
+    void refusesAFifoAtOnce();
 };
 
 void TestSimProgram::printsItsDeviceLinksItAndLogs()
@@ -189,8 +193,25 @@ void TestSimProgram::saysWhyItRefusesAConfiguration()
     QCOMPARE(simulator.exitCode(), 1);
     QCOMPARE(simulator.readAllStandardOutput(), QByteArray());
     QCOMPARE(simulator.readAllStandardError(),
-        QByteArray("ve715-sim: Cannot open tracker.ve715 : the tracker cannot store Ssid \"16\" "
-                   "(it takes a whole number from 0 to 15) .\n"));
+        "ve715-sim: Cannot open " + QFile::encodeName(path)
+            + " : the tracker cannot store Ssid \"16\" (it takes a whole number from 0 to 15) .\n");
+}
+
+void TestSimProgram::refusesAFifoAtOnce()
+{
+    // Opened as a file, a FIFO would hold the simulator until something writes to it.
+    QTemporaryDir folder;
+    const QString path = folder.filePath("tracker.ve715");
+    QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    QProcess simulator;
+    simulator.start(VE715_SIM_PROGRAM, { "--config", path });
+    QVERIFY(simulator.waitForFinished(30'000));
+    QCOMPARE(simulator.exitCode(), 1);
+    QCOMPARE(simulator.readAllStandardOutput(), QByteArray());
+    QCOMPARE(simulator.readAllStandardError(),
+        "ve715-sim: Cannot open " + QFile::encodeName(path)
+            + " : it is a FIFO, not a regular file .\n");
+    QVERIFY(QFileInfo(path).exists() && !QFileInfo(path).isFile());
 }
 
 QTEST_GUILESS_MAIN(TestSimProgram)

@@ -509,10 +509,10 @@ void TestSimTracker::versionOfLineZero()
 void TestSimTracker::refusesAFileItCannotHold_data()
 {
     QTest::addColumn<QByteArray>("file");
-    QTest::addColumn<QString>("error");
+    QTest::addColumn<QString>("error"); // <file> stands for the file's path
 
     const auto cannotStore = [](const QString &what) {
-        return u"Cannot open tracker.ve715 : the tracker cannot store %1 ."_s.arg(what);
+        return u"Cannot open <file> : the tracker cannot store %1 ."_s.arg(what);
     };
     const QString wholeSsid = u"(it takes a whole number from 0 to 15)"_s;
     const QString wholeOffset = u"(it takes a whole number from -45 to 45)"_s;
@@ -565,10 +565,10 @@ void TestSimTracker::refusesAFileItCannotHold_data()
         << cannotStore(u"VirtualGpsText \"X\u0085\" "_s + latin1);
     QTest::newRow("a version line 00 cannot show")
         << toolFile({}, u"追踪器"_s)
-        << u"Cannot open tracker.ve715 : line 00 cannot show trackerVersion: it takes Latin-1 "
+        << u"Cannot open <file> : line 00 cannot show trackerVersion: it takes Latin-1 "
            u"characters other than control characters ."_s;
-    QTest::newRow("the old format") << QByteArray("01=NOCALL9\n02=4\n")
-                                    << u"Cannot open tracker.ve715 : it is not JSON (line 1) ."_s;
+    QTest::newRow("the old format")
+        << QByteArray("01=NOCALL9\n02=4\n") << u"Cannot open <file> : it is not JSON (line 1) ."_s;
 }
 
 void TestSimTracker::refusesAFileItCannotHold()
@@ -582,7 +582,7 @@ void TestSimTracker::refusesAFileItCannotHold()
     QVERIFY(writeFile(options.configFile, file));
     SimTracker tracker(options);
     QVERIFY(!tracker.start());
-    QCOMPARE(tracker.errorString(), error);
+    QCOMPARE(tracker.errorString(), QString(error).replace(u"<file>"_s, options.configFile));
     QVERIFY(!tracker.isOpen());
     QCOMPARE(fileBytes(options.configFile), file);
 }
