@@ -11,8 +11,8 @@
 
 namespace ve715 {
 
-// What the tool knows of each field, in one table: names, kind, control, typing limit and
-// the number of the command and reply line that carry it.
+// What the tool knows of each field, in one table: names, kind, control and typing limit.
+// How it travels to and from the tracker is protocol/WireTable.h's.
 struct FieldInfo {
     Field field;
     QLatin1StringView name;        // as configuration files and the command line spell it
@@ -20,7 +20,6 @@ struct FieldInfo {
     FieldKind kind;
     QLatin1StringView control; // the control's object name in the window
     int typingLimit;           // 0 for no limit
-    int lineNumber;            // the command and reply line that carry the field
 };
 
 std::span<const FieldInfo> fieldTable();
