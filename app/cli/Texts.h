@@ -55,7 +55,6 @@ QString notOneOf(const QString &field, const QString &value, const QStringList &
 QString valueTooLong(const QString &field, int limit);
 
 // Fields and values in tables and lines.
-inline const QString EmptyValue = QStringLiteral("(empty)");
 inline const QString FieldHeading = QStringLiteral("Field");
 QString refusalLine(const QString &file, const QString &field, const QString &reason);
 QString refusedMark(const QString &reason);
