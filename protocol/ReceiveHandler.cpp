@@ -175,6 +175,7 @@ void applyWriteAck(const Pass &pass)
 
 struct ReplyKind {
     QStringView name;
+    int line; // of a configuration line; -1 for the others
     // What the line does beyond its fields' rows in protocol/WireTable.h, which the
     // configuration lines "01" to "17" apply.
     void (*apply)(const Pass &pass) = nullptr;
@@ -183,25 +184,25 @@ struct ReplyKind {
 
 // In the order in which InterpretLine tests them.
 constexpr ReplyKind ReplyKinds[] = {
-    { u"00", applyVersion },
-    { u"01" },
-    { u"02" },
-    { u"03" },
-    { u"04" },
-    { u"05" },
-    { u"06" },
-    { u"07" },
-    { u"08" },
-    { u"09" },
-    { u"10" },
-    { u"12" },
-    { u"13" },
-    { u"14" },
-    { u"15" },
-    { u"16" },
-    { u"17" },
-    { u"SE", applySetupAck, false },
-    { u"OK", applyWriteAck, false },
+    { u"00", 0, applyVersion },
+    { u"01", 1 },
+    { u"02", 2 },
+    { u"03", 3 },
+    { u"04", 4 },
+    { u"05", 5 },
+    { u"06", 6 },
+    { u"07", 7 },
+    { u"08", 8 },
+    { u"09", 9 },
+    { u"10", 10 },
+    { u"12", 12 },
+    { u"13", 13 },
+    { u"14", 14 },
+    { u"15", 15 },
+    { u"16", 16 },
+    { u"17", 17 },
+    { u"SE", -1, applySetupAck, false },
+    { u"OK", -1, applyWriteAck, false },
 };
 
 // The configuration line's kind that a line begins with, or null.
@@ -216,7 +217,7 @@ const ReplyKind *configurationKindOf(QStringView line)
 
 quint32 lineBit(const ReplyKind &kind)
 {
-    return quint32(1) << kind.name.toInt();
+    return quint32(1) << kind.line;
 }
 
 } // namespace
@@ -267,7 +268,7 @@ void ReceiveHandler::InterpretLine()
             kind.apply(pass);
             continue;
         }
-        for (const wire::Row &row : wire::rowsOfLine(kind.name.toInt()))
+        for (const wire::Row &row : wire::rowsOfLine(kind.line))
             applyRow(pass, row);
     }
 }
@@ -277,7 +278,7 @@ QList<int> missingConfigLines(const ReceiveState &state)
     QList<int> missing;
     for (const ReplyKind &kind : ReplyKinds) {
         if (kind.isConfiguration && !(state.WholeConfigLines & lineBit(kind)))
-            missing << kind.name.toInt();
+            missing << kind.line;
     }
     return missing;
 }

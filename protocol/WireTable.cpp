@@ -103,6 +103,24 @@ constexpr bool coversTheCommands()
 }
 static_assert(coversTheCommands());
 
+// Where each line's rows stand, by line number, so that a reply line finds its rows at once.
+struct Stretch {
+    std::size_t first = 0;
+    std::size_t count = 0;
+};
+constexpr std::array<Stretch, 18> lineStretches()
+{
+    std::array<Stretch, 18> stretches {};
+    for (std::size_t i = 0; i < Rows.size(); ++i) {
+        Stretch &stretch = stretches[std::size_t(Rows[i].line)];
+        if (stretch.count == 0)
+            stretch.first = i;
+        ++stretch.count;
+    }
+    return stretches;
+}
+constexpr std::array<Stretch, 18> LineStretches = lineStretches();
+
 } // namespace
 
 std::span<const Row> table()
@@ -121,13 +139,10 @@ const Row &rowOf(Field field)
 
 std::span<const Row> rowsOfLine(int line)
 {
-    std::size_t first = 0;
-    while (first < Rows.size() && Rows[first].line != line)
-        ++first;
-    std::size_t end = first;
-    while (end < Rows.size() && Rows[end].line == line)
-        ++end;
-    return std::span<const Row>(Rows).subspan(first, end - first);
+    if (line < 0 || std::size_t(line) >= LineStretches.size())
+        return {};
+    const Stretch stretch = LineStretches[std::size_t(line)];
+    return std::span<const Row>(Rows).subspan(stretch.first, stretch.count);
 }
 
 std::span<const int> writeOrder()
