@@ -87,11 +87,5 @@ inline QString trackerHolds(const QString &value)
 {
     return QStringLiteral("The tracker holds: %1").arg(value);
 }
-// A value as the mark shows it.
-inline const QString EmptyValue = QStringLiteral("(empty)");
-inline const QString UncheckedValue = QStringLiteral("unchecked");
-inline const QString CheckedValue = QStringLiteral("checked");
-inline const QString GreyValue = QStringLiteral("grey");
-inline const QString NoOptionValue = QStringLiteral("none");
 
 } // namespace ve715::texts

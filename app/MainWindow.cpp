@@ -8,6 +8,7 @@
 #include "editor/ConfigWindow.h"
 #include "fields/FieldRecord.h"
 #include "fields/FieldTable.h"
+#include "fields/ValueWords.h"
 #include "procedures/Comparison.h"
 #include "procedures/StartUp.h"
 
@@ -42,24 +43,6 @@ QString draggedConfigFile(const QMimeData *data)
         || !url.toLocalFile().endsWith(texts::ConfigExtension, Qt::CaseInsensitive))
         return {};
     return url.toLocalFile();
-}
-
-QString shownValue(const FieldValue &value)
-{
-    if (const auto *text = std::get_if<QString>(&value))
-        return text->isEmpty() ? texts::EmptyValue : *text;
-    if (const auto *check = std::get_if<CheckValue>(&value)) {
-        switch (*check) {
-        case CheckValue::Unchecked:
-            return texts::UncheckedValue;
-        case CheckValue::Checked:
-            return texts::CheckedValue;
-        case CheckValue::Grey:
-            return texts::GreyValue;
-        }
-    }
-    const OutputMode mode = std::get<OutputMode>(value);
-    return mode == OutputMode::None ? texts::NoOptionValue : QString(outputModeCaption(mode));
 }
 
 bool isDragEvent(const QEvent *event)
@@ -213,7 +196,7 @@ void MainWindow::verify()
     m_marks.clearAll();
     QStringList differing;
     for (Field field : comparison.differing) {
-        m_marks.mark(field, shownValue(valueOf(tracker, field)));
+        m_marks.mark(field, valueWords(valueOf(tracker, field), WordColumn::Window));
         differing << fieldInfo(field).displayName;
     }
     QString result = differing.isEmpty() ? texts::VerifySame : texts::verifyDiffers(differing);

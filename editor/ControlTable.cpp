@@ -1,5 +1,7 @@
 #include "editor/ControlTable.h"
 
+#include "fields/FieldTable.h"
+
 #include <array>
 
 namespace ve715::form {
@@ -9,28 +11,30 @@ namespace {
 using namespace Qt::Literals::StringLiterals;
 using K = Kind;
 
-constexpr std::array Table = std::to_array<ControlEntry>({
+// A field's label and check box take their caption from fields/FieldTable.h, and a field's
+// control without a role of its own is announced by the field's display name.
+constexpr std::array Written = std::to_array<ControlEntry>({
     { "Command9", K::Background },
 
     { "Frame10", K::Frame, "Main"_L1 },
-    { "Label4", K::Label, "Callsign"_L1 },
-    { "Text1", K::TextBox, {}, "Callsign"_L1 },
+    { "Label4", K::Label },
+    { "Text1", K::TextBox },
     { "Label9", K::Label, "-"_L1 },
-    { "Combo5", K::EditableList, {}, "SSID"_L1 },
-    { "Label8", K::Label, "SSID"_L1 },
-    { "Label5", K::Label, "Digi Path"_L1 },
-    { "Combo1", K::FixedList, {}, "Digi Path"_L1 },
-    { "Label6", K::Label, "Symbol"_L1 },
-    { "Combo7", K::FixedList, {}, "Symbol"_L1 },
-    { "Label7", K::Label, "Overlay"_L1 },
-    { "Text4", K::TextBox, {}, "Overlay"_L1 },
-    { "Label10", K::Label, "PTT Delay ms"_L1 },
+    { "Combo5", K::EditableList },
+    { "Label8", K::Label },
+    { "Label5", K::Label },
+    { "Combo1", K::FixedList },
+    { "Label6", K::Label },
+    { "Combo7", K::FixedList },
+    { "Label7", K::Label },
+    { "Text4", K::TextBox },
+    { "Label10", K::Label },
     { "Combo2", K::EditableList, {}, "PTT Delay"_L1 },
-    { "Check1", K::CheckBox, "MIC-E"_L1, "MIC-E"_L1 },
-    { "Label11", K::Label, "Comment Text"_L1 },
-    { "Text7", K::TextBox, {}, "Comment Text"_L1 },
-    { "Label12", K::Label, "Status Text"_L1 },
-    { "Text6", K::TextBox, {}, "Status Text"_L1 },
+    { "Check1", K::CheckBox },
+    { "Label11", K::Label },
+    { "Text7", K::TextBox },
+    { "Label12", K::Label },
+    { "Text6", K::TextBox },
 
     { "Frame3", K::Frame, "Output"_L1 },
     { "Option2(0)", K::Option, "KISS Out"_L1 },
@@ -38,29 +42,29 @@ constexpr std::array Table = std::to_array<ControlEntry>({
     { "Option2(2)", K::Option, "UI Out"_L1 },
 
     { "Frame6", K::Frame, "CHINA Only"_L1 },
-    { "Check4", K::CheckBox, "Map fix"_L1, "Map fix"_L1 },
-    { "Label15", K::Label, "Lon"_L1 },
-    { "Combo6", K::EditableList, {}, "Map fix Lon"_L1 },
-    { "Label16", K::Label, "Lat"_L1 },
-    { "Combo4", K::EditableList, {}, "Map fix Lat"_L1 },
+    { "Check4", K::CheckBox },
+    { "Label15", K::Label },
+    { "Combo6", K::EditableList },
+    { "Label16", K::Label },
+    { "Combo4", K::EditableList },
 
     { "Frame9", K::Frame, "DIGI"_L1 },
-    { "Check2", K::GreyCheckBox, "Digi Enable"_L1, "Digi Enable"_L1 },
+    { "Check2", K::GreyCheckBox },
     { "Frame7", K::Frame, "Save Power"_L1 },
-    { "Check5", K::GreyCheckBox, "90 Min Off"_L1, "Save Power 90 Min Off"_L1 },
+    { "Check5", K::GreyCheckBox, {}, "Save Power 90 Min Off"_L1 },
     { "Frame1", K::Frame, "Beep"_L1 },
-    { "Check3", K::CheckBox, " Enable"_L1, "Beep Enable"_L1 },
+    { "Check3", K::CheckBox, {}, "Beep Enable"_L1 },
 
     { "Frame5", K::Frame, "Auto Trans"_L1 },
-    { "Label14", K::Label, "trans Mode"_L1 },
-    { "Combo3", K::EditableList, {}, "trans Mode"_L1 },
-    { "Label13", K::Label, "Delay Time(s)"_L1 },
-    { "Text10", K::TextBox, {}, "Delay Time(s)"_L1, Qt::AlignRight | Qt::AlignVCenter },
-    { "Check6", K::CheckBox, "Virtual GPS"_L1, "Virtual GPS"_L1 },
+    { "Label14", K::Label },
+    { "Combo3", K::EditableList },
+    { "Label13", K::Label },
+    { "Text10", K::TextBox, {}, {}, Qt::AlignRight | Qt::AlignVCenter },
+    { "Check6", K::CheckBox },
     { "Text2", K::TextBox, {}, "Virtual GPS position"_L1 },
 
     { "Frame2", K::Frame, "FREQ Tx/RX CTCSS"_L1 },
-    { "Label2", K::Label, "Tx/Rx"_L1 },
+    { "Label2", K::Label },
     { "Text3", K::TextBox, {}, "Tx/Rx frequency MHz"_L1 },
     { "Label1", K::Label, "MHz"_L1 },
     { "Label21", K::Label, "CTCSS"_L1 },
@@ -83,11 +87,34 @@ constexpr std::array Table = std::to_array<ControlEntry>({
     { "Command3", K::Button, "Exit"_L1 },
 });
 
+void takeFieldTexts(ControlEntry &entry)
+{
+    const QLatin1StringView name(entry.name);
+    for (const FieldInfo &info : fieldTable()) {
+        if (entry.caption.isEmpty()
+            && (name == info.captionLabel || (name == info.control && info.captionLabel.isEmpty())))
+            entry.caption = info.caption;
+        if (entry.role.isEmpty() && name == info.control)
+            entry.role = info.displayName;
+    }
+}
+
+const std::array<ControlEntry, Written.size()> &table()
+{
+    static const std::array<ControlEntry, Written.size()> entries = [] {
+        std::array<ControlEntry, Written.size()> filled = Written;
+        for (ControlEntry &entry : filled)
+            takeFieldTexts(entry);
+        return filled;
+    }();
+    return entries;
+}
+
 } // namespace
 
 const ControlEntry *controlEntry(QLatin1StringView name)
 {
-    for (const ControlEntry &entry : Table) {
+    for (const ControlEntry &entry : table()) {
         if (name == QLatin1StringView(entry.name))
             return &entry;
     }

@@ -5,7 +5,8 @@
 
 // What each control of the window is and says: its kind, its caption and the name under which
 // a screen reader announces it. With the layout table (Layout.h), which says where each
-// sits, it is all the builder needs; together they are the editor's one table of texts.
+// sits, it is all the builder needs; together they are the editor's one table of texts,
+// beside the fields' captions, which fields/FieldTable.h holds.
 namespace ve715::form {
 
 enum class Kind {

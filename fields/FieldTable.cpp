@@ -11,30 +11,44 @@ namespace {
 using namespace Qt::Literals::StringLiterals;
 using K = FieldKind;
 
-constexpr std::array Table = std::to_array<FieldInfo>({
-    { Field::Callsign, "Callsign"_L1, "Callsign"_L1, K::TextBox, "Text1"_L1, 6, 1 },
-    { Field::Ssid, "Ssid"_L1, "SSID"_L1, K::EditableList, "Combo5"_L1, 0, 1 },
-    { Field::DigiPath, "DigiPath"_L1, "Digi Path"_L1, K::FixedList, "Combo1"_L1, 0, 5 },
-    { Field::PttDelay, "PttDelay"_L1, "PTT Delay ms"_L1, K::EditableList, "Combo2"_L1, 0, 2 },
-    { Field::Symbol, "Symbol"_L1, "Symbol"_L1, K::FixedList, "Combo7"_L1, 0, 6 },
-    { Field::Overlay, "Overlay"_L1, "Overlay"_L1, K::TextBox, "Text4"_L1, 1, 6 },
-    { Field::MicE, "MicE"_L1, "MIC-E"_L1, K::CheckBox, "Check1"_L1, 0, 4 },
-    { Field::OutputMode, "OutputMode"_L1, "Output Mode"_L1, K::Options, "Option2"_L1, 0, 3 },
-    { Field::TransMode, "TransMode"_L1, "trans Mode"_L1, K::EditableList, "Combo3"_L1, 0, 7 },
-    { Field::DelayTime, "DelayTime"_L1, "Delay Time(s)"_L1, K::TextBox, "Text10"_L1, 4, 8 },
-    { Field::StatusText, "StatusText"_L1, "Status Text"_L1, K::TextBox, "Text6"_L1, 14, 9 },
-    { Field::CommentText, "CommentText"_L1, "Comment Text"_L1, K::TextBox, "Text7"_L1, 14, 10 },
-    { Field::DigiEnable, "DigiEnable"_L1, "Digi Enable"_L1, K::GreyCheckBox, "Check2"_L1, 0, 12 },
-    { Field::SavePower, "SavePower"_L1, "Save Power"_L1, K::GreyCheckBox, "Check5"_L1, 0, 13 },
-    { Field::MapFix, "MapFix"_L1, "Map fix"_L1, K::CheckBox, "Check4"_L1, 0, 14 },
-    { Field::MapFixLon, "MapFixLon"_L1, "Map fix Lon"_L1, K::EditableList, "Combo6"_L1, 0, 14 },
-    { Field::MapFixLat, "MapFixLat"_L1, "Map fix Lat"_L1, K::EditableList, "Combo4"_L1, 0, 14 },
-    { Field::VirtualGps, "VirtualGps"_L1, "Virtual GPS"_L1, K::CheckBox, "Check6"_L1, 0, 15 },
-    { Field::VirtualGpsText, "VirtualGpsText"_L1, "Virtual GPS Text"_L1, K::TextBox, "Text2"_L1, 27,
-        15 },
-    { Field::Frequency, "Frequency"_L1, "Tx/Rx"_L1, K::TextBox, "Text3"_L1, 8, 16 },
-    { Field::Beep, "Beep"_L1, "Beep"_L1, K::CheckBox, "Check3"_L1, 0, 17 },
+// A field whose messages call it by its caption leaves displayName empty.
+constexpr std::array Rows = std::to_array<FieldInfo>({
+    // clang-format off
+    // field               name               caption            label        display name            kind              control        limit
+    { Field::Callsign,       "Callsign"_L1,       "Callsign"_L1,       "Label4"_L1,  {},                     K::TextBox,       "Text1"_L1,    6 },
+    { Field::Ssid,           "Ssid"_L1,           "SSID"_L1,           "Label8"_L1,  {},                     K::EditableList,  "Combo5"_L1,   0 },
+    { Field::DigiPath,       "DigiPath"_L1,       "Digi Path"_L1,      "Label5"_L1,  {},                     K::FixedList,     "Combo1"_L1,   0 },
+    { Field::PttDelay,       "PttDelay"_L1,       "PTT Delay ms"_L1,   "Label10"_L1, {},                     K::EditableList,  "Combo2"_L1,   0 },
+    { Field::Symbol,         "Symbol"_L1,         "Symbol"_L1,         "Label6"_L1,  {},                     K::FixedList,     "Combo7"_L1,   0 },
+    { Field::Overlay,        "Overlay"_L1,        "Overlay"_L1,        "Label7"_L1,  {},                     K::TextBox,       "Text4"_L1,    1 },
+    { Field::MicE,           "MicE"_L1,           "MIC-E"_L1,          {},           {},                     K::CheckBox,      "Check1"_L1,   0 },
+    { Field::OutputMode,     "OutputMode"_L1,     {},                  {},           "Output Mode"_L1,       K::Options,       "Option2"_L1,  0 },
+    { Field::TransMode,      "TransMode"_L1,      "trans Mode"_L1,     "Label14"_L1, {},                     K::EditableList,  "Combo3"_L1,   0 },
+    { Field::DelayTime,      "DelayTime"_L1,      "Delay Time(s)"_L1,  "Label13"_L1, {},                     K::TextBox,       "Text10"_L1,   4 },
+    { Field::StatusText,     "StatusText"_L1,     "Status Text"_L1,    "Label12"_L1, {},                     K::TextBox,       "Text6"_L1,   14 },
+    { Field::CommentText,    "CommentText"_L1,    "Comment Text"_L1,   "Label11"_L1, {},                     K::TextBox,       "Text7"_L1,   14 },
+    { Field::DigiEnable,     "DigiEnable"_L1,     "Digi Enable"_L1,    {},           {},                     K::GreyCheckBox,  "Check2"_L1,   0 },
+    { Field::SavePower,      "SavePower"_L1,      "90 Min Off"_L1,     {},           "Save Power"_L1,        K::GreyCheckBox,  "Check5"_L1,   0 },
+    { Field::MapFix,         "MapFix"_L1,         "Map fix"_L1,        {},           {},                     K::CheckBox,      "Check4"_L1,   0 },
+    { Field::MapFixLon,      "MapFixLon"_L1,      "Lon"_L1,            "Label15"_L1, "Map fix Lon"_L1,       K::EditableList,  "Combo6"_L1,   0 },
+    { Field::MapFixLat,      "MapFixLat"_L1,      "Lat"_L1,            "Label16"_L1, "Map fix Lat"_L1,       K::EditableList,  "Combo4"_L1,   0 },
+    { Field::VirtualGps,     "VirtualGps"_L1,     "Virtual GPS"_L1,    {},           {},                     K::CheckBox,      "Check6"_L1,   0 },
+    { Field::VirtualGpsText, "VirtualGpsText"_L1, {},                  {},           "Virtual GPS Text"_L1,  K::TextBox,       "Text2"_L1,   27 },
+    { Field::Frequency,      "Frequency"_L1,      "Tx/Rx"_L1,          "Label2"_L1,  {},                     K::TextBox,       "Text3"_L1,    8 },
+    { Field::Beep,           "Beep"_L1,           " Enable"_L1,        {},           "Beep"_L1,              K::CheckBox,      "Check3"_L1,   0 },
+    // clang-format on
 });
+
+constexpr std::array<FieldInfo, Rows.size()> withDisplayNames()
+{
+    std::array<FieldInfo, Rows.size()> table = Rows;
+    for (FieldInfo &info : table) {
+        if (info.displayName.isEmpty())
+            info.displayName = info.caption;
+    }
+    return table;
+}
+constexpr std::array Table = withDisplayNames();
 
 static_assert(Table.size() == FieldCount);
 

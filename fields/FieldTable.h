@@ -11,16 +11,20 @@
 
 namespace ve715 {
 
-// What the tool knows of each field, in one table: names, kind, control, typing limit and
-// the number of the command and reply line that carry it.
+// What the tool knows of each field, in one table: names, caption, kind, control and typing
+// limit.
+// How it travels to and from the tracker is protocol/WireTable.h's.
 struct FieldInfo {
     Field field;
-    QLatin1StringView name;        // as configuration files and the command line spell it
-    QLatin1StringView displayName; // its caption as the window shows it, for messages
+    QLatin1StringView name;    // as configuration files and the command line spell it
+    QLatin1StringView caption; // the text the form shows for it; empty when it shows none
+    // The object name of the label that shows the caption; empty when the control shows it on
+    // itself (a check box) or there is none.
+    QLatin1StringView captionLabel;
+    QLatin1StringView displayName; // how messages name it: its caption unless that says too little
     FieldKind kind;
     QLatin1StringView control; // the control's object name in the window
     int typingLimit;           // 0 for no limit
-    int lineNumber;            // the command and reply line that carry the field
 };
 
 std::span<const FieldInfo> fieldTable();

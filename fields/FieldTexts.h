@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLatin1StringView>
 #include <QString>
 #include <QStringList>
 
@@ -15,6 +16,20 @@ inline QString cannotSave(const QString &file, const QString &reason)
 {
     return QStringLiteral("Cannot save %1 : %2 .").arg(file, reason);
 }
+
+// A value in messages: the empty text, and the words for check boxes and for an output mode
+// with no button selected, in the window's column and in the files' (and command line's).
+inline const QString EmptyValue = QStringLiteral("(empty)");
+struct ValueWord {
+    QLatin1StringView window;
+    QLatin1StringView file;
+};
+inline constexpr ValueWord CheckedWord { QLatin1StringView("checked"), QLatin1StringView("true") };
+inline constexpr ValueWord UncheckedWord { QLatin1StringView("unchecked"),
+    QLatin1StringView("false") };
+inline constexpr ValueWord GreyWord { QLatin1StringView("grey"), QLatin1StringView("grey") };
+inline constexpr ValueWord NoOutputModeWord { QLatin1StringView("none"),
+    QLatin1StringView("none") };
 
 // The reasons after "Cannot open FILE : ".
 inline QString notJson(int line)

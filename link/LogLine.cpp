@@ -7,9 +7,9 @@ namespace {
 
 constexpr char HexDigits[] = "0123456789ABCDEF";
 
-bool showsAsItself(uchar byte)
+bool showsAsItself(char16_t c)
 {
-    return (byte >= 0x20 && byte < 0x7f) || (byte > 0xa0 && byte != 0xad);
+    return (c >= 0x20 && c < 0x7f) || (c > 0xa0 && c != 0xad);
 }
 
 void appendHexByte(QString &text, uchar byte)
@@ -18,29 +18,41 @@ void appendHexByte(QString &text, uchar byte)
     text += QLatin1Char(HexDigits[byte & 0xf]);
 }
 
+void appendVisible(QString &text, char16_t c)
+{
+    if (showsAsItself(c)) {
+        text += QChar(c);
+    } else if (c == 0) {
+        text += u"<NUL>";
+    } else if (c == u'\r') {
+        text += u"<CR>";
+    } else if (c == u'\n') {
+        text += u"<LF>";
+    } else {
+        text += u"<x";
+        appendHexByte(text, uchar(c));
+        text += u'>';
+    }
+}
+
 } // namespace
 
 QString logText(const QByteArray &bytes)
 {
     QString text;
     text.reserve(bytes.size());
-    for (const char c : bytes) {
-        const auto byte = uchar(c);
-        if (showsAsItself(byte)) {
-            text += QChar(byte);
-        } else if (byte == 0) {
-            text += u"<NUL>";
-        } else if (byte == '\r') {
-            text += u"<CR>";
-        } else if (byte == '\n') {
-            text += u"<LF>";
-        } else {
-            text += u"<x";
-            appendHexByte(text, byte);
-            text += u'>';
-        }
-    }
+    for (const char c : bytes)
+        appendVisible(text, uchar(c));
     return text;
+}
+
+QString visibleText(QStringView text)
+{
+    QString shown;
+    shown.reserve(text.size());
+    for (const QChar c : text)
+        appendVisible(shown, c.unicode());
+    return shown;
 }
 
 QString logHex(const QByteArray &bytes)

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 
 namespace ve715 {
 
@@ -20,6 +21,8 @@ QString logLine(qint64 msSinceMidnight, LinkDirection direction, const QByteArra
 // other byte that would not show (control characters, DEL, 128 to 160, the soft hyphen)
 // reads <xHH>.
 QString logText(const QByteArray &bytes);
+// A text by the same rule, character for byte; characters beyond Latin-1 stand as they are.
+QString visibleText(QStringView text);
 
 // The bytes as two-digit upper-case hex numbers separated by blanks: "40 53 45".
 QString logHex(const QByteArray &bytes);

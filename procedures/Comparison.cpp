@@ -3,6 +3,7 @@
 #include "fields/FieldRecord.h"
 #include "fields/FieldTable.h"
 #include "protocol/Commands.h"
+#include "protocol/WireTable.h"
 #include "protocol/WriteChecks.h"
 
 #include <algorithm>
@@ -17,7 +18,7 @@ QByteArray commandWith(const FieldValues &fields, Field field, const FieldValue 
 {
     FieldRecord changed(fields);
     setValue(changed, field, value);
-    const FieldCommand command = formFieldCommand(fieldInfo(field).lineNumber, changed);
+    const FieldCommand command = formFieldCommand(wire::rowOf(field).line, changed);
     return command.outcome == FieldCommand::Outcome::Formed ? command.bytes : QByteArray();
 }
 

@@ -14,60 +14,33 @@
 #include "protocol/ReceiveState.h"
 #include "protocol/RefusalTexts.h"
 #include "protocol/SmallNumberCoding.h"
+#include "protocol/WireTable.h"
 #include "protocol/WriteChecks.h"
-#include "protocol/WriteOrder.h"
 
-#include <iterator>
+#include <algorithm>
+#include <span>
 
 namespace ve715 {
 
 namespace {
 
-struct Step {
-    int fieldNumber;
-    int waitMs; // the pause after the command, which the tracker needs to store the field
-};
-
-constexpr Step Steps[] = {
-    { 1, 200 },
-    { 5, 200 },
-    { 2, 200 },
-    { 6, 200 },
-    { 4, 200 },
-    { 3, 200 },
-    { 7, 200 },
-    { 8, 200 },
-    { 9, 500 },
-    { 10, 500 },
-    { 12, 200 },
-    { 13, 200 },
-    { 14, 300 },
-    { 15, 500 },
-    { 16, 200 },
-    { 17, 200 },
-};
-
-constexpr bool followsWriteOrder()
+bool isMapOffset(const wire::Row &row)
 {
-    if (std::size(Steps) != WriteOrder.size())
-        return false;
-    for (std::size_t i = 0; i < WriteOrder.size(); ++i) {
-        if (Steps[i].fieldNumber != WriteOrder[i])
-            return false;
-    }
-    return true;
+    return row.piece == wire::Piece::MapOffset;
 }
-// The checks before the write judge the commands in the order in which they go out.
-static_assert(followsWriteOrder());
 
-constexpr Field MapOffsets[] = { Field::MapFixLon, Field::MapFixLat };
+bool carriesMapOffsets(int line)
+{
+    const std::span<const wire::Row> rows = wire::rowsOfLine(line);
+    return std::any_of(rows.begin(), rows.end(), isMapOffset);
+}
 
 // Replaces every map offset that reads as `from` by the text `to`.
 void switchMapOffsets(FieldValues &fields, double from, int to)
 {
-    for (Field field : MapOffsets) {
-        if (readDecimal(fields.text(field)) == from)
-            fields.setText(field, QString::number(to));
+    for (const wire::Row &row : wire::table()) {
+        if (isMapOffset(row) && readDecimal(fields.text(row.field)) == from)
+            fields.setText(row.field, QString::number(to));
     }
 }
 
@@ -128,17 +101,19 @@ WriteConfig::Sent WriteConfig::sendCommands()
     m_view.setStatusText(status::Writing);
     m_commandsSent = 0;
     std::optional<QString> error;
-    const int steps = int(std::size(Steps));
+    const std::span<const int> lines = wire::writeOrder();
+    const int steps = int(lines.size());
     int done = 0;
     m_view.showProgress(done, steps);
-    for (const Step &step : Steps) {
-        error = check(step.fieldNumber);
+    for (const int line : lines) {
+        error = check(line);
         if (!error)
-            error = step.fieldNumber == 14 ? sendMapFix() : sendField(step.fieldNumber);
+            error = carriesMapOffsets(line) ? sendMapFix(line) : sendField(line);
         if (error)
             break;
         m_view.showProgress(++done, steps);
-        WaitMs(step.waitMs);
+        // The pause the tracker needs to store the field.
+        WaitMs(wire::rowsOfLine(line).front().waitMs);
     }
     return { m_commandsSent, error };
 }
@@ -189,18 +164,20 @@ std::optional<QString> WriteConfig::sendField(int fieldNumber)
         break;
     case FieldCommand::Outcome::NumberUnreadable:
     case FieldCommand::Outcome::CodeOutOfRange:
-        return fieldNumber == 1 ? refusal::SsidReason : refusal::MapOffsetReason;
+        return wire::rowOf(command.stoppedBy).numberCheck == wire::NumberCheck::Ssid
+            ? refusal::SsidReason
+            : refusal::MapOffsetReason;
     }
     return std::nullopt;
 }
 
 // "@" begins every command, so the offset -16, whose character would be "@", travels as
 // the character of -47; the boxes show -16 again right after, with no event in between.
-std::optional<QString> WriteConfig::sendMapFix()
+std::optional<QString> WriteConfig::sendMapFix(int fieldNumber)
 {
     using namespace coding;
     switchMapOffsets(m_fields, MarkOffset, OffsetSentForMark);
-    std::optional<QString> error = sendField(14);
+    std::optional<QString> error = sendField(fieldNumber);
     switchMapOffsets(m_fields, OffsetSentForMark, MarkOffset);
     return error;
 }

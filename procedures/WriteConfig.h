@@ -37,7 +37,7 @@ private:
     // Each returns the reason to stop with, or nothing to go on.
     std::optional<QString> openLink();
     std::optional<QString> sendField(int fieldNumber);
-    std::optional<QString> sendMapFix();
+    std::optional<QString> sendMapFix(int fieldNumber);
     std::optional<QString> check(int fieldNumber) const;
     QString linkFailure() const;
 

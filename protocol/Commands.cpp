@@ -1,9 +1,9 @@
 #include "protocol/Commands.h"
 
-#include "fields/Choices.h"
 #include "fields/FieldValues.h"
 #include "protocol/Latin1.h"
 #include "protocol/SmallNumberCoding.h"
+#include "protocol/WireTable.h"
 
 #include <utility>
 
@@ -26,10 +26,10 @@ FieldCommand failed(Outcome outcome)
     return { outcome, {} };
 }
 
-FieldCommand failed(coding::CodingFault fault)
+Outcome outcomeOf(coding::CodingFault fault)
 {
-    return failed(fault == coding::CodingFault::Unreadable ? Outcome::NumberUnreadable
-                                                           : Outcome::CodeOutOfRange);
+    return fault == coding::CodingFault::Unreadable ? Outcome::NumberUnreadable
+                                                    : Outcome::CodeOutOfRange;
 }
 
 // "@" and the field number in two digits.
@@ -59,98 +59,74 @@ std::optional<char> outputModeDigit(OutputMode mode)
     return char('1' + int(mode));
 }
 
-// A command of the field number and one digit, or none without a digit.
-FieldCommand digitCommand(int fieldNumber, std::optional<char> digit)
+// One row's piece of the command: its bytes, or why the command is not formed.
+struct PieceBytes {
+    QByteArray bytes;
+    FieldCommand::Outcome outcome = Outcome::Formed;
+};
+
+PieceBytes pieceFailed(Outcome outcome)
+{
+    return { {}, outcome };
+}
+
+PieceBytes numberPiece(coding::NumberCharacter number)
+{
+    if (number.fault)
+        return pieceFailed(outcomeOf(*number.fault));
+    return { QByteArray(1, number.character) };
+}
+
+PieceBytes digitPiece(std::optional<char> digit)
 {
     if (!digit)
-        return failed(Outcome::NoCommand);
-    return formed(head(fieldNumber) + *digit);
+        return pieceFailed(Outcome::NoCommand);
+    return { QByteArray(1, *digit) };
 }
 
-FieldCommand textCommand(int fieldNumber, const QString &text, const QByteArray &ending = {})
+PieceBytes pieceOf(const wire::Row &row, const FieldValues &fields)
 {
-    return formed(head(fieldNumber) + toLatin1Bytes(text) + ending);
-}
-
-FieldCommand callsignCommand(const FieldValues &fields)
-{
-    const coding::NumberCharacter ssid = coding::ssidCharacter(fields.text(Field::Ssid));
-    if (ssid.fault)
-        return failed(*ssid.fault);
-    return formed(head(1) + toLatin1Bytes(fields.text(Field::Callsign)) + ssid.character);
-}
-
-FieldCommand symbolCommand(const FieldValues &fields)
-{
-    const QString symbol = fields.text(Field::Symbol);
-    if (symbol != u"/" && symbol != u"\\")
-        return failed(Outcome::NoCommand);
-    return formed(head(6) + toLatin1Bytes(fields.text(Field::Overlay)) + toLatin1Bytes(symbol));
-}
-
-FieldCommand mapFixCommand(const FieldValues &fields)
-{
-    const std::optional<char> mapFix = checkDigit(fields, Field::MapFix);
-    if (!mapFix)
-        return failed(Outcome::NoCommand);
-    QByteArray bytes = head(14) + *mapFix;
-    for (Field field : { Field::MapFixLon, Field::MapFixLat }) {
-        const coding::NumberCharacter offset = coding::mapOffsetCharacter(fields.text(field));
-        if (offset.fault)
-            return failed(*offset.fault);
-        bytes += offset.character;
+    using wire::Piece;
+    switch (row.piece) {
+    case Piece::Text:
+        return { toLatin1Bytes(fields.text(row.field)) };
+    case Piece::TextWithEnding:
+        return { toLatin1Bytes(fields.text(row.field)) + TextEnding };
+    case Piece::SsidCharacter:
+        return numberPiece(coding::ssidCharacter(fields.text(row.field)));
+    case Piece::MapOffset:
+        return numberPiece(coding::mapOffsetCharacter(fields.text(row.field)));
+    case Piece::ListedSymbol:
+        if (!wire::isListedSymbol(fields.text(row.field)))
+            return pieceFailed(Outcome::NoCommand);
+        return { toLatin1Bytes(fields.text(row.field)) };
+    case Piece::ChoiceDigit:
+        return digitPiece(row.choices->digitOf(fields.text(row.field)));
+    case Piece::OutputModeDigit:
+        return digitPiece(outputModeDigit(fields.outputMode()));
+    case Piece::CheckDigit:
+        return digitPiece(checkDigit(fields, row.field));
     }
-    return formed(bytes);
-}
-
-FieldCommand virtualGpsCommand(const FieldValues &fields)
-{
-    const std::optional<char> virtualGps = checkDigit(fields, Field::VirtualGps);
-    if (virtualGps != '1')
-        return digitCommand(15, virtualGps);
-    return formed(head(15) + '1' + toLatin1Bytes(fields.text(Field::VirtualGpsText)) + TextEnding);
+    return pieceFailed(Outcome::NoCommand);
 }
 
 } // namespace
 
 FieldCommand formFieldCommand(int fieldNumber, const FieldValues &fields)
 {
-    switch (fieldNumber) {
-    case 1:
-        return callsignCommand(fields);
-    case 2:
-        return digitCommand(2, choices::PttDelay.digitOf(fields.text(Field::PttDelay)));
-    case 3:
-        return digitCommand(3, outputModeDigit(fields.outputMode()));
-    case 4:
-        return digitCommand(4, checkDigit(fields, Field::MicE));
-    case 5:
-        return digitCommand(5, choices::DigiPath.digitOf(fields.text(Field::DigiPath)));
-    case 6:
-        return symbolCommand(fields);
-    case 7:
-        return digitCommand(7, choices::TransMode.digitOf(fields.text(Field::TransMode)));
-    case 8:
-        return textCommand(8, fields.text(Field::DelayTime));
-    case 9:
-        return textCommand(9, fields.text(Field::StatusText), TextEnding);
-    case 10:
-        return textCommand(10, fields.text(Field::CommentText), TextEnding);
-    case 12:
-        return digitCommand(12, checkDigit(fields, Field::DigiEnable));
-    case 13:
-        return digitCommand(13, checkDigit(fields, Field::SavePower));
-    case 14:
-        return mapFixCommand(fields);
-    case 15:
-        return virtualGpsCommand(fields);
-    case 16:
-        return textCommand(16, fields.text(Field::Frequency));
-    case 17:
-        return digitCommand(17, checkDigit(fields, Field::Beep));
-    default:
+    const std::span<const wire::Row> rows = wire::rowsOfLine(fieldNumber);
+    if (rows.empty())
         return failed(Outcome::NoCommand);
+    QByteArray bytes = head(fieldNumber);
+    for (const wire::Row &row : rows) {
+        if (!wire::isCarried(row, fields))
+            continue;
+        PieceBytes piece = pieceOf(row, fields);
+        if (piece.outcome != Outcome::Formed)
+            return { piece.outcome, {}, row.field };
+        bytes += piece.bytes;
     }
+    return formed(bytes);
 }
 
 } // namespace ve715

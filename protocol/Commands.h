@@ -1,5 +1,7 @@
 #pragma once
 
+#include "fields/Field.h"
+
 #include <QByteArray>
 
 namespace ve715 {
@@ -23,12 +25,14 @@ struct FieldCommand {
     };
 
     Outcome outcome = Outcome::NoCommand;
-    QByteArray bytes; // empty unless Formed
+    QByteArray bytes;                  // empty unless Formed
+    Field stoppedBy = Field::Callsign; // the field that kept the command from being formed
 };
 
 // Forms field command fieldNumber (1 to 17 without 11) from the fields' values as they
-// stand now. Any other number forms no command. The Ssid and the map offsets travel as one
-// character each, coded as protocol/SmallNumberCoding.h says.
+// stand now, from the rows of protocol/WireTable.h. Any other number forms no command. The
+// Ssid and the map offsets travel as one character each, coded as protocol/SmallNumberCoding.h
+// says.
 FieldCommand formFieldCommand(int fieldNumber, const FieldValues &fields);
 
 } // namespace ve715

@@ -1,10 +1,10 @@
 #include "protocol/ReceiveHandler.h"
 
-#include "fields/Choices.h"
 #include "fields/EnablingRules.h"
 #include "fields/FieldValues.h"
 #include "protocol/ReceiveState.h"
 #include "protocol/SmallNumberCoding.h"
+#include "protocol/WireTable.h"
 
 #include <algorithm>
 #include <limits>
@@ -48,19 +48,13 @@ struct Pass {
     QStringView line;
 };
 
-void setCheckFromDigit(const Pass &pass, Field field)
+void setCheckFromDigit(const Pass &pass, const wire::Row &row)
 {
-    const QStringView digit = character(pass.line, 4);
+    const QStringView digit = character(pass.line, row.first);
     if (digit == u"0")
-        pass.fields.setCheckValue(field, CheckValue::Unchecked);
+        pass.fields.setCheckValue(row.field, CheckValue::Unchecked);
     else if (digit == u"1")
-        pass.fields.setCheckValue(field, CheckValue::Checked);
-}
-
-void setTextFromChoice(const Pass &pass, Field field, const DigitChoices &choices)
-{
-    if (const std::optional<QStringView> text = choices.textOf(character(pass.line, 4)))
-        pass.fields.setText(field, text->toString());
+        pass.fields.setCheckValue(row.field, CheckValue::Checked);
 }
 
 // Greys one of the two boxes that the tracker version lacks and frees the other.
@@ -81,21 +75,9 @@ void applyVersion(const Pass &pass)
         greyOut(pass, Field::SavePower, Field::DigiEnable);
 }
 
-void applyCallsign(const Pass &pass)
+void applyOutputMode(const Pass &pass, const wire::Row &row)
 {
-    pass.fields.setText(Field::Callsign, characters(pass.line, 4, 9));
-    if (const std::optional<int> code = codeOf(pass.line, 10))
-        pass.fields.setText(Field::Ssid, coding::ssidOfCode(*code));
-}
-
-void applyPttDelay(const Pass &pass)
-{
-    setTextFromChoice(pass, Field::PttDelay, choices::PttDelay);
-}
-
-void applyOutputMode(const Pass &pass)
-{
-    const QStringView digit = character(pass.line, 4);
+    const QStringView digit = character(pass.line, row.first);
     if (digit == u"1")
         pass.fields.setOutputMode(OutputMode::KissOut);
     else if (digit == u"2")
@@ -104,103 +86,77 @@ void applyOutputMode(const Pass &pass)
         pass.fields.setOutputMode(OutputMode::UiOut);
 }
 
-void applyMicE(const Pass &pass)
-{
-    setCheckFromDigit(pass, Field::MicE);
-}
-
-void applyDigiPath(const Pass &pass)
-{
-    setTextFromChoice(pass, Field::DigiPath, choices::DigiPath);
-}
-
-void applySymbol(const Pass &pass)
-{
-    const QStringView symbol = character(pass.line, 5);
-    if (symbol != u"/" && symbol != u"\\")
-        return;
-    pass.fields.setText(Field::Symbol, symbol.toString());
-    pass.fields.setText(Field::Overlay, characters(pass.line, 4, 4));
-}
-
-// A decoded mode runs the TransMode rule, as a pick of the user does.
-void applyTransMode(const Pass &pass)
-{
-    const QStringView digit = character(pass.line, 4);
-    const std::optional<QStringView> mode = choices::TransMode.textOf(digit);
-    if (!mode)
-        return;
-    pass.fields.setText(Field::TransMode, mode->toString());
-    applyTransModeRule(pass.fields);
-}
-
-void applyDelayTime(const Pass &pass)
-{
-    pass.fields.setText(Field::DelayTime, characters(pass.line, 4));
-}
-
-void applyStatusText(const Pass &pass)
-{
-    pass.fields.setText(Field::StatusText, characters(pass.line, 4));
-}
-
-void applyCommentText(const Pass &pass)
-{
-    pass.fields.setText(Field::CommentText, characters(pass.line, 4));
-}
-
-// A box greyed by the version line stays as it is.
-void applyDigiEnable(const Pass &pass)
-{
-    if (pass.fields.isEnabled(Field::DigiEnable))
-        setCheckFromDigit(pass, Field::DigiEnable);
-}
-
-void applySavePower(const Pass &pass)
-{
-    if (pass.fields.isEnabled(Field::SavePower))
-        setCheckFromDigit(pass, Field::SavePower);
-}
-
 // Code 33 would decode to -47; it is what the tool sends for -16 (whose own code is the
 // command mark "@"), so -47 is shown as -16 (see SmallNumberCoding.h).
-void applyMapFix(const Pass &pass)
+void applyMapOffset(const Pass &pass, const wire::Row &row)
 {
-    setCheckFromDigit(pass, Field::MapFix);
-    const struct {
-        Field field;
-        qsizetype position;
-    } offsets[] = { { Field::MapFixLon, 5 }, { Field::MapFixLat, 6 } };
-    for (const auto &offset : offsets) {
-        if (const std::optional<int> code = codeOf(pass.line, offset.position))
-            pass.fields.setText(offset.field, coding::mapOffsetOfCode(*code));
+    if (const std::optional<int> code = codeOf(pass.line, row.first))
+        pass.fields.setText(row.field, coding::mapOffsetOfCode(*code));
+    if (coding::readsAsOffsetSentForMark(pass.fields.text(row.field)))
+        pass.fields.setText(row.field, QString::number(coding::MarkOffset));
+}
+
+// One field of a configuration line, as its row in protocol/WireTable.h reads it.
+void applyRow(const Pass &pass, const wire::Row &row)
+{
+    using wire::Reply;
+    const qsizetype last = row.last == 0 ? std::numeric_limits<qsizetype>::max() : row.last;
+    switch (row.reply) {
+    case Reply::Text:
+        pass.fields.setText(row.field, characters(pass.line, row.first, last));
+        break;
+    case Reply::TextBesideListedSymbol:
+        if (wire::isListedSymbol(character(pass.line, wire::rowOf(Field::Symbol).first)))
+            pass.fields.setText(row.field, characters(pass.line, row.first, last));
+        break;
+    case Reply::ListedSymbol:
+        if (const QStringView symbol = character(pass.line, row.first);
+            wire::isListedSymbol(symbol))
+            pass.fields.setText(row.field, symbol.toString());
+        break;
+    // Setting VirtualGps has run its enabling rule before the text arrives in the box.
+    case Reply::TextBesideVirtualGps:
+        pass.fields.setText(row.field, characters(pass.line, row.first, last));
+        if (pass.fields.checkValue(Field::VirtualGps) != CheckValue::Checked)
+            pass.fields.setEnabled(row.field, false);
+        break;
+    case Reply::SsidCode:
+        if (const std::optional<int> code = codeOf(pass.line, row.first))
+            pass.fields.setText(row.field, coding::ssidOfCode(*code));
+        break;
+    case Reply::MapOffsetCode:
+        applyMapOffset(pass, row);
+        break;
+    case Reply::ChoiceDigit:
+    case Reply::TransModeDigit:
+        if (const std::optional<QStringView> text
+            = row.choices->textOf(character(pass.line, row.first))) {
+            pass.fields.setText(row.field, text->toString());
+            // A decoded mode runs the TransMode rule, as a pick of the user does.
+            if (row.reply == Reply::TransModeDigit)
+                applyTransModeRule(pass.fields);
+        }
+        break;
+    case Reply::OutputModeDigit:
+        applyOutputMode(pass, row);
+        break;
+    // A box greyed by the version line stays as it is.
+    case Reply::CheckDigitWhileEnabled:
+        if (!pass.fields.isEnabled(row.field))
+            break;
+        [[fallthrough]];
+    case Reply::CheckDigit:
+        setCheckFromDigit(pass, row);
+        break;
+    case Reply::CheckedByOne:
+        pass.fields.setCheckValue(row.field,
+            character(pass.line, row.first) == u"1" ? CheckValue::Checked : CheckValue::Unchecked);
+        break;
+    case Reply::UncheckedByZero:
+        pass.fields.setCheckValue(row.field,
+            character(pass.line, row.first) == u"0" ? CheckValue::Unchecked : CheckValue::Checked);
+        break;
     }
-    for (const auto &offset : offsets) {
-        if (coding::readsAsOffsetSentForMark(pass.fields.text(offset.field)))
-            pass.fields.setText(offset.field, QString::number(coding::MarkOffset));
-    }
-}
-
-// Setting VirtualGps runs its enabling rule before the text arrives in the box.
-void applyVirtualGps(const Pass &pass)
-{
-    const bool checked = character(pass.line, 4) == u"1";
-    pass.fields.setCheckValue(
-        Field::VirtualGps, checked ? CheckValue::Checked : CheckValue::Unchecked);
-    pass.fields.setText(Field::VirtualGpsText, characters(pass.line, 5, 31));
-    if (!checked)
-        pass.fields.setEnabled(Field::VirtualGpsText, false);
-}
-
-void applyFrequency(const Pass &pass)
-{
-    pass.fields.setText(Field::Frequency, characters(pass.line, 4, 11));
-}
-
-void applyBeep(const Pass &pass)
-{
-    pass.fields.setCheckValue(
-        Field::Beep, character(pass.line, 4) == u"0" ? CheckValue::Unchecked : CheckValue::Checked);
 }
 
 // The line stays, so every further character of it sets the flag again.
@@ -220,31 +176,34 @@ void applyWriteAck(const Pass &pass)
 
 struct ReplyKind {
     QStringView name;
-    void (*apply)(const Pass &pass);
+    int line; // of a configuration line; -1 for the others
+    // What the line does beyond its fields' rows in protocol/WireTable.h, which the
+    // configuration lines "01" to "17" apply.
+    void (*apply)(const Pass &pass) = nullptr;
     bool isConfiguration = true; // one of the tracker's settings, "00" to "17"
 };
 
 // In the order in which InterpretLine tests them.
 constexpr ReplyKind ReplyKinds[] = {
-    { u"00", applyVersion },
-    { u"01", applyCallsign },
-    { u"02", applyPttDelay },
-    { u"03", applyOutputMode },
-    { u"04", applyMicE },
-    { u"05", applyDigiPath },
-    { u"06", applySymbol },
-    { u"07", applyTransMode },
-    { u"08", applyDelayTime },
-    { u"09", applyStatusText },
-    { u"10", applyCommentText },
-    { u"12", applyDigiEnable },
-    { u"13", applySavePower },
-    { u"14", applyMapFix },
-    { u"15", applyVirtualGps },
-    { u"16", applyFrequency },
-    { u"17", applyBeep },
-    { u"SE", applySetupAck, false },
-    { u"OK", applyWriteAck, false },
+    { u"00", 0, applyVersion },
+    { u"01", 1 },
+    { u"02", 2 },
+    { u"03", 3 },
+    { u"04", 4 },
+    { u"05", 5 },
+    { u"06", 6 },
+    { u"07", 7 },
+    { u"08", 8 },
+    { u"09", 9 },
+    { u"10", 10 },
+    { u"12", 12 },
+    { u"13", 13 },
+    { u"14", 14 },
+    { u"15", 15 },
+    { u"16", 16 },
+    { u"17", 17 },
+    { u"SE", -1, applySetupAck, false },
+    { u"OK", -1, applyWriteAck, false },
 };
 
 // The configuration line's kind that a line begins with, or null.
@@ -259,7 +218,7 @@ const ReplyKind *configurationKindOf(QStringView line)
 
 quint32 lineBit(const ReplyKind &kind)
 {
-    return quint32(1) << kind.name.toInt();
+    return quint32(1) << kind.line;
 }
 
 } // namespace
@@ -305,7 +264,13 @@ void ReceiveHandler::InterpretLine()
             continue;
         if (kind.isConfiguration)
             ++m_state.ConfigLines;
-        kind.apply({ *m_fields, m_state, m_state.LineBuffer });
+        const Pass pass { *m_fields, m_state, m_state.LineBuffer };
+        if (kind.apply) {
+            kind.apply(pass);
+            continue;
+        }
+        for (const wire::Row &row : wire::rowsOfLine(kind.line))
+            applyRow(pass, row);
     }
 }
 
@@ -314,7 +279,7 @@ QList<int> missingConfigLines(const ReceiveState &state)
     QList<int> missing;
     for (const ReplyKind &kind : ReplyKinds) {
         if (kind.isConfiguration && !(state.WholeConfigLines & lineBit(kind)))
-            missing << kind.name.toInt();
+            missing << kind.line;
     }
     return missing;
 }

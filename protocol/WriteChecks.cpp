@@ -1,9 +1,8 @@
 #include "protocol/WriteChecks.h"
 
-#include "fields/FieldTable.h"
 #include "protocol/NumberReader.h"
 #include "protocol/RefusalTexts.h"
-#include "protocol/WriteOrder.h"
+#include "protocol/WireTable.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,44 +11,6 @@
 namespace ve715 {
 
 namespace {
-
-enum class Check { Characters, Ssid, DelayTime, MapOffset, Frequency };
-
-struct FieldCheck {
-    Field field;
-    Check check;
-};
-
-// What Write could refuse of one command, in the order of the command's pieces; a text only
-// when the command carries it.
-QList<FieldCheck> checksOf(int fieldNumber, const FieldValues &fields)
-{
-    switch (fieldNumber) {
-    case 1:
-        return { { Field::Callsign, Check::Characters }, { Field::Ssid, Check::Ssid } };
-    case 6:
-        // Only a symbol of the list forms the command.
-        if (!choiceList(Field::Symbol).contains(fields.text(Field::Symbol)))
-            return {};
-        return { { Field::Overlay, Check::Characters }, { Field::Symbol, Check::Characters } };
-    case 8:
-        return { { Field::DelayTime, Check::Characters }, { Field::DelayTime, Check::DelayTime } };
-    case 9:
-        return { { Field::StatusText, Check::Characters } };
-    case 10:
-        return { { Field::CommentText, Check::Characters } };
-    case 14:
-        return { { Field::MapFixLon, Check::MapOffset }, { Field::MapFixLat, Check::MapOffset } };
-    case 15:
-        if (fields.checkValue(Field::VirtualGps) != CheckValue::Checked)
-            return {};
-        return { { Field::VirtualGpsText, Check::Characters } };
-    case 16:
-        return { { Field::Frequency, Check::Characters }, { Field::Frequency, Check::Frequency } };
-    default:
-        return {};
-    }
-}
 
 bool isControlCharacter(char16_t c)
 {
@@ -91,30 +52,45 @@ bool matchesDigitPattern(QStringView text, QStringView pattern)
     return true;
 }
 
-std::optional<QString> refusalOf(const FieldCheck &check, const FieldValues &fields)
+std::optional<QString> numberRefusal(wire::NumberCheck check, QStringView text)
 {
-    const QString text = fields.text(check.field);
-    switch (check.check) {
-    case Check::Characters:
-        return characterRefusal(check.field, text);
-    case Check::Ssid:
+    using wire::NumberCheck;
+    switch (check) {
+    case NumberCheck::None:
+        break;
+    case NumberCheck::Ssid:
         if (!isWholeNumberIn(text, 0, 15))
             return refusal::SsidReason;
         break;
-    case Check::DelayTime:
+    case NumberCheck::DelayTime:
         if (!matchesDigitPattern(text, u"9999"))
             return refusal::DelayTimeReason;
         break;
-    case Check::MapOffset:
+    case NumberCheck::MapOffset:
         if (!isWholeNumberIn(text, -45, 45))
             return refusal::MapOffsetReason;
         break;
-    case Check::Frequency:
+    case NumberCheck::Frequency:
         if (!matchesDigitPattern(text, u"999.9999"))
             return refusal::FrequencyReason;
         break;
     }
     return std::nullopt;
+}
+
+// What Write refuses of one row's value: its characters first, then its number; nothing of a
+// value its command would not carry.
+std::optional<QString> refusalOf(const wire::Row &row, const FieldValues &fields)
+{
+    if (!wire::isCarried(row, fields)
+        || (!row.charactersChecked && row.numberCheck == wire::NumberCheck::None))
+        return std::nullopt;
+    const QString text = fields.text(row.field);
+    if (row.charactersChecked) {
+        if (std::optional<QString> reason = characterRefusal(row.field, text))
+            return reason;
+    }
+    return numberRefusal(row.numberCheck, text);
 }
 
 // The refusals of the commands' values, in the commands' order, at most atMost of them.
@@ -126,11 +102,11 @@ QList<Refusal> refusals(const FieldValues &fields, std::span<const int> commands
             [field](const Refusal &refusal) { return refusal.field == field; });
     };
     for (const int fieldNumber : commands) {
-        for (const FieldCheck &check : checksOf(fieldNumber, fields)) {
-            if (refused(check.field))
+        for (const wire::Row &row : wire::rowsOfLine(fieldNumber)) {
+            if (refused(row.field))
                 continue;
-            if (std::optional<QString> reason = refusalOf(check, fields)) {
-                found.append({ check.field, std::move(*reason) });
+            if (std::optional<QString> reason = refusalOf(row, fields)) {
+                found.append({ row.field, std::move(*reason) });
                 if (found.size() == atMost)
                     return found;
             }
@@ -150,12 +126,12 @@ std::optional<Refusal> first(const QList<Refusal> &refused)
 
 std::optional<Refusal> firstRefusal(const FieldValues &fields)
 {
-    return first(refusals(fields, WriteOrder, 1));
+    return first(refusals(fields, wire::writeOrder(), 1));
 }
 
 QList<Refusal> allRefusals(const FieldValues &fields)
 {
-    return refusals(fields, WriteOrder, -1);
+    return refusals(fields, wire::writeOrder(), -1);
 }
 
 std::optional<Refusal> commandRefusal(int fieldNumber, const FieldValues &fields)

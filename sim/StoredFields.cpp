@@ -67,19 +67,22 @@ bool allDigits(QStringView text)
     return std::all_of(text.begin(), text.end(), isDigit);
 }
 
+// The text without the spaces and tabs at its ends.
+QStringView withoutBlanksAround(QStringView text)
+{
+    const auto isBlank = [](QChar c) { return c == u' ' || c == u'\t'; };
+    const auto first = std::find_if_not(text.begin(), text.end(), isBlank);
+    const auto last
+        = std::find_if_not(text.rbegin(), QStringView::const_reverse_iterator(first), isBlank);
+    return QStringView(first, last.base());
+}
+
 // The whole number a text reads as, as the tool reads numbers: blanks (spaces, tabs) around
 // it, a minus sign, digits with at most one point among them; a fraction must be all zeros.
 // Nothing for any other text, or for a number outside lowest to highest.
 std::optional<int> wholeNumberIn(QStringView text, int lowest, int highest)
 {
-    const auto isBlank = [](QChar c) { return c == u' ' || c == u'\t'; };
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && isBlank(text[begin]))
-        ++begin;
-    while (end > begin && isBlank(text[end - 1]))
-        --end;
-    QStringView number = text.sliced(begin, end - begin);
+    QStringView number = withoutBlanksAround(text);
     const bool negative = number.startsWith(u'-');
     if (negative)
         number = number.sliced(1);
@@ -102,16 +105,14 @@ std::optional<int> wholeNumberIn(QStringView text, int lowest, int highest)
     return value;
 }
 
-// Digits where the pattern has "9", the character itself elsewhere.
-bool matchesDigitPattern(QStringView text, QStringView pattern)
+// The tracker stores its delay time and frequency as fixed decimals: `whole` digits, and
+// when `fraction` is not 0 a point and `fraction` digits after it.
+bool isFixedDecimal(QStringView text, qsizetype whole, qsizetype fraction)
 {
-    if (text.size() != pattern.size())
+    const qsizetype length = fraction == 0 ? whole : whole + 1 + fraction;
+    if (text.size() != length || !allDigits(text.first(whole)))
         return false;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (pattern[i] == u'9' ? !isDigit(text[i]) : text[i] != pattern[i])
-            return false;
-    }
-    return true;
+    return fraction == 0 || (text[whole] == u'.' && allDigits(text.sliced(whole + 1)));
 }
 
 const DigitChoices *digitChoicesOf(Field field)
@@ -189,11 +190,11 @@ Piece pieceOf(const FieldValues &fields, Field field)
         }
         return { {}, takesWholeNumber(-45, 45) };
     case Field::DelayTime:
-        if (!matchesDigitPattern(text, u"9999"))
+        if (!isFixedDecimal(text, 4, 0))
             return { {}, TakesFourDigits };
         return { text.toLatin1(), {} };
     case Field::Frequency:
-        if (!matchesDigitPattern(text, u"999.9999"))
+        if (!isFixedDecimal(text, 3, 4))
             return { {}, TakesFrequency };
         return { text.toLatin1(), {} };
     default:

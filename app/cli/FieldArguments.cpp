@@ -3,43 +3,13 @@
 #include "app/cli/Texts.h"
 #include "fields/ConfigFile.h"
 #include "fields/FieldTable.h"
+#include "fields/ValueWords.h"
+#include "link/LogLine.h"
 
 namespace ve715::cli {
 namespace {
 
-QString visibleText(const QString &text)
-{
-    if (text.isEmpty())
-        return texts::EmptyValue;
-    QString shown;
-    for (const QChar c : text) {
-        switch (c.unicode()) {
-        case u'\r':
-            shown += QStringLiteral("<CR>");
-            break;
-        case u'\n':
-            shown += QStringLiteral("<LF>");
-            break;
-        case u'\0':
-            shown += QStringLiteral("<NUL>");
-            break;
-        case u'\t':
-            shown += QStringLiteral("<TAB>");
-            break;
-        default:
-            if (c.unicode() <= 0x1F || (c.unicode() >= 0x7F && c.unicode() <= 0x9F))
-                shown += QStringLiteral("<x%1>").arg(c.unicode(), 2, 16, QLatin1Char('0'));
-            else
-                shown += c;
-        }
-    }
-    return shown;
-}
-
-const QString True = QStringLiteral("true");
-const QString False = QStringLiteral("false");
-const QString Grey = QStringLiteral("grey");
-const QString NoOutputMode = QStringLiteral("none");
+const QString NoOutputMode = valueWords(OutputMode::None, WordColumn::File);
 
 QStringList outputModeWords()
 {
@@ -47,17 +17,6 @@ QStringList outputModeWords()
     for (OutputMode mode : { OutputMode::KissOut, OutputMode::WaypointOut, OutputMode::UiOut })
         words << outputModeCaption(mode);
     return words << NoOutputMode;
-}
-
-std::optional<FieldValue> checkValueOf(const QString &text)
-{
-    if (text == True)
-        return CheckValue::Checked;
-    if (text == False)
-        return CheckValue::Unchecked;
-    if (text == Grey)
-        return CheckValue::Grey;
-    return std::nullopt;
 }
 
 std::optional<FieldValue> outputModeOf(const QString &text)
@@ -73,14 +32,8 @@ std::optional<FieldValue> outputModeOf(const QString &text)
 
 QString valueText(const FieldValue &value)
 {
-    if (const auto *text = std::get_if<QString>(&value))
-        return visibleText(*text);
-    if (const auto *check = std::get_if<CheckValue>(&value))
-        return *check == CheckValue::Checked  ? True
-            : *check == CheckValue::Unchecked ? False
-                                              : Grey;
-    const OutputMode mode = std::get<OutputMode>(value);
-    return mode == OutputMode::None ? NoOutputMode : QString(outputModeCaption(mode));
+    const auto *text = std::get_if<QString>(&value);
+    return text && !text->isEmpty() ? visibleText(*text) : valueWords(value, WordColumn::File);
 }
 
 AssignmentParse parseAssignment(const QString &text)
@@ -95,9 +48,9 @@ AssignmentParse parseAssignment(const QString &text)
         return { std::nullopt, texts::unknownField(name) };
 
     if (holdsCheck(*field)) {
-        if (const std::optional<FieldValue> check = checkValueOf(value))
+        if (const std::optional<CheckValue> check = checkValueOfWord(value, WordColumn::File))
             return { Assignment { *field, *check }, {} };
-        return { std::nullopt, texts::notOneOf(name, value, { True, False, Grey }) };
+        return { std::nullopt, texts::notOneOf(name, value, checkWords(WordColumn::File)) };
     }
     if (!holdsText(*field)) {
         if (const std::optional<FieldValue> mode = outputModeOf(value))

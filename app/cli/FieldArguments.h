@@ -9,8 +9,9 @@
 namespace ve715::cli {
 
 // A field's value as the command line shows it in its tables: a text as it stands, with
-// control characters as <CR>, <LF>, <NUL>, <TAB> or <xHH> and the empty text as "(empty)"; a
-// check box true, false or grey; the output mode by its button's caption, or none.
+// control characters as the serial log shows them (<CR>, <LF>, <NUL> or <xHH>) and the empty
+// text as "(empty)"; a check box true, false or grey; the output mode by its button's
+// caption, or none.
 QString valueText(const FieldValue &value);
 
 // "--set Field=Value": the field by its name in configuration files, the value as a file holds

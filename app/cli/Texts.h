@@ -58,7 +58,6 @@ QString valueTooLong(const QString &field, int limit);
 inline const QString StandardInput = QStringLiteral("standard input");
 
 // Fields and values in tables and lines.
-inline const QString EmptyValue = QStringLiteral("(empty)");
 inline const QString FieldHeading = QStringLiteral("Field");
 QString refusalLine(const QString &file, const QString &field, const QString &reason);
 QString refusedMark(const QString &reason);

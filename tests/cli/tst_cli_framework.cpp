@@ -1,10 +1,14 @@
 #include "CapturedStreams.h"
 #include "app/cli/CommandRegistry.h"
+#include "app/cli/FieldArguments.h"
 #include "app/cli/WindowArguments.h"
+#include "fields/ValueWords.h"
 
 #include <QtTest>
 
 using namespace ve715::cli;
+
+Q_DECLARE_METATYPE(ve715::FieldValue)
 
 // The parts every command shares: the registry and its overview, a command's --help, usage
 // errors, and the arguments the window takes.
@@ -19,6 +23,8 @@ private slots:
     void usageErrors();
     void windowArguments_data();
     void windowArguments();
+    void valueWords_data();
+    void valueWords();
 };
 
 void CliFrameworkTest::overviewListsEveryCommand()
@@ -171,6 +177,42 @@ void CliFrameworkTest::windowArguments()
     QCOMPARE(parsed.problem, problem);
     if (problem.isEmpty())
         QCOMPARE(parsed.files, files);
+}
+
+// The command line and the window name values from one table of words; the command line shows
+// control characters as the serial log does.
+void CliFrameworkTest::valueWords_data()
+{
+    QTest::addColumn<ve715::FieldValue>("value");
+    QTest::addColumn<QString>("commandLine");
+    QTest::addColumn<QString>("window");
+    using ve715::CheckValue;
+    using ve715::OutputMode;
+    QTest::newRow("checked") << ve715::FieldValue(CheckValue::Checked) << "true"
+                             << "checked";
+    QTest::newRow("unchecked") << ve715::FieldValue(CheckValue::Unchecked) << "false"
+                               << "unchecked";
+    QTest::newRow("grey") << ve715::FieldValue(CheckValue::Grey) << "grey"
+                          << "grey";
+    QTest::newRow("no output mode") << ve715::FieldValue(OutputMode::None) << "none"
+                                    << "none";
+    QTest::newRow("output mode") << ve715::FieldValue(OutputMode::UiOut) << "UI Out"
+                                 << "UI Out";
+    QTest::newRow("empty") << ve715::FieldValue(QString()) << "(empty)"
+                           << "(empty)";
+    QTest::newRow("control characters")
+        << ve715::FieldValue(QStringLiteral("a\tb\r\n\x1b\u00a0\u00e9\u4e2d"))
+        << QStringLiteral("a<x09>b<CR><LF><x1B><xA0>\u00e9\u4e2d")
+        << QStringLiteral("a\tb\r\n\x1b\u00a0\u00e9\u4e2d");
+}
+
+void CliFrameworkTest::valueWords()
+{
+    QFETCH(ve715::FieldValue, value);
+    QFETCH(QString, commandLine);
+    QFETCH(QString, window);
+    QCOMPARE(valueText(value), commandLine);
+    QCOMPARE(ve715::valueWords(value, ve715::WordColumn::Window), window);
 }
 
 QTEST_GUILESS_MAIN(CliFrameworkTest)
