@@ -25,6 +25,7 @@ private slots:
     void signalsStopLikeStop();
     void eightTrackersAtOnce();
     void portsReadsOnlyThePortsSection();
+    void lostOutputIsAFailure_data();
     void lostOutputIsAFailure();
 
 private:
@@ -244,16 +245,30 @@ void CliProgramTest::portsReadsOnlyThePortsSection()
         QStringList { "ZIVIver.ini" });
 }
 
+void CliProgramTest::lostOutputIsAFailure_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+
+    QTest::newRow("ports") << QStringList { "ports" };
+    QTest::newRow("defaults") << QStringList { "defaults" };
+    QTest::newRow("show") << QStringList { "show", "factory.ve715" };
+    // What would have ended in 6 or 5 is lost as well: the script must not read it as a result.
+    QTest::newRow("diff of files that differ")
+        << QStringList { "diff", "factory.ve715", "club.ve715" };
+    QTest::newRow("check of a refused value") << QStringList { "check", "delay.ve715" };
+}
+
 void CliProgramTest::lostOutputIsAFailure()
 {
+    QFETCH(QStringList, arguments);
     if (!QFile::exists(QStringLiteral("/dev/full")))
         QSKIP("needs /dev/full, a device on which every write fails");
     QTemporaryDir configHome;
-    for (const QStringList &arguments : { QStringList { "ports" }, QStringList { "defaults" } }) {
-        const ProgramOutcome outcome = runProgram(arguments, configHome.path(), "/dev/full");
-        QCOMPARE(outcome.exitCode, 1);
-        QCOMPARE(outcome.err, QByteArray("ve715-config: could not write to standard output.\n"));
-    }
+    const ProgramOutcome outcome
+        = runProgram(placed(arguments, {}, m_files), configHome.path(), "/dev/full");
+    QCOMPARE(outcome.exitCode, 1);
+    QVERIFY2(outcome.err.endsWith("ve715-config: could not write to standard output.\n"),
+        outcome.err.constData());
 }
 
 QTEST_GUILESS_MAIN(CliProgramTest)
