@@ -2,18 +2,27 @@
 
 #include "app/cli/Streams.h"
 #include "app/cli/Texts.h"
+#include "fields/FieldTable.h"
 
 #include <QFileInfo>
 #include <QTextStream>
 
 namespace ve715::cli {
 
-std::optional<LoadedConfig> loadConfigArgument(const QString &command, const QString &path)
+std::optional<LoadedConfig> loadConfigArgument(const QString &command, const QString &path,
+    MissingFields missingFields, const QList<Field> &given)
 {
     ConfigLoad load = loadConfigFile(path);
     QTextStream &err = standardError();
     if (!load.config) {
         err << texts::commandPrefix(command) << load.error << Qt::endl;
+        return std::nullopt;
+    }
+    for (const Field field : given)
+        load.config->missing.removeAll(fieldInfo(field).name);
+    if (missingFields == MissingFields::Refused && !load.config->missing.isEmpty()) {
+        err << texts::commandPrefix(command)
+            << texts::fieldsMissing(QFileInfo(path).fileName(), load.config->missing) << Qt::endl;
         return std::nullopt;
     }
     for (const QString &note : loadNotes(*load.config, QFileInfo(path).fileName()))

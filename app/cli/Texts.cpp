@@ -273,6 +273,19 @@ QString notCompared(const QStringList &fields)
         .arg(fields.join(QStringLiteral(", ")));
 }
 
+QString notInFile(const QString &file, const QStringList &fields)
+{
+    return QStringLiteral("Not compared, as %1 lacks them: %2.")
+        .arg(file, fields.join(QStringLiteral(", ")));
+}
+
+QString fieldsMissing(const QString &file, const QStringList &fields)
+{
+    return QStringLiteral("%1 lacks %2: Write would empty them on the tracker, so the file is "
+                          "refused.")
+        .arg(file, fields.join(QStringLiteral(", ")));
+}
+
 QString portFailure(const QString &port, const QString &reason)
 {
     return QStringLiteral("%1: %2").arg(port, reason);

@@ -56,6 +56,7 @@ QString valueTooLong(const QString &field, int limit);
 
 // Fields and values in tables and lines.
 inline const QString EmptyValue = QStringLiteral("(empty)");
+inline const QString MissingValue = QStringLiteral("(missing)"); // a field the file lacks
 inline const QString FieldHeading = QStringLiteral("Field");
 QString refusalLine(const QString &file, const QString &field, const QString &reason);
 QString refusedMark(const QString &reason);
@@ -66,6 +67,8 @@ QString trackerHolds(const QString &file);
 QString withOverrides(const QString &file); // the file as --set changed it
 QStringList comparisonHeader(const QString &file);
 QString notCompared(const QStringList &fields);
+QString notInFile(const QString &file, const QStringList &fields); // not compared either
+QString fieldsMissing(const QString &file, const QStringList &fields);
 
 // The exchanges with the tracker.
 inline const QString ReadingBack = QStringLiteral("Reading the configuration back ......");

@@ -41,7 +41,7 @@ int VerifyCommand::execute(const QStringList &arguments)
         exitCode = session.read(request.attempts);
     if (exitCode == exitcode::Done)
         exitCode = reportComparison(compareAsWritten(fields, session.trackerFields()), fields,
-            session.trackerFields(), QFileInfo(path).fileName());
+            session.trackerFields(), QFileInfo(path).fileName(), config->missing);
     return session.endWith(exitCode, request.keepSetup);
 }
 

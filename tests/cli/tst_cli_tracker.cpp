@@ -241,18 +241,26 @@ void CliTrackerTest::verifyNamesTheDifferences_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("note"); // before the port opens
 
     const QString notCompared = QStringLiteral(
         "Not compared, as Write would not send them or would refuse them: VirtualGpsText.\n");
     QTest::newRow("the tracker holds the file's values")
-        << "factory.ve715" << 0 << "The tracker holds what factory.ve715 holds.\n" + notCompared;
+        << "factory.ve715" << 0 << "The tracker holds what factory.ve715 holds.\n" + notCompared
+        << QString();
     // The tracker holds the factory values: NOCALL, SSID 9, the beeper on.
     QTest::newRow("the fields that differ, with both values") << "club.ve715" << 6
                                                               << "Field     club.ve715  Tracker\n"
                                                                  "Callsign  DL1AB       NOCALL\n"
                                                                  "Ssid      05          9\n"
                                                                  "Beep      false       true\n"
-            + notCompared;
+            + notCompared << QString();
+    // The tracker's NOCALL is no difference from a callsign the file does not hold.
+    QTest::newRow("the fields the file lacks, not compared")
+        << "lacks.ve715" << 0
+        << "The tracker holds what lacks.ve715 holds.\n" + notCompared
+            + "Not compared, as lacks.ve715 lacks them: Callsign, Ssid.\n"
+        << "ve715-config verify: Not in lacks.ve715, left empty : Callsign, Ssid .\n";
 }
 
 void CliTrackerTest::verifyNamesTheDifferences()
@@ -260,6 +268,8 @@ void CliTrackerTest::verifyNamesTheDifferences()
     QFETCH(QString, file);
     QFETCH(int, exitCode);
     QFETCH(QString, out);
+    QFETCH(QString, note);
+    m_files.fileWithout("lacks.ve715", { "Callsign", "Ssid" });
     m_files.factoryFile("club.ve715", [](FieldValues &fields) {
         fields.setText(Field::Callsign, QStringLiteral("DL1AB"));
         fields.setText(Field::Ssid, QStringLiteral("05"));
@@ -274,7 +284,8 @@ void CliTrackerTest::verifyNamesTheDifferences()
     QCOMPARE(outcome.exitCode, exitCode);
     QCOMPARE(outcome.out, out);
     QCOMPARE(outcome.err,
-        opened(tracker.slavePath()) + attempts(1, 2, 20) + Connected + "Read successfully\n");
+        note + opened(tracker.slavePath()) + attempts(1, 2, 20) + Connected
+            + "Read successfully\n");
     QCOMPARE(
         bytesOf(tracker.commands()), (QList<QByteArray> { Setup, Setup, Display, Exit, Exit }));
 }
