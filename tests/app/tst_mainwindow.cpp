@@ -376,8 +376,8 @@ void MainWindowTest::aRefusedFileLeavesTheFormAsItWas_data()
     QTest::newRow("a value of the wrong type") << head + R"("Callsign": 7}})" << QString();
     QTest::newRow("a list value not in its list")
         << head + R"("DigiPath": "WIDE9-9"}})" << QString();
-    QTest::newRow("a text over 1024 characters")
-        << head + R"("StatusText": ")" + QByteArray(1025, 'x') + R"("}})" << QString();
+    QTest::newRow("a text over 1021 characters")
+        << head + R"("StatusText": ")" + QByteArray(1022, 'x') + R"("}})" << QString();
     QTest::newRow("over 64 KiB") << head + QByteArray(70 * 1024, ' ') + "}}" << QString();
 }
 

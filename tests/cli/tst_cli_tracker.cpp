@@ -1,5 +1,6 @@
 #include "CapturedStreams.h"
 #include "ConfigFixture.h"
+#include "app/cli/CheckCommand.h"
 #include "app/cli/CommandRegistry.h"
 #include "app/cli/ReadCommand.h"
 #include "app/cli/VerifyCommand.h"
@@ -33,6 +34,7 @@ private slots:
     void writesTheWindowsBytesAndVerifies();
     void verifyNamesTheDifferences_data();
     void verifyNamesTheDifferences();
+    void textsAtTheLimitReadBackWhole();
     void failures_data();
     void failures();
     void replyWithoutItsLinesIsNoAnswer();
@@ -288,6 +290,43 @@ void CliTrackerTest::verifyNamesTheDifferences()
             + "Read successfully\n");
     QCOMPARE(
         bytesOf(tracker.commands()), (QList<QByteArray> { Setup, Setup, Display, Exit, Exit }));
+}
+
+// The longest text the tool takes is the longest the tracker's reply line brings back whole:
+// written and verified at the limit; one character more is refused before any port opens.
+void CliTrackerTest::textsAtTheLimitReadBackWhole()
+{
+    const QString atLimit = m_files.factoryFile("limit.ve715", [](FieldValues &fields) {
+        fields.setText(Field::StatusText, QString(ConfigTextLimit, u'x'));
+        fields.setText(Field::CommentText, QString(ConfigTextLimit, u'y'));
+    });
+    sim::SimTracker tracker;
+    QVERIFY(tracker.start());
+    WriteCommand write(PortEnvironment::ofSystem());
+    const CommandOutcome written = runCommand(write, { atLimit, "-p", tracker.slavePath() });
+    QVERIFY2(written.exitCode == 0, qPrintable(written.err + written.out));
+    QVERIFY2(written.out.startsWith("The tracker holds what limit.ve715 holds.\n"),
+        qPrintable(written.out));
+    QCOMPARE(tracker.config().value(9), QByteArray(ConfigTextLimit, 'x'));
+    QCOMPARE(tracker.config().value(10), QByteArray(ConfigTextLimit, 'y'));
+    VerifyCommand verify(PortEnvironment::ofSystem());
+    QCOMPARE(runCommand(verify, { atLimit, "-p", tracker.slavePath() }).exitCode, 0);
+
+    const QString over = m_files.factoryFile("over.ve715", [](FieldValues &fields) {
+        fields.setText(Field::StatusText, QString(ConfigTextLimit + 1, u'x'));
+    });
+    const QString tooLong
+        = QStringLiteral("Cannot open over.ve715 : StatusText is longer than %1 characters .\n")
+              .arg(ConfigTextLimit);
+    CheckCommand check;
+    const CommandOutcome checked = runCommand(check, { over });
+    QCOMPARE(checked.exitCode, 7);
+    QCOMPARE(checked.err, "ve715-config check: " + tooLong);
+    const qsizetype commandsBefore = tracker.commands().size();
+    const CommandOutcome refused = runCommand(write, { over, "-p", tracker.slavePath() });
+    QCOMPARE(refused.exitCode, 7);
+    QCOMPARE(refused.err, "ve715-config write: " + tooLong);
+    QCOMPARE(tracker.commands().size(), commandsBefore);
 }
 
 void CliTrackerTest::failures_data()
