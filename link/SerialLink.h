@@ -1,5 +1,7 @@
 #pragma once
 
+#include "link/IniFile.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -12,6 +14,7 @@ namespace ve715 {
 enum class LinkError {
     None,
     NoSuchPort,       // the port number maps to no device
+    SettingsUnusable, // the settings file cannot be read, so no port number is mapped
     Busy,             // another program holds the port
     PermissionDenied, // the user may not use the device
     AlreadyOpen,      // the link is open already
@@ -88,6 +91,8 @@ public:
     QString lastErrorString() const { return m_lastErrorString; }
     // The device path that the last open used or tried, for messages.
     QString lastDevice() const { return m_lastDevice; }
+    // Why the settings file could not be read, for LinkError::SettingsUnusable.
+    const IniFileStatus &settingsFileStatus() const { return m_settingsFileStatus; }
 
 signals:
     // At least rThreshold() received bytes are waiting; raised only while open and the
@@ -121,6 +126,7 @@ private:
     LinkError m_lastError = LinkError::None;
     QString m_lastErrorString;
     QString m_lastDevice;
+    IniFileStatus m_settingsFileStatus;
     bool m_closingLostPort = false;
 };
 

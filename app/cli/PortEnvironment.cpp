@@ -40,6 +40,7 @@ PortEnvironment PortEnvironment::ofSystem()
     // QSerialPortInfo walks the whole device tree: once per command is enough.
     auto adapters = std::make_shared<std::optional<QList<QSerialPortInfo>>>();
     return {
+        .settingsFile = checkSettingsFile,
         .portsSection = [] { return readIniSection(QStringLiteral("Ports"), settingsFilePath()); },
         .presentDevices = presentSerialDevices,
         .describeAdapter =
@@ -55,9 +56,9 @@ PortEnvironment PortEnvironment::ofSystem()
                 return QString();
             },
         .checkPort =
-            [](quint16 port) {
+            [](const QString &device) {
                 SerialLink link;
-                link.setCommPort(port);
+                link.setDevicePath(device);
                 const bool opened = link.open();
                 link.close();
                 return opened ? PortCheck {}

@@ -20,12 +20,14 @@ struct PortCheck {
 // What the commands learn about the computer's serial ports. The command line reads only the
 // [Ports] section of the settings file and never writes the file. Tests give their own.
 struct PortEnvironment {
+    // Whether the settings file reads; while it does not, no COMn is mapped.
+    std::function<IniFileStatus()> settingsFile;
     std::function<QList<IniEntry>()> portsSection;
     std::function<QList<SerialDevice>()> presentDevices;
     // The USB adapter behind a device: vendor, product, serial number; empty when unknown.
     std::function<QString(const QString &device)> describeAdapter;
-    // Opens port number `port` and closes it again.
-    std::function<PortCheck(quint16 port)> checkPort;
+    // Opens the device and closes it again.
+    std::function<PortCheck(const QString &device)> checkPort;
 
     // This computer's, from the settings file and the devices present. Nothing is asked before
     // a function is called; then each asks anew, but describeAdapter, which asks once.

@@ -20,6 +20,18 @@ struct PortRow {
     QString adapter;
 };
 
+// The present devices by their paths alone, while no COM number is mapped.
+QList<PortRow> surveyDevices(const PortEnvironment &environment)
+{
+    QList<PortRow> rows;
+    for (const SerialDevice &device : environment.presentDevices())
+        rows.append({ texts::UnmappedPort, device.path, environment.checkPort(device.path),
+            environment.describeAdapter(device.path) });
+    std::sort(rows.begin(), rows.end(),
+        [](const PortRow &a, const PortRow &b) { return a.device < b.device; });
+    return rows;
+}
+
 // Every COM number that maps to a device, in ascending order: numbers with a [Ports] entry
 // and, in the numbers without one, the present devices.
 QList<PortRow> surveyPorts(const PortEnvironment &environment)
@@ -37,7 +49,7 @@ QList<PortRow> surveyPorts(const PortEnvironment &environment)
         const QString device = deviceForPort(port, portsSection, presentNow);
         if (device.isEmpty())
             continue;
-        rows.append({ QStringLiteral("COM%1").arg(port), device, environment.checkPort(port),
+        rows.append({ QStringLiteral("COM%1").arg(port), device, environment.checkPort(device),
             environment.describeAdapter(device) });
     }
     return rows;
@@ -57,7 +69,11 @@ int PortsCommand::execute(const QStringList &arguments)
     if (!parsed.parser)
         return parsed.exitCode;
 
-    const QList<PortRow> rows = surveyPorts(m_environment);
+    const IniFileStatus settingsFile = m_environment.settingsFile();
+    if (!settingsFile.ok())
+        printError(texts::settingsFileUnused(settingsFile));
+    const QList<PortRow> rows
+        = settingsFile.ok() ? surveyPorts(m_environment) : surveyDevices(m_environment);
     QTextStream &out = standardOutput();
     if (rows.isEmpty()) {
         out << texts::noPortFound() << u'\n';

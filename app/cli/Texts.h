@@ -83,6 +83,8 @@ QString stopped(int signal, bool duringWrite);
 
 // PORT.
 QString noSuchComPort(const QString &name);
+QString comPortUnmapped(const QString &name, const IniFileStatus &settingsFile);
+QString settingsFileUnused(const IniFileStatus &settingsFile);
 QString autoFoundNone(const QStringList &otherDevices);
 QString autoFoundSeveral(const QStringList &usbDevices);
 
@@ -90,6 +92,7 @@ QString autoFoundSeveral(const QStringList &usbDevices);
 QString portsDescription();
 QString noPortFound();
 QStringList portsHeader();
+inline const QString UnmappedPort = QStringLiteral("-"); // a device while COMn is not mapped
 QString portState(const PortCheck &check);
 QString portStateNote(LinkError state); // empty for a state that needs none
 

@@ -42,7 +42,7 @@ int VerifyCommand::execute(const QStringList &arguments)
     if (exitCode == exitcode::Done)
         exitCode = reportComparison(compareAsWritten(fields, session.trackerFields()), fields,
             session.trackerFields(), QFileInfo(path).fileName(), config->missing);
-    return session.endWith(exitCode, request.keepSetup);
+    return session.concluded(session.endWith(exitCode, request.keepSetup));
 }
 
 } // namespace ve715::cli

@@ -78,7 +78,7 @@ int WriteCommand::execute(const QStringList &arguments)
                 session.trackerFields(),
                 overrides.isEmpty() ? fileName : texts::withOverrides(fileName));
     }
-    return session.endWith(exitCode, request.keepSetup);
+    return session.concluded(session.endWith(exitCode, request.keepSetup));
 }
 
 } // namespace ve715::cli

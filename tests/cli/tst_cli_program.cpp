@@ -3,6 +3,7 @@
 #include "sim/SimTracker.h"
 #include "tests/support/FactoryCommands.h"
 #include "tests/support/Pty.h"
+#include "tests/support/UnusableFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,6 +26,8 @@ private slots:
     void signalsStopLikeStop();
     void eightTrackersAtOnce();
     void portsReadsOnlyThePortsSection();
+    void unusableSettingsFileMapsNoComPort_data();
+    void unusableSettingsFileMapsNoComPort();
     void lostOutputIsAFailure_data();
     void lostOutputIsAFailure();
 
@@ -243,6 +246,60 @@ void CliProgramTest::portsReadsOnlyThePortsSection()
     QCOMPARE(QDir(configHome.filePath("ve715-config"))
                  .entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
         QStringList { "ZIVIver.ini" });
+}
+
+void CliProgramTest::unusableSettingsFileMapsNoComPort_data()
+{
+    QTest::addColumn<Unusable>("thing");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("a folder") << Unusable::Folder << "is not a regular file .";
+    QTest::newRow("a FIFO") << Unusable::Fifo << "is not a regular file .";
+    QTest::newRow("a link to /dev/zero") << Unusable::LinkToDevZero << "is not a regular file .";
+    QTest::newRow("a link to nothing") << Unusable::LinkToNothing << "cannot be read .";
+    QTest::newRow("over 1 MiB") << Unusable::OverLargeFile << "is larger than 1 MiB .";
+}
+
+// The user pinned COM1 to the tracker's cable in a settings file that now cannot be read: COM1
+// is refused rather than mapped to whatever device comes first, naming the file; the tracker's
+// device path still works, with the warning; ports warns too; the file stays as it was.
+void CliProgramTest::unusableSettingsFileMapsNoComPort()
+{
+    QFETCH(Unusable, thing);
+    QFETCH(QString, reason);
+    QTemporaryDir configHome;
+    const QString settings = configHome.filePath("ve715-config/ZIVIver.ini");
+    QVERIFY(makeUnusable(thing, settings));
+    const QByteArray named = "Settings file " + settings.toLocal8Bit() + ' ' + reason.toLatin1();
+    const QFileInfo before(settings);
+
+    ve715::sim::SimTracker simulator;
+    QVERIFY(simulator.start());
+    const ProgramOutcome com = runProgram({ "read", "-p", "COM1" }, configHome.path());
+    QCOMPARE(com.exitCode, 3);
+    QCOMPARE(com.err,
+        "ve715-config read: COM1: " + named
+            + " Its [Ports] section may pin COM1 to another device than the one it would map to, "
+              "so COM ports are not used: give the device instead, -p DEVICE (\"ve715-config "
+              "ports\" lists them).\n");
+    QCOMPARE(simulator.commands().size(), 0);
+
+    const QByteArray warning
+        = named + " Its [Ports] section is not used, and COM ports are not mapped.\n";
+    const ProgramOutcome device
+        = runProgram({ "read", "-p", simulator.slavePath() }, configHome.path());
+    QCOMPARE(device.exitCode, 0);
+    QVERIFY2(device.err.startsWith("ve715-config read: " + warning), device.err.constData());
+    QVERIFY(device.out.startsWith("{"));
+
+    const ProgramOutcome ports = runProgram({ "ports" }, configHome.path());
+    QCOMPARE(ports.exitCode, 0);
+    QCOMPARE(ports.err, "ve715-config ports: " + warning);
+
+    const QFileInfo after(settings);
+    QCOMPARE(after.isSymLink(), before.isSymLink());
+    QCOMPARE(after.isDir(), before.isDir());
+    QCOMPARE(after.size(), before.size());
 }
 
 void CliProgramTest::lostOutputIsAFailure_data()

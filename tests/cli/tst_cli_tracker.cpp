@@ -30,6 +30,8 @@ private slots:
     void readPrintsTheFileWithoutOutput();
     void logsEveryByte_data();
     void logsEveryByte();
+    void aLostLogIsSaidOnceAndFailsTheCommand_data();
+    void aLostLogIsSaidOnceAndFailsTheCommand();
     void writesTheWindowsBytesAndVerifies_data();
     void writesTheWindowsBytesAndVerifies();
     void verifyNamesTheDifferences_data();
@@ -178,15 +180,45 @@ void CliTrackerTest::logsEveryByte()
     }
     QCOMPARE(sent, (QStringList { "@SETUP", "@SETUP", "@DISP", "@EXIT", "@EXIT" }));
     QCOMPARE(received, 2 + 17); // two SETUP OK, the seventeen configuration lines
+}
 
-    const CommandOutcome unwritable = runCommand(run,
-        QStringList { "-p", tracker.slavePath(), "--log", m_files.path("none/serial.log") }
-            + arguments);
-    QCOMPARE(unwritable.exitCode, 1);
-    QCOMPARE(unwritable.err,
-        "ve715-config " + command + ": The log file " + m_files.path("none/serial.log")
-            + " cannot be opened , No such file or directory .\n");
-    QCOMPARE(tracker.commands().size(), 5);
+void CliTrackerTest::aLostLogIsSaidOnceAndFailsTheCommand_data()
+{
+    QTest::addColumn<QString>("log");
+    QTest::addColumn<QString>("said");
+
+    QTest::newRow("cannot be opened") << m_files.path("none/serial.log")
+                                      << "The log file " + m_files.path("none/serial.log")
+            + " cannot be opened , No such file or directory .\n";
+    // Opens as a full disk does, then refuses every line.
+    QTest::newRow("a full disk") << "/dev/full"
+                                 << "The log file /dev/full cannot be written , No space left on "
+                                    "device .\n";
+}
+
+// The procedure goes on without its log, then the command ends in 1 although all else went
+// well, so that a script does not take the log for kept; the result is still saved.
+void CliTrackerTest::aLostLogIsSaidOnceAndFailsTheCommand()
+{
+    QFETCH(QString, log);
+    QFETCH(QString, said);
+    if (log.startsWith(u"/dev/") && !QFileInfo::exists(log))
+        QSKIP("needs /dev/full, a device on which every write fails");
+
+    sim::SimTracker tracker;
+    QVERIFY(tracker.start());
+    ReadCommand read(PortEnvironment::ofSystem());
+    const QString saved = m_files.path("lostlog.ve715");
+    QFile::remove(saved);
+    const CommandOutcome outcome
+        = runCommand(read, { "-p", tracker.slavePath(), "--log", log, "-o", saved });
+    QCOMPARE(outcome.exitCode, 1);
+    QCOMPARE(outcome.err.count(said), 1);
+    QVERIFY2(outcome.err.contains("ve715-config read: " + said), qPrintable(outcome.err));
+    QVERIFY2(outcome.err.endsWith("Read successfully\n"), qPrintable(outcome.err));
+    QCOMPARE(
+        bytesOf(tracker.commands()), (QList<QByteArray> { Setup, Setup, Display, Exit, Exit }));
+    QVERIFY(QFileInfo(saved).size() > 0);
 }
 
 void CliTrackerTest::writesTheWindowsBytesAndVerifies_data()
