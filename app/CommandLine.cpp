@@ -65,10 +65,9 @@ std::variant<int, WindowStart> handleCommandLine(int &argc, char **argv)
     return WindowStart { window.files.value(0), window.logFile };
 }
 
-int refuseWindowStart(const QString &reason)
+void reportToShell(const QString &message)
 {
-    cli::standardError() << texts::programError(reason) << Qt::endl;
-    return cli::exitcode::Failure;
+    cli::standardError() << texts::programError(message) << Qt::endl;
 }
 
 } // namespace ve715

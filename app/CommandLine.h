@@ -20,8 +20,8 @@ struct WindowStart {
 // Returns the exit status when the program ends here, or what the window is to open with.
 std::variant<int, WindowStart> handleCommandLine(int &argc, char **argv);
 
-// Says on standard error why the window cannot start, and returns the exit status to end
-// with, as the commands end when their log file cannot be opened.
-int refuseWindowStart(const QString &reason);
+// Says on standard error, as the commands say it, what the window's user started from a shell
+// should know there too: a log file that cannot be kept.
+void reportToShell(const QString &message);
 
 } // namespace ve715

@@ -9,8 +9,10 @@
 #include "fields/FieldRecord.h"
 #include "fields/FieldTable.h"
 #include "fields/ValueWords.h"
+#include "link/SettingsFile.h"
 #include "procedures/Comparison.h"
 #include "procedures/StartUp.h"
+#include "procedures/StatusTexts.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -76,6 +78,7 @@ MainWindow::MainWindow(std::function<void()> endProgram)
     }
 
     m_log.watch(m_session.link());
+    connect(&m_log, &SerialLog::fileFailed, this, &MainWindow::showWarning);
     connectForm();
     connectActions();
     m_actions.verifyAfterWrite->setChecked(m_preferences.verifyAfterWrite());
@@ -83,6 +86,14 @@ MainWindow::MainWindow(std::function<void()> endProgram)
     m_form->Form_Load(
         { .savedPortName = savedPortName, .probePorts = [this] { m_session.probePorts(); } });
     refresh();
+    // Said at once: while the file cannot be read no COM port is mapped, so a Read would fail.
+    if (const IniFileStatus settingsFile = checkSettingsFile(); !settingsFile.ok())
+        showWarning(status::settingsFileReason(settingsFile));
+}
+
+void MainWindow::showWarning(const QString &text)
+{
+    statusBar()->showMessage(text);
 }
 
 MainWindow::~MainWindow() = default;
@@ -379,6 +390,9 @@ void MainWindow::refresh()
     const DocumentState &state = m_document.state();
     setWindowTitle(state.windowTitle());
     setWindowModified(state.isModified());
+    // Another file in the window: the path shows again instead of a warning.
+    if (m_pathLabel->path() != QDir::toNativeSeparators(state.filePath()))
+        statusBar()->clearMessage();
     m_pathLabel->setPath(state.filePath());
 
     const bool idle = !procedureRuns();

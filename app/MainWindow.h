@@ -48,6 +48,9 @@ public:
     bool openFile(const QString &path);
     // File > Save to this path; false when it cannot be written (the status line says why).
     bool saveFile(const QString &path);
+    // A warning in the status bar, over the file's path until another file is opened or saved;
+    // the form's status line stays as the procedures left it.
+    void showWarning(const QString &text);
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -20,9 +20,14 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(ve715::applicationIcon());
 
     ve715::MainWindow window;
-    // Before the window shows: a log that cannot be kept ends the start, as it ends a command.
-    if (QString error; !window.serialLog().setLogFile(start.logFile, &error))
-        return ve715::refuseWindowStart(error);
+    // A log that cannot be kept is said once, on standard error and in the status bar (the
+    // window says it there itself when a later write fails); the window works on without it.
+    QObject::connect(&window.serialLog(), &ve715::SerialLog::fileFailed, &window,
+        [](const QString &message) { ve715::reportToShell(message); });
+    if (QString error; !window.serialLog().setLogFile(start.logFile, &error)) {
+        ve715::reportToShell(error);
+        window.showWarning(error);
+    }
     window.show();
     // A configuration file named on the command line, as a file manager passes it.
     if (!start.configFile.isEmpty())

@@ -35,8 +35,10 @@ namespace ve715 {
 inline constexpr int ConfigFormatVersion = 1;
 // Larger files are refused unread: no configuration comes near it.
 inline constexpr qsizetype ConfigFileLimit = 64 * 1024;
-// The longest line the reply decoder keeps, so the longest text a tracker can give back.
-inline constexpr qsizetype ConfigTextLimit = 1024;
+// The longest text a reply line brings back whole: the reply decoder keeps 1024 characters of a
+// line, three of them its number and a blank ("09 "). The loader, --set and Write's checks take
+// no longer text, so that whatever is written reads back the same.
+inline constexpr qsizetype ConfigTextLimit = 1021;
 
 struct LoadedConfig {
     FieldRecord fields; // enabled as the window is after applyConfig

@@ -34,4 +34,10 @@ inline QString holderText(const QList<PortHolder> &holders)
     return {};
 }
 
+// E.g. "The log file /tmp/x/ve715.log cannot be written , No space left on device ."
+inline QString logFileWriteFailureText(const QString &path, const QString &systemReason)
+{
+    return QStringLiteral("The log file %1 cannot be written , %2 .").arg(path, systemReason);
+}
+
 } // namespace ve715

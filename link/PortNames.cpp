@@ -54,11 +54,18 @@ QString deviceForPort(quint16 port, const QList<IniEntry> &portsSection,
     return index < present.size() ? present[index].path : QString();
 }
 
-QString portDevice(quint16 port)
+QString portDevice(quint16 port, IniFileStatus *settingsFile)
 {
 #ifdef Q_OS_WIN
+    if (settingsFile)
+        *settingsFile = {};
     return port == 0 ? QString() : QStringLiteral("COM%1").arg(port);
 #else
+    const IniFileStatus status = checkSettingsFile();
+    if (settingsFile)
+        *settingsFile = status;
+    if (!status.ok())
+        return {};
     const QString device = deviceForPort(
         port, readIniSection(QStringLiteral("Ports"), settingsFilePath()), presentSerialDevices);
     // Saves QSerialPort's lock file work on a path that is not there (the start-up probe).

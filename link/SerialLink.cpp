@@ -169,8 +169,11 @@ bool SerialLink::open()
     if (m_port->isOpen())
         return fail(LinkError::AlreadyOpen);
     // Mapped anew at every open: a cable may have been plugged in.
-    m_lastDevice = m_devicePath.isEmpty() ? portDevice(m_commPort) : m_devicePath;
+    m_lastDevice
+        = m_devicePath.isEmpty() ? portDevice(m_commPort, &m_settingsFileStatus) : m_devicePath;
     m_lastHolder.clear();
+    if (m_devicePath.isEmpty() && !m_settingsFileStatus.ok())
+        return fail(LinkError::SettingsUnusable);
     if (m_lastDevice.isEmpty())
         return fail(LinkError::NoSuchPort);
     // The device itself is opened, so that Qt's lock file too is the device's, whatever

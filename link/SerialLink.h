@@ -1,5 +1,7 @@
 #pragma once
 
+#include "link/IniFile.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -12,6 +14,7 @@ namespace ve715 {
 enum class LinkError {
     None,
     NoSuchPort,       // the port number maps to no device
+    SettingsUnusable, // the settings file cannot be read, so no port number is mapped
     Busy,             // another program holds the port
     PermissionDenied, // the user may not use the device
     AlreadyOpen,      // the link is open already
@@ -94,6 +97,8 @@ public:
     // For LinkError::Busy: the programs that hold the device, as far as they can be found,
     // e.g. "ve715-config (pid 4242)"; empty when none can.
     QString lastHolder() const { return m_lastHolder; }
+    // Why the settings file could not be read, for LinkError::SettingsUnusable.
+    const IniFileStatus &settingsFileStatus() const { return m_settingsFileStatus; }
 
 signals:
     // At least rThreshold() received bytes are waiting; raised only while open and the
@@ -131,6 +136,7 @@ private:
     QString m_lastDevice;
     QString m_openDevice;
     QString m_lastHolder;
+    IniFileStatus m_settingsFileStatus;
     bool m_closingLostPort = false;
 };
 

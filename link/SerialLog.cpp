@@ -81,8 +81,13 @@ void SerialLog::addLine(const QString &line)
         m_lines.pop_front();
     ++m_lineCount;
     if (m_file.isOpen()) {
-        m_file.write(line.toUtf8() + '\n');
-        m_file.flush();
+        const QByteArray bytes = line.toUtf8() + '\n';
+        if (m_file.write(bytes) != bytes.size() || !m_file.flush()) {
+            const QString message
+                = logFileWriteFailureText(m_file.fileName(), m_file.errorString());
+            m_file.close();
+            emit fileFailed(message);
+        }
     }
     if (!m_notificationDue) {
         m_notificationDue = true;

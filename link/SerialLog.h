@@ -42,7 +42,8 @@ public:
 
     // Appends every line from now on to the file at `path`, created if missing, each line
     // flushed as it is made; an empty path ends that. On failure no file is written and
-    // `error` says why.
+    // `error` says why. A line that cannot be written later (a full disk) ends the file's part:
+    // fileFailed() says so, once, and the lines go on in memory.
     bool setLogFile(const QString &path, QString *error = nullptr);
 
     // How many lines were ever made, those dropped from memory and cleared included; the
@@ -60,6 +61,8 @@ signals:
     // pass at most, so a flood costs a view one update a pass.
     void linesAdded();
     void cleared();
+    // The log file cannot be written any more; the message names it and says why.
+    void fileFailed(const QString &message);
 
 private:
     qint64 timeOfDayMs() const;

@@ -30,6 +30,9 @@ QString linkFailureReason(const SerialLink &link)
         return {};
     case LinkError::NoSuchPort:
         return QStringLiteral("No such port .");
+    case LinkError::SettingsUnusable:
+        return QStringLiteral("No COM port is mapped while the settings file %1 cannot be read .")
+            .arg(QDir::toNativeSeparators(link.settingsFileStatus().path));
     case LinkError::Busy:
         return link.lastHolder().isEmpty()
             ? QStringLiteral("Port in use by another program .")

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "fields/ConfigFile.h"
+
 #include <QByteArray>
 #include <QList>
 
@@ -19,7 +21,8 @@ public:
     // the further characters of a longer line are dropped until its line feed, so that a
     // flood without line feeds (a wrong baud rate, a runaway device) costs a constant time
     // per byte instead of a pass over an ever longer line.
-    static constexpr qsizetype LineBufferLimit = 1024;
+    // The line's number and blank ("09 "), then the longest text the tool writes.
+    static constexpr qsizetype LineBufferLimit = 3 + ConfigTextLimit;
 
     ReceiveHandler(FieldValues &fields, ReceiveState &state);
 

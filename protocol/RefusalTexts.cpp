@@ -18,4 +18,12 @@ QString commandMarkReason(Field field)
         + QStringLiteral(" holds \"@\" , which the tracker reads as a command .");
 }
 
+QString tooLongReason(Field field, qsizetype limit)
+{
+    return fieldInfo(field).displayName
+        + QStringLiteral(
+            " is longer than %1 characters , the tracker would not give it back whole .")
+              .arg(limit);
+}
+
 } // namespace ve715::refusal

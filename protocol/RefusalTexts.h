@@ -18,5 +18,7 @@ inline const QString SsidReason = QStringLiteral("SSID Value Must be 0-15 .");
 QString unstorableCharactersReason(Field field);
 // E.g. "Status Text holds "@" , which the tracker reads as a command ."
 QString commandMarkReason(Field field);
+// E.g. "Status Text is longer than 1021 characters , the tracker would not give it back whole ."
+QString tooLongReason(Field field, qsizetype limit);
 
 } // namespace ve715::refusal

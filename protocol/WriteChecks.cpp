@@ -1,5 +1,7 @@
 #include "protocol/WriteChecks.h"
 
+#include "fields/ConfigFile.h"
+#include "fields/FieldTable.h"
 #include "protocol/NumberReader.h"
 #include "protocol/RefusalTexts.h"
 #include "protocol/WireTable.h"
@@ -17,9 +19,12 @@ bool isControlCharacter(char16_t c)
     return c <= 0x1F || (c >= 0x7F && c <= 0x9F);
 }
 
-// The first character the tracker cannot take decides the reason.
+// The first character the tracker cannot take decides the reason; a text longer than a reply
+// line brings back is refused before its characters are looked at.
 std::optional<QString> characterRefusal(Field field, QStringView text)
 {
+    if (text.size() > ConfigTextLimit)
+        return refusal::tooLongReason(field, ConfigTextLimit);
     for (const QChar c : text) {
         if (c == u'@')
             return refusal::commandMarkReason(field);

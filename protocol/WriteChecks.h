@@ -17,7 +17,8 @@ struct Refusal {
 
 // Write sends all or nothing: these run every check that could stop it on the way, before
 // anything is sent. Only what Write would send is judged, except that the map offsets are
-// judged whatever MapFix holds. Per command, its texts are judged for characters first (a
+// judged whatever MapFix holds. Per command, its texts are judged for length and characters
+// first (longer than ConfigTextLimit, which a reply line would not bring back whole; a
 // character above U+00FF, a control character U+0000-U+001F or U+007F-U+009F, or "@", which
 // the tracker reads as the start of a command), then its numbers:
 //   - Ssid: the number its text reads as, whole, 0 to 15 ("05" passes);

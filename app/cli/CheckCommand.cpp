@@ -28,7 +28,8 @@ int CheckCommand::execute(const QStringList &arguments)
     if (!parsed.parser)
         return parsed.exitCode;
     const QString path = parsed.parser->positionalArguments().constFirst();
-    const std::optional<LoadedConfig> config = loadConfigArgument(name(), path);
+    const std::optional<LoadedConfig> config
+        = loadConfigArgument(name(), path, MissingFields::Refused);
     if (!config)
         return exitcode::ConfigFile;
 

@@ -11,9 +11,15 @@
 
 namespace ve715::cli {
 
-int reportComparison(const Comparison &comparison, const FieldValues &file,
-    const FieldValues &tracker, const QString &fileName)
+int reportComparison(const Comparison &compared, const FieldValues &file,
+    const FieldValues &tracker, const QString &fileName, const QStringList &missing)
 {
+    // A field the file lacks holds nothing meant for the tracker: it is not compared.
+    Comparison comparison = compared;
+    const auto isMissing
+        = [&missing](Field field) { return missing.contains(fieldInfo(field).name); };
+    comparison.differing.removeIf(isMissing);
+    comparison.notCompared.removeIf(isMissing);
     QTextStream &out = standardOutput();
     if (comparison.differing.isEmpty()) {
         out << texts::trackerHolds(fileName) << u'\n';
@@ -30,6 +36,8 @@ int reportComparison(const Comparison &comparison, const FieldValues &file,
             names << fieldInfo(field).name;
         out << texts::notCompared(names) << u'\n';
     }
+    if (!missing.isEmpty())
+        out << texts::notInFile(fileName, missing) << u'\n';
     return comparison.differing.isEmpty() ? exitcode::Done : exitcode::Differences;
 }
 

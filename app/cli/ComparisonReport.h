@@ -3,6 +3,7 @@
 #include "procedures/Comparison.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace ve715 {
 class FieldValues;
@@ -12,8 +13,9 @@ namespace ve715::cli {
 
 // Verify's result on standard output: a table of the fields that differ, each with the file's
 // value and the tracker's, or that the tracker holds what the file holds; then the fields not
-// compared. Returns the exit code: 6 when fields differ.
+// compared, those the file lacks (`missing`, by their names in files) apart. Returns the exit
+// code: 6 when fields differ.
 int reportComparison(const Comparison &comparison, const FieldValues &file,
-    const FieldValues &tracker, const QString &fileName);
+    const FieldValues &tracker, const QString &fileName, const QStringList &missing = {});
 
 } // namespace ve715::cli

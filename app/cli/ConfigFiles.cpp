@@ -2,6 +2,7 @@
 
 #include "app/cli/Streams.h"
 #include "app/cli/Texts.h"
+#include "fields/FieldTable.h"
 #include "fields/FieldTexts.h"
 #include "files/OutputTarget.h"
 #include "files/RegularFile.h"
@@ -21,7 +22,8 @@ ConfigLoad loadStandardInput()
 
 } // namespace
 
-std::optional<LoadedConfig> loadConfigArgument(const QString &command, const QString &path)
+std::optional<LoadedConfig> loadConfigArgument(const QString &command, const QString &path,
+    MissingFields missingFields, const QList<Field> &given)
 {
     const bool fromInput = path == StandardStream;
     ConfigLoad load = fromInput ? loadStandardInput() : loadConfigFile(path);
@@ -30,7 +32,15 @@ std::optional<LoadedConfig> loadConfigArgument(const QString &command, const QSt
         err << texts::commandPrefix(command) << load.error << Qt::endl;
         return std::nullopt;
     }
-    for (const QString &note : loadNotes(*load.config, fromInput ? texts::StandardInput : path))
+    const QString shownName = fromInput ? texts::StandardInput : path;
+    for (const Field field : given)
+        load.config->missing.removeAll(fieldInfo(field).name);
+    if (missingFields == MissingFields::Refused && !load.config->missing.isEmpty()) {
+        err << texts::commandPrefix(command)
+            << texts::fieldsMissing(shownName, load.config->missing) << Qt::endl;
+        return std::nullopt;
+    }
+    for (const QString &note : loadNotes(*load.config, shownName))
         err << texts::commandPrefix(command) << note << Qt::endl;
     return std::move(load.config);
 }

@@ -10,6 +10,8 @@
 
 #include <QTextStream>
 
+#include <optional>
+
 namespace ve715::cli {
 
 DiffCommand::DiffCommand()
@@ -36,11 +38,20 @@ int DiffCommand::execute(const QStringList &arguments)
 
     // The files' own values, as the window would show them: no rule of Write applies here.
     QList<QStringList> rows { { texts::FieldHeading, paths[0], paths[1] } };
+    // A field a file lacks differs from any value the other holds, the empty text included.
+    const auto valueIn = [](const LoadedConfig &config, const FieldInfo &info) {
+        return config.missing.contains(info.name)
+            ? std::nullopt
+            : std::optional<FieldValue>(valueOf(config.fields, info.field));
+    };
+    const auto shown = [](const std::optional<FieldValue> &value) {
+        return value ? valueText(*value) : texts::MissingValue;
+    };
     for (const FieldInfo &info : fieldTable()) {
-        const FieldValue inA = valueOf(a->fields, info.field);
-        const FieldValue inB = valueOf(b->fields, info.field);
+        const std::optional<FieldValue> inA = valueIn(*a, info);
+        const std::optional<FieldValue> inB = valueIn(*b, info);
         if (inA != inB)
-            rows.append({ info.name, valueText(inA), valueText(inB) });
+            rows.append({ info.name, shown(inA), shown(inB) });
     }
     QTextStream &out = standardOutput();
     if (rows.size() == 1) {

@@ -18,10 +18,13 @@ struct ResolvedPort {
 struct PortResolution {
     std::optional<ResolvedPort> port;
     QString error;
+    QString warning; // the settings file cannot be read: its [Ports] section is not used
 };
 
 // PORT as the commands take it: "COMn" (any letter case), mapped to a device as the window
-// maps it; "auto", the one USB serial adapter present; any other text is a device path.
+// maps it; "auto", the one USB serial adapter present; any other text is a device path. While
+// the settings file cannot be read, a COMn is refused, as [Ports] might pin it to another
+// device than the one it would map to; "auto" and device paths go on, with a warning.
 PortResolution resolvePort(const QString &argument, const PortEnvironment &environment);
 
 } // namespace ve715::cli

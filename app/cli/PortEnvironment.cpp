@@ -42,6 +42,7 @@ PortEnvironment PortEnvironment::ofSystem()
     // QSerialPortInfo walks the whole device tree: once per command is enough.
     auto adapters = std::make_shared<std::optional<QList<QSerialPortInfo>>>();
     return {
+        .settingsFile = checkSettingsFile,
         .portsSection = [] { return readIniSection(QStringLiteral("Ports"), settingsFilePath()); },
         .presentDevices = presentSerialDevices,
         .describeAdapter =

@@ -21,6 +21,8 @@ struct PortCheck {
 // What the commands learn about the computer's serial ports. The command line reads only the
 // [Ports] section of the settings file and never writes the file. Tests give their own.
 struct PortEnvironment {
+    // Whether the settings file reads; while it does not, no COMn is mapped.
+    std::function<IniFileStatus()> settingsFile;
     std::function<QList<IniEntry>()> portsSection;
     std::function<QList<SerialDevice>()> presentDevices;
     // The USB adapter behind a device: vendor, product, serial number; empty when unknown.

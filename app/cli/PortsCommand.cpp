@@ -8,6 +8,7 @@
 
 #include <QTextStream>
 
+#include <algorithm>
 #include <set>
 
 namespace ve715::cli {
@@ -19,6 +20,18 @@ struct PortRow {
     PortCheck check;
     QString adapter;
 };
+
+// The present devices by their paths alone, while no COM number is mapped.
+QList<PortRow> surveyDevices(const PortEnvironment &environment)
+{
+    QList<PortRow> rows;
+    for (const SerialDevice &device : environment.presentDevices())
+        rows.append({ texts::UnmappedPort, device.path, environment.checkDevice(device.path),
+            environment.describeAdapter(device.path) });
+    std::sort(rows.begin(), rows.end(),
+        [](const PortRow &a, const PortRow &b) { return a.device < b.device; });
+    return rows;
+}
 
 // Every COM number that maps to a device, as the survey lists them.
 QList<PortRow> surveyPorts(const PortEnvironment &environment)
@@ -46,7 +59,11 @@ int PortsCommand::execute(const QStringList &arguments)
     if (!parsed.parser)
         return parsed.exitCode;
 
-    const QList<PortRow> rows = surveyPorts(m_environment);
+    const IniFileStatus settingsFile = m_environment.settingsFile();
+    if (!settingsFile.ok())
+        printError(texts::settingsFileUnused(settingsFile));
+    const QList<PortRow> rows
+        = settingsFile.ok() ? surveyPorts(m_environment) : surveyDevices(m_environment);
     QTextStream &out = standardOutput();
     if (rows.isEmpty()) {
         out << texts::noPortFound() << u'\n';

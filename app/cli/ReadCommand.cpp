@@ -34,8 +34,9 @@ int ReadCommand::execute(const QStringList &arguments)
     if (exitCode != exitcode::Done)
         return exitCode;
     const FieldRecord &tracker = session.trackerFields();
-    return putConfig(name(), tracker, tracker.versionText(), output) ? exitcode::Done
-                                                                     : exitcode::Failure;
+    return session.concluded(putConfig(name(), tracker, tracker.versionText(), output)
+            ? exitcode::Done
+            : exitcode::Failure);
 }
 
 } // namespace ve715::cli

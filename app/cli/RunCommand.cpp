@@ -20,9 +20,11 @@ int runCommand(int &argc, char **argv)
     const CommandRegistry registry;
     Command *command = registry.command(arguments.constFirst());
     int exitCode = command->execute(arguments);
+    // A result that did not reach standard output is a failure whatever it said (differences
+    // found, values refused); only a signal's code is kept, as the shell reports it.
     if (!flushOutput()) {
         standardError() << texts::outputFailed() << Qt::endl;
-        if (exitCode == exitcode::Done)
+        if (exitCode < exitcode::ofSignal(0))
             exitCode = exitcode::Failure;
     }
     standardError().flush();

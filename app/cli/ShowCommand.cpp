@@ -36,6 +36,10 @@ int ShowCommand::execute(const QStringList &arguments)
     const QList<Refusal> refusals = allRefusals(config->fields);
     QList<QStringList> rows;
     for (const FieldInfo &info : fieldTable()) {
+        if (config->missing.contains(info.name)) {
+            rows.append({ info.displayName, texts::MissingValue });
+            continue;
+        }
         QStringList row { info.displayName, valueText(valueOf(config->fields, info.field)) };
         for (const Refusal &refusal : refusals) {
             if (refusal.field == info.field)

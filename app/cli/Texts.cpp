@@ -1,5 +1,7 @@
 #include "app/cli/Texts.h"
 
+#include "procedures/StatusTexts.h"
+
 #include <csignal>
 
 namespace ve715::cli::texts {
@@ -273,6 +275,19 @@ QString notCompared(const QStringList &fields)
         .arg(fields.join(QStringLiteral(", ")));
 }
 
+QString notInFile(const QString &file, const QStringList &fields)
+{
+    return QStringLiteral("Not compared, as %1 lacks them: %2.")
+        .arg(file, fields.join(QStringLiteral(", ")));
+}
+
+QString fieldsMissing(const QString &file, const QStringList &fields)
+{
+    return QStringLiteral("%1 lacks %2: Write would empty them on the tracker, so the file is "
+                          "refused.")
+        .arg(file, fields.join(QStringLiteral(", ")));
+}
+
 QString portFailure(const QString &port, const QString &reason)
 {
     return QStringLiteral("%1: %2").arg(port, reason);
@@ -366,6 +381,20 @@ QString noSuchComPort(const QString &name)
         .arg(name);
 }
 
+QString comPortUnmapped(const QString &name, const IniFileStatus &settingsFile)
+{
+    return QStringLiteral("%1: %2 Its [Ports] section may pin %1 to another device than the one "
+                          "it would map to, so COM ports are not used: give the device instead, "
+                          "-p DEVICE (\"ve715-config ports\" lists them).")
+        .arg(name, status::settingsFileReason(settingsFile));
+}
+
+QString settingsFileUnused(const IniFileStatus &settingsFile)
+{
+    return QStringLiteral("%1 Its [Ports] section is not used, and COM ports are not mapped.")
+        .arg(status::settingsFileReason(settingsFile));
+}
+
 QString autoFoundNone(const QStringList &otherDevices)
 {
     const QString none = QStringLiteral("-p auto: no USB serial adapter is present");
@@ -412,6 +441,7 @@ QString portState(const PortCheck &check)
         return QStringLiteral("denied");
     case LinkError::NoSuchPort:
         return QStringLiteral("missing");
+    case LinkError::SettingsUnusable:
     case LinkError::AlreadyOpen:
     case LinkError::NotAccepted:
     case LinkError::Lost:

@@ -58,6 +58,7 @@ QString valueTooLong(const QString &field, int limit);
 inline const QString StandardInput = QStringLiteral("standard input");
 
 // Fields and values in tables and lines.
+inline const QString MissingValue = QStringLiteral("(missing)"); // a field the file lacks
 inline const QString FieldHeading = QStringLiteral("Field");
 QString refusalLine(const QString &file, const QString &field, const QString &reason);
 QString refusedMark(const QString &reason);
@@ -68,6 +69,8 @@ QString trackerHolds(const QString &file);
 QString withOverrides(const QString &file); // the file as --set changed it
 QStringList comparisonHeader(const QString &file);
 QString notCompared(const QStringList &fields);
+QString notInFile(const QString &file, const QStringList &fields); // not compared either
+QString fieldsMissing(const QString &file, const QStringList &fields);
 
 // The exchanges with the tracker.
 inline const QString ReadingBack = QStringLiteral("Reading the configuration back ......");
@@ -84,6 +87,8 @@ QString stopped(int signal, bool duringWrite, int exitRequestsSent);
 
 // PORT.
 QString noSuchComPort(const QString &name);
+QString comPortUnmapped(const QString &name, const IniFileStatus &settingsFile);
+QString settingsFileUnused(const IniFileStatus &settingsFile);
 QString autoFoundNone(const QStringList &otherDevices);
 QString autoFoundSeveral(const QStringList &usbDevices);
 
@@ -91,6 +96,7 @@ QString autoFoundSeveral(const QStringList &usbDevices);
 QString portsDescription();
 QString noPortFound();
 QStringList portsHeader();
+inline const QString UnmappedPort = QStringLiteral("-"); // a device while COMn is not mapped
 QString portState(const PortCheck &check);
 QString portStateNote(LinkError state); // empty for a state that needs none
 

@@ -53,8 +53,8 @@ TrackerCommand::TrackerParsed TrackerCommand::parseWithTracker(const QStringList
 
 int TrackerCommand::openSession(TrackerSession &session, const TrackerRequest &request) const
 {
-    const int exitCode = session.logTo(request.logFile);
-    return exitCode == exitcode::Done ? session.open(request.port, m_environment) : exitCode;
+    session.logTo(request.logFile);
+    return session.open(request.port, m_environment);
 }
 
 } // namespace ve715::cli

@@ -41,7 +41,8 @@ protected:
     TrackerParsed parseWithTracker(const QStringList &arguments) const;
 
     // Starts the log the request asks for and opens its port: the first steps of every
-    // tracker command, returning the exit code to end with, 0 to go on.
+    // tracker command, returning the exit code to end with, 0 to go on. A log that cannot be
+    // kept does not stop the command (see TrackerSession::concluded()).
     int openSession(TrackerSession &session, const TrackerRequest &request) const;
 
 private:

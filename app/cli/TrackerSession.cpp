@@ -39,20 +39,31 @@ int TrackerSession::fail(int exitCode, const QString &message)
     return exitCode;
 }
 
-int TrackerSession::logTo(const QString &path)
+void TrackerSession::logTo(const QString &path)
 {
     if (path.isEmpty())
-        return exitcode::Done;
+        return;
+    const auto lost = [this](const QString &message) {
+        m_logLost = true;
+        m_view.printNote(texts::commandPrefix(m_command) + message);
+    };
     QString error;
     if (!m_log.setLogFile(path, &error))
-        return fail(exitcode::Failure, error);
+        return lost(error);
+    connect(&m_log, &SerialLog::fileFailed, this, lost);
     m_log.watch(m_link);
-    return exitcode::Done;
+}
+
+int TrackerSession::concluded(int exitCode) const
+{
+    return exitCode == exitcode::Done && m_logLost ? exitcode::Failure : exitCode;
 }
 
 int TrackerSession::open(const QString &portArgument, const PortEnvironment &environment)
 {
     const PortResolution resolution = resolvePort(portArgument, environment);
+    if (!resolution.warning.isEmpty())
+        m_view.printNote(texts::commandPrefix(m_command) + resolution.warning);
     if (!resolution.port)
         return fail(exitcode::Port, resolution.error);
     m_portName = resolution.port->name;

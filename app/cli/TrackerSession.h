@@ -28,8 +28,9 @@ public:
     explicit TrackerSession(QString command);
 
     // Records every byte over the link in the file at `path` from now on; nothing for an
-    // empty path.
-    int logTo(const QString &path);
+    // empty path. A log that cannot be opened or written is said once on standard error and
+    // the session goes on without it; concluded() then turns success into a failure.
+    void logTo(const QString &path);
     // Resolves PORT, opens it with START's line settings and lets it settle for 200 ms.
     int open(const QString &portArgument, const PortEnvironment &environment);
     // Read's connection attempts, until the tracker answers the setup request.
@@ -45,6 +46,8 @@ public:
     int end(bool keepSetup);
     // end(), and the exit code of the steps before unless they went well.
     int endWith(int exitCode, bool keepSetup);
+    // The command's last exit code: 1 instead of 0 when the log was lost.
+    int concluded(int exitCode) const;
 
     const FieldRecord &trackerFields() const { return m_tracker; }
     StderrView &view() { return m_view; }
@@ -67,6 +70,7 @@ private:
     QString m_portName;
     bool m_stopSaid = false;
     int m_exitRequestsSent = 0;
+    bool m_logLost = false;
 };
 
 } // namespace ve715::cli

@@ -41,8 +41,8 @@ int VerifyCommand::execute(const QStringList &arguments)
         exitCode = session.read(request.attempts);
     if (exitCode == exitcode::Done)
         exitCode = reportComparison(compareAsWritten(fields, session.trackerFields()), fields,
-            session.trackerFields(), QFileInfo(path).fileName());
-    return session.endWith(exitCode, request.keepSetup);
+            session.trackerFields(), QFileInfo(path).fileName(), config->missing);
+    return session.concluded(session.endWith(exitCode, request.keepSetup));
 }
 
 } // namespace ve715::cli

@@ -43,7 +43,11 @@ int WriteCommand::execute(const QStringList &arguments)
     }
 
     const QString path = parser.positionalArguments().constFirst();
-    std::optional<LoadedConfig> config = loadConfigArgument(name(), path);
+    QList<Field> given;
+    for (const Assignment &assignment : overrides)
+        given << assignment.field;
+    std::optional<LoadedConfig> config
+        = loadConfigArgument(name(), path, MissingFields::Refused, given);
     if (!config)
         return exitcode::ConfigFile;
     for (const Assignment &assignment : overrides)
@@ -74,7 +78,7 @@ int WriteCommand::execute(const QStringList &arguments)
                 session.trackerFields(),
                 overrides.isEmpty() ? fileName : texts::withOverrides(fileName));
     }
-    return session.endWith(exitCode, request.keepSetup);
+    return session.concluded(session.endWith(exitCode, request.keepSetup));
 }
 
 } // namespace ve715::cli

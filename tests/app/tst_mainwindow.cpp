@@ -6,12 +6,14 @@
 #include "fields/ConfigFile.h"
 #include "fields/FactoryValues.h"
 #include "fields/FieldTable.h"
+#include "procedures/StatusTexts.h"
 #include "tests/app/MainWindowRig.h"
 #include "tests/support/FactoryCommands.h"
 #include "tests/support/FileContents.h"
 #include "tests/support/FullDisk.h"
 #include "tests/support/HangGuard.h"
 #include "tests/support/QuestionAnswerer.h"
+#include "tests/support/UnusableFiles.h"
 #include "tests/support/WindowDriver.h"
 
 #include <QAction>
@@ -23,6 +25,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QProgressBar>
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -109,6 +112,9 @@ private slots:
     void verifyAfterWrite();
     void serialLogAndDiagnostics();
     void serialLogAppendsToItsFile();
+    void aLostLogIsSaidOnceInTheStatusBar();
+    void unusableSettingsFileIsNamedAtOnceAndMapsNoPort_data();
+    void unusableSettingsFileIsNamedAtOnceAndMapsNoPort();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir; // a fresh one for every test
@@ -384,8 +390,8 @@ void MainWindowTest::aRefusedFileLeavesTheFormAsItWas_data()
     QTest::newRow("a value of the wrong type") << head + R"("Callsign": 7}})" << QString();
     QTest::newRow("a list value not in its list")
         << head + R"("DigiPath": "WIDE9-9"}})" << QString();
-    QTest::newRow("a text over 1024 characters")
-        << head + R"("StatusText": ")" + QByteArray(1025, 'x') + R"("}})" << QString();
+    QTest::newRow("a text over 1021 characters")
+        << head + R"("StatusText": ")" + QByteArray(1022, 'x') + R"("}})" << QString();
     QTest::newRow("over 64 KiB") << head + QByteArray(70 * 1024, ' ') + "}}" << QString();
 }
 
@@ -910,6 +916,65 @@ void MainWindowTest::serialLogAppendsToItsFile()
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(QString::fromUtf8(file.readAll()),
         QStringLiteral("an earlier run\n") + lines.join(u'\n') + u'\n');
+}
+
+// A log on a full disk: the Read goes on, and the status bar says once that the log is lost.
+void MainWindowTest::aLostLogIsSaidOnceInTheStatusBar()
+{
+    if (!QFileInfo::exists(QStringLiteral("/dev/full")))
+        QSKIP("needs /dev/full, a device on which every write fails");
+    MainWindowRig rig;
+    QVERIFY(rig.ready());
+    SerialLog &log = rig.window->serialLog();
+    QVERIFY(log.setLogFile(QStringLiteral("/dev/full")));
+    QSignalSpy failed(&log, &SerialLog::fileFailed);
+    rig.click(Control::ReadConfig);
+
+    QVERIFY(statusLine(*rig.window).endsWith(QStringLiteral("Read successfully")));
+    QCOMPARE(failed.size(), 1);
+    QCOMPARE(rig.window->statusBar()->currentMessage(),
+        QStringLiteral("The log file /dev/full cannot be written , No space left on device ."));
+    QCOMPARE(rig.commandBytes(), (QList<QByteArray> { "@SETUP", "@SETUP", "@DISP" }));
+}
+
+void MainWindowTest::unusableSettingsFileIsNamedAtOnceAndMapsNoPort_data()
+{
+    QTest::addColumn<Unusable>("thing");
+    QTest::addColumn<QString>("problem");
+
+    QTest::newRow("a folder") << Unusable::Folder << " is not a regular file .";
+    QTest::newRow("a FIFO") << Unusable::Fifo << " is not a regular file .";
+    QTest::newRow("a link to /dev/zero") << Unusable::LinkToDevZero << " is not a regular file .";
+    QTest::newRow("a link to nothing") << Unusable::LinkToNothing << " cannot be read .";
+}
+
+// The window that opens over a settings file it cannot read says so in its status bar at
+// once, and a Write on COM1 maps COM1 to no device (the user may have pinned it to another in
+// the file): it fails naming the file, and nothing goes out.
+void MainWindowTest::unusableSettingsFileIsNamedAtOnceAndMapsNoPort()
+{
+    QFETCH(Unusable, thing);
+    QFETCH(QString, problem);
+    MainWindowRig rig;
+    QVERIFY(rig.ready());
+    rig.window.reset();
+    const UnusableSettingsFile unusable(thing);
+    QVERIFY(unusable.isMade());
+    rig.window = std::make_unique<MainWindow>([] {});
+    rig.form().setText(Control::PortName, QStringLiteral("COM1"));
+
+    const QString path = settingsFilePath();
+    QCOMPARE(rig.window->statusBar()->currentMessage(), "Settings file " + path + problem);
+    QCOMPARE(statusLine(*rig.window), QString());
+
+    rig.click(Control::LoadDefault); // Write is offered once the form holds a configuration
+    QVERIFY(rig.form().isControlEnabled(Control::WriteConfig));
+    rig.click(Control::WriteConfig);
+    QVERIFY2(statusLine(*rig.window)
+                 .contains(
+                     "No COM port is mapped while the settings file " + path + " cannot be read ."),
+        qPrintable(statusLine(*rig.window)));
+    QCOMPARE(rig.commandBytes(), QList<QByteArray> {});
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -27,6 +27,19 @@ public:
         return bytesFile(name, ve715::configBytes(fields, QString()));
     }
 
+    // The factory values without the lines of these fields (none of them the last field).
+    QString fileWithout(const QString &name, const QStringList &fieldNames)
+    {
+        ve715::FieldRecord fields;
+        ve715::loadFactoryValues(fields);
+        QList<QByteArray> lines = ve715::configBytes(fields, QString()).split('\n');
+        for (const QString &field : fieldNames)
+            lines.removeIf([&](const QByteArray &line) {
+                return line.trimmed().startsWith('"' + field.toUtf8() + "\":");
+            });
+        return bytesFile(name, lines.join('\n'));
+    }
+
     QString bytesFile(const QString &name, const QByteArray &bytes)
     {
         QFile file(path(name));

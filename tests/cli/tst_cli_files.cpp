@@ -51,6 +51,7 @@ void CliFilesTest::initTestCase()
         fields.setText(Field::CommentText, QStringLiteral("x@y"));
         fields.setCheckValue(Field::DigiEnable, CheckValue::Grey);
     });
+    QVERIFY(!m_files.fileWithout("lacks.ve715", { "Callsign", "Ssid" }).isEmpty());
     QVERIFY(m_files.bytesFile("junk.ve715", QByteArray("\x00\xff\x7f{\"", 5)) != QString());
 }
 
@@ -99,6 +100,11 @@ void CliFilesTest::check_data()
            "club.ve715: CommentText: Comment Text holds \"@\" , which the tracker reads as a "
            "command .\n"
         << QString();
+    QTest::newRow("fields missing: Write would empty them")
+        << "lacks.ve715" << 7 << QString()
+        << "ve715-config check: " + m_files.path("lacks.ve715")
+            + " lacks Callsign, Ssid: Write would empty them on the tracker, so the file is "
+              "refused.\n";
     QTest::newRow("junk bytes") << "junk.ve715" << 7 << QString()
                                 << "ve715-config check: Cannot open " + m_files.path("junk.ve715")
             + " : it is not JSON (line 1) .\n";
@@ -153,6 +159,13 @@ void CliFilesTest::show()
             "Virtual GPS Text  !3035.00N/11417.00ErPHG1010\n"
             "Tx/Rx             144.6400\n"
             "Beep              true\n"));
+
+    // A field the file lacks is shown so, not as an empty text.
+    const CommandOutcome lacking = runCommand(command, { m_files.path("lacks.ve715") });
+    QCOMPARE(lacking.exitCode, 0);
+    QVERIFY2(lacking.out.startsWith("Callsign          (missing)\nSSID              (missing)\n"
+                                    "Digi Path         WIDE1-1 WIDE2-1\n"),
+        qPrintable(lacking.out));
 }
 
 void CliFilesTest::diff_data()
@@ -177,6 +190,13 @@ void CliFilesTest::diff_data()
            "CommentText  144.640MHz     x@y\n"
            "DigiEnable   false          grey\n"
         << QString();
+    QTest::newRow("fields one file lacks, apart from an empty text")
+        << "lacks.ve715"
+        << "factory.ve715" << 6
+        << "Field     lacks.ve715  factory.ve715\n"
+           "Callsign  (missing)    NOCALL\n"
+           "Ssid      (missing)    9\n"
+        << "ve715-config diff: Not in lacks.ve715, left empty : Callsign, Ssid .\n";
     QTest::newRow("one file unreadable, named as given")
         << "factory.ve715"
         << "./junk.ve715" << 7 << QString()
@@ -262,6 +282,17 @@ void CliFilesTest::writeRefusesBeforeThePort_data()
         << QStringList { "--set", "Callsign=DL1ABC", "--set", "DelayTime=0015", "--set",
                "StatusText=AB", "--set", "CommentText=xy" }
         << 3 << prefix + NoPort + ": No such port .\n";
+    const QString lacks
+        = QStringLiteral(": Write would empty them on the tracker, so the file is refused.\n");
+    QTest::newRow("fields missing")
+        << "lacks.ve715" << QStringList {} << 7
+        << prefix + m_files.path("lacks.ve715") + " lacks Callsign, Ssid" + lacks;
+    QTest::newRow("fields missing, one given by --set")
+        << "lacks.ve715" << QStringList { "--set", "Callsign=DL1ABC" } << 7
+        << prefix + m_files.path("lacks.ve715") + " lacks Ssid" + lacks;
+    QTest::newRow("fields missing, all given by --set: then the port is tried")
+        << "lacks.ve715" << QStringList { "--set", "Callsign=DL1ABC", "--set", "Ssid=5" } << 3
+        << prefix + NoPort + ": No such port .\n";
     QTest::newRow("junk bytes as the file")
         << "junk.ve715" << QStringList {} << 7
         << prefix + "Cannot open " + m_files.path("junk.ve715") + " : it is not JSON (line 1) .\n";

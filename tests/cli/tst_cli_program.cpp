@@ -3,6 +3,7 @@
 #include "sim/SimTracker.h"
 #include "tests/support/FactoryCommands.h"
 #include "tests/support/Pty.h"
+#include "tests/support/UnusableFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,6 +27,9 @@ private slots:
     void eightTrackersAtOnce();
     void oneProcessPerDevice();
     void portsReadsOnlyThePortsSection();
+    void unusableSettingsFileMapsNoComPort_data();
+    void unusableSettingsFileMapsNoComPort();
+    void lostOutputIsAFailure_data();
     void lostOutputIsAFailure();
 
 private:
@@ -282,16 +286,84 @@ void CliProgramTest::portsReadsOnlyThePortsSection()
         QStringList { "ZIVIver.ini" });
 }
 
+void CliProgramTest::unusableSettingsFileMapsNoComPort_data()
+{
+    QTest::addColumn<Unusable>("thing");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("a folder") << Unusable::Folder << "is not a regular file .";
+    QTest::newRow("a FIFO") << Unusable::Fifo << "is not a regular file .";
+    QTest::newRow("a link to /dev/zero") << Unusable::LinkToDevZero << "is not a regular file .";
+    QTest::newRow("a link to nothing") << Unusable::LinkToNothing << "cannot be read .";
+    QTest::newRow("over 1 MiB") << Unusable::OverLargeFile << "is larger than 1 MiB .";
+}
+
+// The user pinned COM1 to the tracker's cable in a settings file that now cannot be read: COM1
+// is refused rather than mapped to whatever device comes first, naming the file; the tracker's
+// device path still works, with the warning; ports warns too; the file stays as it was.
+void CliProgramTest::unusableSettingsFileMapsNoComPort()
+{
+    QFETCH(Unusable, thing);
+    QFETCH(QString, reason);
+    QTemporaryDir configHome;
+    const QString settings = configHome.filePath("ve715-config/ZIVIver.ini");
+    QVERIFY(makeUnusable(thing, settings));
+    const QByteArray named = "Settings file " + settings.toLocal8Bit() + ' ' + reason.toLatin1();
+    const QFileInfo before(settings);
+
+    ve715::sim::SimTracker simulator;
+    QVERIFY(simulator.start());
+    const ProgramOutcome com = runProgram({ "read", "-p", "COM1" }, configHome.path());
+    QCOMPARE(com.exitCode, 3);
+    QCOMPARE(com.err,
+        "ve715-config read: COM1: " + named
+            + " Its [Ports] section may pin COM1 to another device than the one it would map to, "
+              "so COM ports are not used: give the device instead, -p DEVICE (\"ve715-config "
+              "ports\" lists them).\n");
+    QCOMPARE(simulator.commands().size(), 0);
+
+    const QByteArray warning
+        = named + " Its [Ports] section is not used, and COM ports are not mapped.\n";
+    const ProgramOutcome device
+        = runProgram({ "read", "-p", simulator.slavePath() }, configHome.path());
+    QCOMPARE(device.exitCode, 0);
+    QVERIFY2(device.err.startsWith("ve715-config read: " + warning), device.err.constData());
+    QVERIFY(device.out.startsWith("{"));
+
+    const ProgramOutcome ports = runProgram({ "ports" }, configHome.path());
+    QCOMPARE(ports.exitCode, 0);
+    QCOMPARE(ports.err, "ve715-config ports: " + warning);
+
+    const QFileInfo after(settings);
+    QCOMPARE(after.isSymLink(), before.isSymLink());
+    QCOMPARE(after.isDir(), before.isDir());
+    QCOMPARE(after.size(), before.size());
+}
+
+void CliProgramTest::lostOutputIsAFailure_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+
+    QTest::newRow("ports") << QStringList { "ports" };
+    QTest::newRow("defaults") << QStringList { "defaults" };
+    QTest::newRow("show") << QStringList { "show", "factory.ve715" };
+    // What would have ended in 6 or 5 is lost as well: the script must not read it as a result.
+    QTest::newRow("diff of files that differ")
+        << QStringList { "diff", "factory.ve715", "club.ve715" };
+    QTest::newRow("check of a refused value") << QStringList { "check", "delay.ve715" };
+}
+
 void CliProgramTest::lostOutputIsAFailure()
 {
+    QFETCH(QStringList, arguments);
     if (!QFile::exists(QStringLiteral("/dev/full")))
         QSKIP("needs /dev/full, a device on which every write fails");
     QTemporaryDir configHome;
-    for (const QStringList &arguments : { QStringList { "ports" }, QStringList { "defaults" } }) {
-        const ProgramOutcome outcome = runProgram(arguments, configHome.path(), "/dev/full");
-        QCOMPARE(outcome.exitCode, 1);
-        QCOMPARE(outcome.err, QByteArray("ve715-config: could not write to standard output.\n"));
-    }
+    const ProgramOutcome outcome
+        = runProgram(placed(arguments, {}, m_files), configHome.path(), "/dev/full");
+    QCOMPARE(outcome.exitCode, 1);
+    QVERIFY2(outcome.err.endsWith("ve715-config: could not write to standard output.\n"),
+        outcome.err.constData());
 }
 
 QTEST_GUILESS_MAIN(CliProgramTest)

@@ -1,5 +1,6 @@
 #include "CapturedStreams.h"
 #include "ConfigFixture.h"
+#include "app/cli/CheckCommand.h"
 #include "app/cli/CommandRegistry.h"
 #include "app/cli/ReadCommand.h"
 #include "app/cli/VerifyCommand.h"
@@ -29,10 +30,13 @@ private slots:
     void readPrintsTheFileWithoutOutput();
     void logsEveryByte_data();
     void logsEveryByte();
+    void aLostLogIsSaidOnceAndFailsTheCommand_data();
+    void aLostLogIsSaidOnceAndFailsTheCommand();
     void writesTheWindowsBytesAndVerifies_data();
     void writesTheWindowsBytesAndVerifies();
     void verifyNamesTheDifferences_data();
     void verifyNamesTheDifferences();
+    void textsAtTheLimitReadBackWhole();
     void failures_data();
     void failures();
     void replyWithoutItsLinesIsNoAnswer();
@@ -179,15 +183,45 @@ void CliTrackerTest::logsEveryByte()
     }
     QCOMPARE(sent, (QStringList { "@SETUP", "@SETUP", "@DISP", "@EXIT", "@EXIT" }));
     QCOMPARE(received, 2 + 17); // two SETUP OK, the seventeen configuration lines
+}
 
-    const CommandOutcome unwritable = runCommand(run,
-        QStringList { "-p", tracker.slavePath(), "--log", m_files.path("none/serial.log") }
-            + arguments);
-    QCOMPARE(unwritable.exitCode, 1);
-    QCOMPARE(unwritable.err,
-        "ve715-config " + command + ": The log file " + m_files.path("none/serial.log")
-            + " cannot be opened , No such file or directory .\n");
-    QCOMPARE(tracker.commands().size(), 5);
+void CliTrackerTest::aLostLogIsSaidOnceAndFailsTheCommand_data()
+{
+    QTest::addColumn<QString>("log");
+    QTest::addColumn<QString>("said");
+
+    QTest::newRow("cannot be opened") << m_files.path("none/serial.log")
+                                      << "The log file " + m_files.path("none/serial.log")
+            + " cannot be opened , No such file or directory .\n";
+    // Opens as a full disk does, then refuses every line.
+    QTest::newRow("a full disk") << "/dev/full"
+                                 << "The log file /dev/full cannot be written , No space left on "
+                                    "device .\n";
+}
+
+// The procedure goes on without its log, then the command ends in 1 although all else went
+// well, so that a script does not take the log for kept; the result is still saved.
+void CliTrackerTest::aLostLogIsSaidOnceAndFailsTheCommand()
+{
+    QFETCH(QString, log);
+    QFETCH(QString, said);
+    if (log.startsWith(u"/dev/") && !QFileInfo::exists(log))
+        QSKIP("needs /dev/full, a device on which every write fails");
+
+    sim::SimTracker tracker;
+    QVERIFY(tracker.start());
+    ReadCommand read(PortEnvironment::ofSystem());
+    const QString saved = m_files.path("lostlog.ve715");
+    QFile::remove(saved);
+    const CommandOutcome outcome
+        = runCommand(read, { "-p", tracker.slavePath(), "--log", log, "-o", saved });
+    QCOMPARE(outcome.exitCode, 1);
+    QCOMPARE(outcome.err.count(said), 1);
+    QVERIFY2(outcome.err.contains("ve715-config read: " + said), qPrintable(outcome.err));
+    QVERIFY2(outcome.err.endsWith("Read successfully\n"), qPrintable(outcome.err));
+    QCOMPARE(
+        bytesOf(tracker.commands()), (QList<QByteArray> { Setup, Setup, Display, Exit, Exit }));
+    QVERIFY(QFileInfo(saved).size() > 0);
 }
 
 void CliTrackerTest::writesTheWindowsBytesAndVerifies_data()
@@ -244,18 +278,27 @@ void CliTrackerTest::verifyNamesTheDifferences_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("note"); // before the port opens
 
     const QString notCompared = QStringLiteral(
         "Not compared, as Write would not send them or would refuse them: VirtualGpsText.\n");
     QTest::newRow("the tracker holds the file's values")
-        << "factory.ve715" << 0 << "The tracker holds what factory.ve715 holds.\n" + notCompared;
+        << "factory.ve715" << 0 << "The tracker holds what factory.ve715 holds.\n" + notCompared
+        << QString();
     // The tracker holds the factory values: NOCALL, SSID 9, the beeper on.
     QTest::newRow("the fields that differ, with both values") << "club.ve715" << 6
                                                               << "Field     club.ve715  Tracker\n"
                                                                  "Callsign  DL1AB       NOCALL\n"
                                                                  "Ssid      05          9\n"
                                                                  "Beep      false       true\n"
-            + notCompared;
+            + notCompared << QString();
+    // The tracker's NOCALL is no difference from a callsign the file does not hold.
+    QTest::newRow("the fields the file lacks, not compared")
+        << "lacks.ve715" << 0
+        << "The tracker holds what lacks.ve715 holds.\n" + notCompared
+            + "Not compared, as lacks.ve715 lacks them: Callsign, Ssid.\n"
+        << "ve715-config verify: Not in " + m_files.path("lacks.ve715")
+            + ", left empty : Callsign, Ssid .\n";
 }
 
 void CliTrackerTest::verifyNamesTheDifferences()
@@ -263,6 +306,8 @@ void CliTrackerTest::verifyNamesTheDifferences()
     QFETCH(QString, file);
     QFETCH(int, exitCode);
     QFETCH(QString, out);
+    QFETCH(QString, note);
+    m_files.fileWithout("lacks.ve715", { "Callsign", "Ssid" });
     m_files.factoryFile("club.ve715", [](FieldValues &fields) {
         fields.setText(Field::Callsign, QStringLiteral("DL1AB"));
         fields.setText(Field::Ssid, QStringLiteral("05"));
@@ -277,9 +322,48 @@ void CliTrackerTest::verifyNamesTheDifferences()
     QCOMPARE(outcome.exitCode, exitCode);
     QCOMPARE(outcome.out, out);
     QCOMPARE(outcome.err,
-        opened(tracker.slavePath()) + attempts(1, 2, 20) + Connected + "Read successfully\n");
+        note + opened(tracker.slavePath()) + attempts(1, 2, 20) + Connected
+            + "Read successfully\n");
     QCOMPARE(
         bytesOf(tracker.commands()), (QList<QByteArray> { Setup, Setup, Display, Exit, Exit }));
+}
+
+// The longest text the tool takes is the longest the tracker's reply line brings back whole:
+// written and verified at the limit; one character more is refused before any port opens.
+void CliTrackerTest::textsAtTheLimitReadBackWhole()
+{
+    const QString atLimit = m_files.factoryFile("limit.ve715", [](FieldValues &fields) {
+        fields.setText(Field::StatusText, QString(ConfigTextLimit, u'x'));
+        fields.setText(Field::CommentText, QString(ConfigTextLimit, u'y'));
+    });
+    sim::SimTracker tracker;
+    QVERIFY(tracker.start());
+    WriteCommand write(PortEnvironment::ofSystem());
+    const CommandOutcome written = runCommand(write, { atLimit, "-p", tracker.slavePath() });
+    QVERIFY2(written.exitCode == 0, qPrintable(written.err + written.out));
+    QVERIFY2(written.out.startsWith("The tracker holds what limit.ve715 holds.\n"),
+        qPrintable(written.out));
+    QCOMPARE(tracker.config().value(9), QByteArray(ConfigTextLimit, 'x'));
+    QCOMPARE(tracker.config().value(10), QByteArray(ConfigTextLimit, 'y'));
+    VerifyCommand verify(PortEnvironment::ofSystem());
+    QCOMPARE(runCommand(verify, { atLimit, "-p", tracker.slavePath() }).exitCode, 0);
+
+    const QString over = m_files.factoryFile("over.ve715", [](FieldValues &fields) {
+        fields.setText(Field::StatusText, QString(ConfigTextLimit + 1, u'x'));
+    });
+    const QString tooLong
+        = QStringLiteral("Cannot open %1 : StatusText is longer than %2 characters .\n")
+              .arg(over)
+              .arg(ConfigTextLimit);
+    CheckCommand check;
+    const CommandOutcome checked = runCommand(check, { over });
+    QCOMPARE(checked.exitCode, 7);
+    QCOMPARE(checked.err, "ve715-config check: " + tooLong);
+    const qsizetype commandsBefore = tracker.commands().size();
+    const CommandOutcome refused = runCommand(write, { over, "-p", tracker.slavePath() });
+    QCOMPARE(refused.exitCode, 7);
+    QCOMPARE(refused.err, "ve715-config write: " + tooLong);
+    QCOMPARE(tracker.commands().size(), commandsBefore);
 }
 
 void CliTrackerTest::failures_data()

@@ -129,11 +129,11 @@ void TestConfigFile::saveThenOpenGivesEveryFieldBack_data()
             { Field::CommentText, QString::fromLatin1("\t\r\n\0\x7f", 5) },
             { Field::Callsign, u"\u0085\u009f"_s } })
                                                << "";
-    QTest::newRow("texts beyond the typing limits, up to 1024 characters") << factoryRecord(
+    QTest::newRow("texts beyond the typing limits, up to 1021 characters") << factoryRecord(
         { { Field::Callsign, "ABCDEFGHIJKL" }, { Field::Overlay, "XYZ" },
             { Field::DelayTime, "123456" }, { Field::Frequency, "144.640000" },
-            { Field::StatusText, QString(1024, u'北') },
-            { Field::VirtualGpsText, QString(1024, u'x') } }) << QString(1024, u'V');
+            { Field::StatusText, QString(1021, u'北') },
+            { Field::VirtualGpsText, QString(1021, u'x') } }) << QString(1021, u'V');
     QTest::newRow("JSON's own characters")
         << factoryRecord({ { Field::StatusText, R"("quoted" \ back/slash)" },
                { Field::CommentText, u"\u2028\u2029\uFEFF"_s }, { Field::Callsign, "{}[]," } })
@@ -246,8 +246,8 @@ void TestConfigFile::refusesWithTheFirstOffendingKey_data()
 
     QTest::newRow("trackerVersion a number")
         << changedTop("trackerVersion", 13) << cannot + "trackerVersion is not a text .";
-    QTest::newRow("trackerVersion of 1025 characters") << changedTop("trackerVersion",
-        QString(1025, u'V')) << cannot + "trackerVersion is longer than 1024 characters .";
+    QTest::newRow("trackerVersion of 1022 characters") << changedTop("trackerVersion",
+        QString(1022, u'V')) << cannot + "trackerVersion is longer than 1021 characters .";
     QTest::newRow("no fields") << changedTop("fields", none) << cannot + "fields is missing .";
     QTest::newRow("fields an array")
         << changedTop("fields", QJsonArray {}) << cannot + "fields is not an object .";
@@ -279,10 +279,10 @@ void TestConfigFile::refusesWithTheFirstOffendingKey_data()
         << changedField("DigiPath", "wide1-1") << cannot + "DigiPath is not an item of its list .";
     QTest::newRow("Symbol not in its list")
         << changedField("Symbol", "x") << cannot + "Symbol is not an item of its list .";
-    QTest::newRow("text of 1025 characters") << changedField("VirtualGpsText",
-        QString(1025, u'x')) << cannot + "VirtualGpsText is longer than 1024 characters .";
-    QTest::newRow("editable combo box of 1025 characters") << changedField(
-        "TransMode", QString(1025, u'北')) << cannot + "TransMode is longer than 1024 characters .";
+    QTest::newRow("text of 1022 characters") << changedField("VirtualGpsText",
+        QString(1022, u'x')) << cannot + "VirtualGpsText is longer than 1021 characters .";
+    QTest::newRow("editable combo box of 1022 characters") << changedField(
+        "TransMode", QString(1022, u'北')) << cannot + "TransMode is longer than 1021 characters .";
 
     // The keys are checked in the table's order, not the file's or the alphabet's.
     QTest::newRow("two offending keys")

@@ -23,7 +23,7 @@ private slots:
     void theWindowTakesQtOptionsAndAFile();
     void theWindowAppendsItsLogToTheFile_data();
     void theWindowAppendsItsLogToTheFile();
-    void aLogThatCannotBeOpenedStopsTheWindow();
+    void aLogThatCannotBeOpenedIsSaidAndTheWindowGoesOn();
     void withoutArgumentTheWindowOpens();
     void reportsAnAnswerThatCouldNotBeWritten();
 };
@@ -246,7 +246,8 @@ void CommandLineTest::theWindowAppendsItsLogToTheFile()
     QCOMPARE(file.readAll(), earlier);
 }
 
-void CommandLineTest::aLogThatCannotBeOpenedStopsTheWindow()
+// The window starts all the same: the log is the only thing lost, and it is said once.
+void CommandLineTest::aLogThatCannotBeOpenedIsSaidAndTheWindowGoesOn()
 {
     QTemporaryDir runtime;
     QTemporaryDir folder;
@@ -254,12 +255,17 @@ void CommandLineTest::aLogThatCannotBeOpenedStopsTheWindow()
     QProcess program;
     program.setProcessEnvironment(forTheWindow(runtime));
     program.start(QStringLiteral(VE715_CONFIG_PROGRAM), { QStringLiteral("--log"), log });
-    QVERIFY(program.waitForFinished(60'000));
-    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(program.exitCode(), 1);
-    QCOMPARE(program.readAllStandardOutput(), QByteArray());
-    QCOMPARE(QString::fromUtf8(program.readAllStandardError()),
-        "ve715-config: The log file " + log + " cannot be opened , No such file or directory .\n");
+    QVERIFY(program.waitForStarted());
+    const QByteArray said = "ve715-config: The log file " + log.toUtf8()
+        + " cannot be opened , No such file or directory .\n";
+    QByteArray err;
+    QTRY_VERIFY_WITH_TIMEOUT((err += program.readAllStandardError()).contains(said), 30'000);
+    QTest::qWait(500);
+    QCOMPARE(program.state(), QProcess::Running);
+    program.kill();
+    program.waitForFinished();
+    err += program.readAllStandardError();
+    QCOMPARE(err.count("The log file"), 1);
     QVERIFY(!QFileInfo::exists(folder.filePath(QStringLiteral("none"))));
 }
 

@@ -405,7 +405,8 @@ void TestReadConfig::unusableSettingsFileIsNamed_data()
     QTest::newRow("a link to nothing") << Unusable::LinkToNothing << " cannot be read .";
 }
 
-// The last line names the file, whatever the read came to; here COM99, which is not there.
+// The last line names the file, whatever the read came to; no COM port is mapped meanwhile, as
+// the user may have pinned it to another device in the file.
 void TestReadConfig::unusableSettingsFileIsNamed()
 {
     QFETCH(Unusable, thing);
@@ -418,7 +419,8 @@ void TestReadConfig::unusableSettingsFileIsNamed()
     rig.click(Control::ReadConfig);
 
     QCOMPARE(rig.window->statusText(),
-        "ComPortCOM99 Open Error , No such port .\r\nSettings file " + settingsFilePath()
+        "ComPortCOM99 Open Error , No COM port is mapped while the settings file "
+            + settingsFilePath() + " cannot be read .\r\nSettings file " + settingsFilePath()
             + problem);
     QVERIFY(rig.idle());
 }

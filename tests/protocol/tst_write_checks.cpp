@@ -1,3 +1,4 @@
+#include "fields/ConfigFile.h"
 #include "fields/FactoryValues.h"
 #include "fields/FieldRecord.h"
 #include "fields/FieldTable.h"
@@ -103,6 +104,10 @@ void TestWriteChecks::refusesWhatTheTrackerCannotTake_data()
         QTest::addRow("%s with @", qPrintable(name(field)))
             << field << textHolding(field, QStringLiteral("@"))
             << refusal::commandMarkReason(field);
+        // One character beyond what a reply line brings back whole: it would read back cut.
+        QTest::addRow("%s one character over the text limit", qPrintable(name(field)))
+            << field << QString(ConfigTextLimit + 1, u'x')
+            << refusal::tooLongReason(field, ConfigTextLimit);
     }
     // A forged second command behind a line end: the first bad character names it.
     QTest::newRow("StatusText with a forged callsign command")
@@ -151,6 +156,10 @@ void TestWriteChecks::passesWhatTheTrackerStores_data()
                { Field::StatusText, QString(40, u'x') }, { Field::CommentText, QString(300, u'y') },
                { Field::Overlay, QStringLiteral("AB") },
                { Field::VirtualGpsText, QString(60, u'z') } };
+    QTest::newRow("texts at the text limit")
+        << Edits { { Field::StatusText, QString(ConfigTextLimit, u'x') },
+               { Field::CommentText, QString(ConfigTextLimit, u'y') },
+               { Field::VirtualGpsText, QString(ConfigTextLimit, u'z') } };
     QTest::newRow("empty texts") << Edits { { Field::Callsign, QString() },
         { Field::StatusText, QString() }, { Field::CommentText, QString() },
         { Field::Overlay, QString() }, { Field::VirtualGpsText, QString() } };
