@@ -1,0 +1,54 @@
+#include "cli/DiffCommand.h"
+
+#include "cli/ConfigFiles.h"
+#include "cli/ExitCodes.h"
+#include "cli/FieldArguments.h"
+#include "cli/Streams.h"
+#include "cli/TextTable.h"
+#include "cli/Texts.h"
+#include "fields/FieldTable.h"
+
+#include <QTextStream>
+
+namespace ve715::cli {
+
+DiffCommand::DiffCommand()
+    : Command(QStringLiteral("diff"), texts::diffDescription())
+{
+}
+
+QList<PositionalArgument> DiffCommand::positionalArguments() const
+{
+    return { { QStringLiteral("A"), texts::firstFileDescription() },
+        { QStringLiteral("B"), texts::secondFileDescription() } };
+}
+
+int DiffCommand::execute(const QStringList &arguments)
+{
+    const Parsed parsed = parse(arguments);
+    if (!parsed.parser)
+        return parsed.exitCode;
+    const QStringList paths = parsed.parser->positionalArguments();
+    const std::optional<LoadedConfig> a = loadConfigArgument(name(), paths[0]);
+    const std::optional<LoadedConfig> b = a ? loadConfigArgument(name(), paths[1]) : std::nullopt;
+    if (!a || !b)
+        return exitcode::ConfigFile;
+
+    // The files' own values, as the window would show them: no rule of Write applies here.
+    QList<QStringList> rows { { texts::FieldHeading, paths[0], paths[1] } };
+    for (const FieldInfo &info : fieldTable()) {
+        const FieldValue inA = valueOf(a->fields, info.field);
+        const FieldValue inB = valueOf(b->fields, info.field);
+        if (inA != inB)
+            rows.append({ info.name, valueText(inA), valueText(inB) });
+    }
+    QTextStream &out = standardOutput();
+    if (rows.size() == 1) {
+        out << texts::sameValues(paths[0], paths[1]) << u'\n';
+        return exitcode::Done;
+    }
+    out << textTable(rows);
+    return exitcode::Differences;
+}
+
+} // namespace ve715::cli
