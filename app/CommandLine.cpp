@@ -1,11 +1,11 @@
 #include "app/CommandLine.h"
 
-#include "app/cli/CommandRegistry.h"
-#include "app/cli/ExitCodes.h"
-#include "app/cli/RunCommand.h"
-#include "app/cli/Streams.h"
-#include "app/cli/Texts.h"
-#include "app/cli/WindowArguments.h"
+#include "cli/CommandRegistry.h"
+#include "cli/ExitCodes.h"
+#include "cli/RunCommand.h"
+#include "cli/Streams.h"
+#include "cli/Texts.h"
+#include "cli/WindowArguments.h"
 
 #include <QStringList>
 #include <QTextStream>

@@ -14,7 +14,7 @@ struct WindowStart {
 
 // The program's command line, decided before any window system is reached so that every
 // answer works without a display: "--help" (or "-h") and "--version" print their answer; a
-// command as the first argument runs it (see app/cli); otherwise the arguments are left for
+// command as the first argument runs it (see cli/); otherwise the arguments are left for
 // the window, which takes Qt's standard options, --log FILE and one configuration file named
 // among them, and anything else is refused with one line on standard error and exit code 2.
 // Returns the exit status when the program ends here, or what the window is to open with.

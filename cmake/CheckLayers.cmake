@@ -10,16 +10,16 @@ cmake_minimum_required(VERSION 3.24)
 
 # files/ is the bottom layer: the fields, the link and the simulated tracker (sim/, a peer
 # that shares only the fields and the files with the tool) may use it.
-set(layers files fields link protocol procedures editor app app/cli sim)
+set(layers files fields link protocol procedures editor cli app sim)
 set(uses_files "")
 set(uses_fields files)
 set(uses_link files)
 set(uses_protocol fields)
 set(uses_procedures fields link protocol)
 set(uses_editor fields)
-set(uses_app files fields link protocol procedures editor app/cli)
+set(uses_app files fields link protocol procedures editor cli)
 # The command line runs without a window system.
-set(uses_app/cli files fields link protocol procedures)
+set(uses_cli files fields link protocol procedures)
 set(uses_sim fields files)
 
 set(qt_files Core)
@@ -29,7 +29,7 @@ set(qt_protocol Core)
 set(qt_procedures Core)
 set(qt_editor Core Gui Widgets)
 set(qt_app Core Gui Widgets SerialPort)
-set(qt_app/cli Core SerialPort)
+set(qt_cli Core SerialPort)
 set(qt_sim Core)
 
 string(REPLACE "|" ";" qt_header_dirs "${QT_HEADER_DIRS}")
@@ -42,7 +42,7 @@ foreach(layer IN LISTS layers)
             string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"]+)[>\"].*" "\\1"
                    header "${line}")
             file(RELATIVE_PATH shown ${SOURCE_DIR} ${source})
-            if(header MATCHES "^(app/cli|[a-z]+)/")
+            if(header MATCHES "^([a-z]+)/")
                 set(folder ${CMAKE_MATCH_1})
                 if(folder IN_LIST layers AND NOT folder STREQUAL layer
                    AND NOT folder IN_LIST uses_${layer})

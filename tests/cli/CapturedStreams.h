@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/cli/Command.h"
-#include "app/cli/Streams.h"
+#include "cli/Command.h"
+#include "cli/Streams.h"
 
 #include <QBuffer>
 #include <QTextStream>

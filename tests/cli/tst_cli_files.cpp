@@ -1,10 +1,10 @@
 #include "CapturedStreams.h"
 #include "ConfigFixture.h"
-#include "app/cli/CheckCommand.h"
-#include "app/cli/DefaultsCommand.h"
-#include "app/cli/DiffCommand.h"
-#include "app/cli/ShowCommand.h"
-#include "app/cli/WriteCommand.h"
+#include "cli/CheckCommand.h"
+#include "cli/DefaultsCommand.h"
+#include "cli/DiffCommand.h"
+#include "cli/ShowCommand.h"
+#include "cli/WriteCommand.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
 #include "CapturedStreams.h"
-#include "app/cli/CommandRegistry.h"
-#include "app/cli/FieldArguments.h"
-#include "app/cli/WindowArguments.h"
+#include "cli/CommandRegistry.h"
+#include "cli/FieldArguments.h"
+#include "cli/WindowArguments.h"
 #include "fields/ValueWords.h"
 
 #include <QtTest>

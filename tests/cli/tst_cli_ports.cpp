@@ -1,6 +1,6 @@
 #include "CapturedStreams.h"
-#include "app/cli/PortArgument.h"
-#include "app/cli/PortsCommand.h"
+#include "cli/PortArgument.h"
+#include "cli/PortsCommand.h"
 #include "tests/support/Pty.h"
 #include "tests/support/SettingsFixture.h"
 

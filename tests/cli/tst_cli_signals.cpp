@@ -1,4 +1,4 @@
-#include "app/cli/StopSignals.h"
+#include "cli/StopSignals.h"
 #include "link/WaitMs.h"
 
 #include <QSignalSpy>

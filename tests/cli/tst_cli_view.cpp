@@ -1,4 +1,4 @@
-#include "app/cli/StderrView.h"
+#include "cli/StderrView.h"
 
 #include <QBuffer>
 #include <QTextStream>

@@ -1,4 +1,4 @@
-#include "app/cli/CommandRegistry.h"
+#include "cli/CommandRegistry.h"
 #include "fields/FieldTable.h"
 
 #include <QDir>

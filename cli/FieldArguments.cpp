@@ -1,0 +1,69 @@
+#include "cli/FieldArguments.h"
+
+#include "cli/Texts.h"
+#include "fields/ConfigFile.h"
+#include "fields/FieldTable.h"
+#include "fields/ValueWords.h"
+#include "link/LogLine.h"
+
+namespace ve715::cli {
+namespace {
+
+const QString NoOutputMode = valueWords(OutputMode::None, WordColumn::File);
+
+QStringList outputModeWords()
+{
+    QStringList words;
+    for (OutputMode mode : { OutputMode::KissOut, OutputMode::WaypointOut, OutputMode::UiOut })
+        words << outputModeCaption(mode);
+    return words << NoOutputMode;
+}
+
+std::optional<FieldValue> outputModeOf(const QString &text)
+{
+    if (text == NoOutputMode)
+        return OutputMode::None;
+    if (const std::optional<OutputMode> mode = outputModeOfCaption(text))
+        return *mode;
+    return std::nullopt;
+}
+
+} // namespace
+
+QString valueText(const FieldValue &value)
+{
+    const auto *text = std::get_if<QString>(&value);
+    return text && !text->isEmpty() ? visibleText(*text) : valueWords(value, WordColumn::File);
+}
+
+AssignmentParse parseAssignment(const QString &text)
+{
+    const qsizetype sign = text.indexOf(u'=');
+    if (sign < 0)
+        return { std::nullopt, texts::notAnAssignment(text) };
+    const QString name = text.left(sign);
+    const QString value = text.mid(sign + 1);
+    const std::optional<Field> field = fieldNamed(name);
+    if (!field)
+        return { std::nullopt, texts::unknownField(name) };
+
+    if (holdsCheck(*field)) {
+        if (const std::optional<CheckValue> check = checkValueOfWord(value, WordColumn::File))
+            return { Assignment { *field, *check }, {} };
+        return { std::nullopt, texts::notOneOf(name, value, checkWords(WordColumn::File)) };
+    }
+    if (!holdsText(*field)) {
+        if (const std::optional<FieldValue> mode = outputModeOf(value))
+            return { Assignment { *field, *mode }, {} };
+        return { std::nullopt, texts::notOneOf(name, value, outputModeWords()) };
+    }
+    // As a configuration file may hold it: a list-only combo box one of its items or nothing.
+    if (fieldInfo(*field).kind == FieldKind::FixedList && !value.isEmpty()
+        && !choiceList(*field).contains(value))
+        return { std::nullopt, texts::notOneOf(name, value, choiceList(*field)) };
+    if (value.size() > ConfigTextLimit)
+        return { std::nullopt, texts::valueTooLong(name, ConfigTextLimit) };
+    return { Assignment { *field, value }, {} };
+}
+
+} // namespace ve715::cli

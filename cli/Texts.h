@@ -1,0 +1,103 @@
+#pragma once
+
+#include "cli/PortEnvironment.h"
+
+#include <QString>
+#include <QStringList>
+
+// Every text of the command line that a user reads, in one place.
+namespace ve715::cli::texts {
+
+// The program and its commands.
+QString overviewHelp(const QString &commandList);
+QString versionLine();
+QString programError(const QString &message);  // "ve715-config: " and the message
+QString commandPrefix(const QString &command); // "ve715-config NAME: "
+QString outputFailed();
+
+// Usage errors.
+QString helpHint(const QString &command); // for the program itself when empty
+QString helpOptionDescription();
+QString unknownArgument(const QString &argument);
+QString unknownOption(const QString &option);
+QString missingValue(const QString &option);
+QString missingArgument(const QString &name);
+QString unexpectedArgument(const QString &argument);
+QString answersAlone(const QString &option);
+
+// The commands and their arguments, as --help describes them.
+QString readDescription();
+QString writeDescription();
+QString verifyDescription();
+QString checkDescription();
+QString defaultsDescription();
+QString showDescription();
+QString diffDescription();
+QString portOptionDescription();
+QString attemptsOptionDescription(int attempts);
+QString keepSetupOptionDescription();
+QString logOptionDescription();
+QString outputOptionDescription();
+QString setOptionDescription();
+QString noVerifyOptionDescription();
+QString writeFileDescription();
+QString verifyFileDescription();
+QString configFileDescription();
+QString firstFileDescription();
+QString secondFileDescription();
+
+// Usage errors of the tracker commands.
+QString emptyPort();
+QString badAttempts(int most);
+QString notAnAssignment(const QString &text);
+QString unknownField(const QString &name);
+QString notOneOf(const QString &field, const QString &value, const QStringList &values);
+QString valueTooLong(const QString &field, int limit);
+
+// What messages call the file "-" stands for.
+inline const QString StandardInput = QStringLiteral("standard input");
+
+// Fields and values in tables and lines.
+inline const QString MissingValue = QStringLiteral("(missing)"); // a field the file lacks
+inline const QString FieldHeading = QStringLiteral("Field");
+QString refusalLine(const QString &file, const QString &field, const QString &reason);
+QString refusedMark(const QString &reason);
+inline const QString NothingSent = QStringLiteral("nothing was sent to the tracker.");
+QString writeTakesAll(const QString &file);
+QString sameValues(const QString &a, const QString &b);
+QString trackerHolds(const QString &file);
+QString withOverrides(const QString &file); // the file as --set changed it
+QStringList comparisonHeader(const QString &file);
+QString notCompared(const QStringList &fields);
+QString notInFile(const QString &file, const QStringList &fields); // not compared either
+QString fieldsMissing(const QString &file, const QStringList &fields);
+
+// The exchanges with the tracker.
+inline const QString ReadingBack = QStringLiteral("Reading the configuration back ......");
+QString portFailure(const QString &port, const QString &reason);
+QString portLost(const QString &port, const QString &reason, bool duringWrite);
+QString linkClosed(const QString &port);
+QString noAnswer(int attempts);
+QString linesMissing(const QList<int> &lines);
+QString writeStopped(int commandsSent);
+QString notAcknowledged(int acknowledged, int sent);
+QString portEchoes(const QString &port);
+// What a signal stopped, and how many of the two exit requests had gone out.
+QString stopped(int signal, bool duringWrite, int exitRequestsSent);
+
+// PORT.
+QString noSuchComPort(const QString &name);
+QString comPortUnmapped(const QString &name, const IniFileStatus &settingsFile);
+QString settingsFileUnused(const IniFileStatus &settingsFile);
+QString autoFoundNone(const QStringList &otherDevices);
+QString autoFoundSeveral(const QStringList &usbDevices);
+
+// ports.
+QString portsDescription();
+QString noPortFound();
+QStringList portsHeader();
+inline const QString UnmappedPort = QStringLiteral("-"); // a device while COMn is not mapped
+QString portState(const PortCheck &check);
+QString portStateNote(LinkError state); // empty for a state that needs none
+
+} // namespace ve715::cli::texts

@@ -1,0 +1,60 @@
+#include "cli/TrackerCommand.h"
+
+#include "cli/ExitCodes.h"
+#include "cli/Texts.h"
+#include "cli/TrackerSession.h"
+#include "procedures/ReadExchange.h"
+
+#include <QRegularExpression>
+
+namespace ve715::cli {
+
+TrackerCommand::TrackerCommand(QString name, QString description, PortEnvironment environment)
+    : Command(std::move(name), std::move(description))
+    , m_environment(std::move(environment))
+    , m_port({ QStringLiteral("p"), QStringLiteral("port") }, texts::portOptionDescription(),
+          QStringLiteral("PORT"), QStringLiteral("auto"))
+    , m_attempts(QStringLiteral("attempts"), texts::attemptsOptionDescription(ReadAttempts),
+          QStringLiteral("N"), QString::number(ReadAttempts))
+    , m_keepSetup(QStringLiteral("keep-setup"), texts::keepSetupOptionDescription())
+    , m_log(QStringLiteral("log"), texts::logOptionDescription(), QStringLiteral("FILE"))
+{
+}
+
+QList<QCommandLineOption> TrackerCommand::options() const
+{
+    return QList<QCommandLineOption> { m_port, m_attempts, m_keepSetup } + ownOptions()
+        + QList<QCommandLineOption> { m_log };
+}
+
+TrackerCommand::TrackerParsed TrackerCommand::parseWithTracker(const QStringList &arguments) const
+{
+    TrackerParsed parsed { parse(arguments), {} };
+    if (!parsed.parser)
+        return parsed;
+    const QCommandLineParser &parser = *parsed.parser;
+    TrackerRequest &request = parsed.request;
+    request.port = parser.value(m_port);
+    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,4}$"));
+    const QString attempts = parser.value(m_attempts);
+    request.attempts = digits.match(attempts).hasMatch() ? attempts.toInt() : 0;
+    if (request.port.isEmpty())
+        parsed.exitCode = usageError(texts::emptyPort());
+    else if (request.attempts < 1 || request.attempts > MostAttempts)
+        parsed.exitCode = usageError(texts::badAttempts(MostAttempts));
+    if (parsed.exitCode != exitcode::Done) {
+        parsed.parser.reset();
+        return parsed;
+    }
+    request.keepSetup = parser.isSet(m_keepSetup);
+    request.logFile = parser.value(m_log);
+    return parsed;
+}
+
+int TrackerCommand::openSession(TrackerSession &session, const TrackerRequest &request) const
+{
+    session.logTo(request.logFile);
+    return session.open(request.port, m_environment);
+}
+
+} // namespace ve715::cli

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "cli/Command.h"
+#include "cli/PortEnvironment.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QList>
+#include <QString>
+
+namespace ve715::cli {
+
+class TrackerSession;
+
+// A command that talks to the tracker: besides its own options it takes -p/--port,
+// --attempts, --keep-setup and --log, checked here for all of them, and finds PORT among the
+// computer's ports.
+class TrackerCommand : public Command {
+public:
+    static constexpr int MostAttempts = 1000;
+
+    // The tracker options, the command's own options and --log, in the order --help lists them.
+    QList<QCommandLineOption> options() const final;
+
+protected:
+    TrackerCommand(QString name, QString description, PortEnvironment environment);
+
+    // What the tracker options ask for.
+    struct TrackerRequest {
+        QString port;
+        int attempts = 0; // setup requests to make, 1 to MostAttempts
+        bool keepSetup = false;
+        QString logFile; // empty for none
+    };
+    // The arguments as parsed, with what the tracker options ask for; or, when the command
+    // ends at once, its exit code, as Command::parse() gives it or 2 after a usage error in
+    // the tracker options.
+    struct TrackerParsed : Parsed {
+        TrackerRequest request;
+    };
+    TrackerParsed parseWithTracker(const QStringList &arguments) const;
+
+    // Starts the log the request asks for and opens its port: the first steps of every
+    // tracker command, returning the exit code to end with, 0 to go on. A log that cannot be
+    // kept does not stop the command (see TrackerSession::concluded()).
+    int openSession(TrackerSession &session, const TrackerRequest &request) const;
+
+private:
+    virtual QList<QCommandLineOption> ownOptions() const { return {}; }
+
+    PortEnvironment m_environment;
+    QCommandLineOption m_port;
+    QCommandLineOption m_attempts;
+    QCommandLineOption m_keepSetup;
+    QCommandLineOption m_log;
+};
+
+} // namespace ve715::cli

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "cli/PortEnvironment.h"
+#include "cli/StderrView.h"
+#include "cli/StopSignals.h"
+#include "fields/FieldRecord.h"
+#include "link/SerialLink.h"
+#include "link/SerialLog.h"
+#include "procedures/ProcedureRun.h"
+#include "protocol/ReceiveHandler.h"
+#include "protocol/ReceiveState.h"
+
+#include <QObject>
+#include <QString>
+
+namespace ve715::cli {
+
+// What a command does with the tracker, in steps that run the window's exchanges: each step
+// returns the exit code to end with, 0 to go on, after it has said why on standard error. The
+// session owns the link, the receive state and handler, whose lines decode into
+// trackerFields(), the procedures' view on standard error, and the stop on a signal: SIGINT,
+// SIGTERM and SIGHUP close the link as the Stop button does, so no exit request follows.
+class TrackerSession : public QObject {
+    Q_OBJECT
+
+public:
+    // `command` names the command in messages.
+    explicit TrackerSession(QString command);
+
+    // Records every byte over the link in the file at `path` from now on; nothing for an
+    // empty path. A log that cannot be opened or written is said once on standard error and
+    // the session goes on without it; concluded() then turns success into a failure.
+    void logTo(const QString &path);
+    // Resolves PORT, opens it with START's line settings and lets it settle for 200 ms.
+    int open(const QString &portArgument, const PortEnvironment &environment);
+    // Read's connection attempts, until the tracker answers the setup request.
+    int handshake(int attempts);
+    // The whole Read exchange, every configuration line into trackerFields().
+    int read(int attempts);
+    // After handshake(): the sixteen commands of Write, each of them to be acknowledged.
+    int write(FieldValues &fields);
+    // After write(): the display request on the same link, every line into trackerFields().
+    int readBack();
+    // Sends the exit request twice unless keepSetup is given or the link was stopped or lost,
+    // then closes the link. Returns the exit code of a stop that came meanwhile, or 0.
+    int end(bool keepSetup);
+    // end(), and the exit code of the steps before unless they went well.
+    int endWith(int exitCode, bool keepSetup);
+    // The command's last exit code: 1 instead of 0 when the log was lost.
+    int concluded(int exitCode) const;
+
+    const FieldRecord &trackerFields() const { return m_tracker; }
+    StderrView &view() { return m_view; }
+
+private:
+    int fail(int exitCode, const QString &message);
+    // Why the link closed under a step: a signal, or the device gone.
+    int interrupted(bool duringWrite);
+    int linesMissing();
+
+    QString m_command;
+    StderrView m_view;
+    SerialLink m_link;
+    SerialLog m_log;
+    ReceiveState m_rx;
+    FieldRecord m_tracker;
+    ReceiveHandler m_handler { m_tracker, m_rx };
+    ProcedureRun m_run { m_view };
+    StopSignals m_stop;
+    QString m_portName;
+    bool m_stopSaid = false;
+    int m_exitRequestsSent = 0;
+    bool m_logLost = false;
+};
+
+} // namespace ve715::cli

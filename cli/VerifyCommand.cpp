@@ -1,0 +1,48 @@
+#include "cli/VerifyCommand.h"
+
+#include "cli/ComparisonReport.h"
+#include "cli/ConfigFiles.h"
+#include "cli/ExitCodes.h"
+#include "cli/Texts.h"
+#include "cli/TrackerSession.h"
+
+#include <QFileInfo>
+
+namespace ve715::cli {
+
+VerifyCommand::VerifyCommand(PortEnvironment environment)
+    : TrackerCommand(QStringLiteral("verify"), texts::verifyDescription(), std::move(environment))
+{
+}
+
+QList<PositionalArgument> VerifyCommand::positionalArguments() const
+{
+    return { { QStringLiteral("FILE"), texts::verifyFileDescription() } };
+}
+
+int VerifyCommand::execute(const QStringList &arguments)
+{
+    const TrackerParsed parsed = parseWithTracker(arguments);
+    if (!parsed.parser)
+        return parsed.exitCode;
+    const QCommandLineParser &parser = *parsed.parser;
+    const TrackerRequest &request = parsed.request;
+
+    const QString path = parser.positionalArguments().constFirst();
+    const std::optional<LoadedConfig> config = loadConfigArgument(name(), path);
+    if (!config)
+        return exitcode::ConfigFile;
+    FieldRecord fields;
+    applyConfig(*config, fields);
+
+    TrackerSession session(name());
+    int exitCode = openSession(session, request);
+    if (exitCode == exitcode::Done)
+        exitCode = session.read(request.attempts);
+    if (exitCode == exitcode::Done)
+        exitCode = reportComparison(compareAsWritten(fields, session.trackerFields()), fields,
+            session.trackerFields(), QFileInfo(path).fileName(), config->missing);
+    return session.concluded(session.endWith(exitCode, request.keepSetup));
+}
+
+} // namespace ve715::cli
