@@ -1,6 +1,8 @@
 #include "app/AppIcon.h"
 #include "app/CommandLine.h"
+#include "app/DisplayCheck.h"
 #include "app/MainWindow.h"
+#include "app/cli/Texts.h"
 #include "editor/ControlTable.h"
 
 #include <QApplication>
@@ -11,6 +13,11 @@ int main(int argc, char *argv[])
     if (const int *status = std::get_if<int>(&decided))
         return *status;
     const auto &start = std::get<ve715::WindowStart>(decided);
+    // Over SSH or in a script the window has nowhere to go; the commands need no display.
+    const bool platformChosen
+        = start.platformChosen || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+    if (!platformChosen && !ve715::displayReachable())
+        return ve715::refuseWindowStart(ve715::cli::texts::noDisplay());
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ve715-config"));
