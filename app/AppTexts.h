@@ -29,6 +29,12 @@ inline QString recentFileGone(const QString &path)
 inline const QString LoadDefaultName = QStringLiteral("Load Default");
 inline const QString ReadConfigName = QStringLiteral("Read Config");
 inline const QString OpenName = QStringLiteral("Open");
+inline const QString NewName = QStringLiteral("New");
+// The status bar, after Undo.
+inline QString undone(const QString &replacedBy)
+{
+    return QStringLiteral("Undone: %1 . The form is as it was before it .").arg(replacedBy);
+}
 inline QString undoCaption(const QString &replacedBy)
 {
     return replacedBy.isEmpty() ? QStringLiteral("&Undo")
@@ -58,6 +64,27 @@ inline QString saveChangesQuestion(const QString &name)
         .arg(name);
 }
 inline const QString NoRecentFiles = QStringLiteral("No recent files");
+// The question's buttons, with a key each.
+inline const QString SaveButton = QStringLiteral("&Save");
+inline const QString DiscardButton = QStringLiteral("&Discard");
+inline const QString CancelButton = QStringLiteral("&Cancel");
+// What a save dialog proposes for a form that has no file yet, e.g. "DL1ABC-9.ve715".
+inline QString proposedFileName(const QString &callsign, const QString &ssid)
+{
+    return QStringLiteral("%1-%2.ve715").arg(callsign, ssid);
+}
+inline const QString UntitledFileName = QStringLiteral("untitled.ve715");
+
+// The status bar.
+inline const QString Modified = QStringLiteral("Modified");
+inline const QString FormCleared
+    = QStringLiteral("New : the form is empty , as at start-up . Edit > Undo gives it back .");
+inline const QString ReadStopped = QStringLiteral("Read Config was stopped .");
+inline const QString VerifyStopped = QStringLiteral("Verify was stopped .");
+inline QString noUserGuide(const QString &expected)
+{
+    return QStringLiteral("The user guide is not installed ; it belongs at %1 .").arg(expected);
+}
 
 // Help.
 inline const QString AboutTitle = QStringLiteral("About ve715-config");

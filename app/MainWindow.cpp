@@ -5,6 +5,7 @@
 #include "app/FormEdits.h"
 #include "app/PathLabel.h"
 #include "app/SerialLogWindow.h"
+#include "app/UserGuide.h"
 #include "editor/ConfigWindow.h"
 #include "fields/FieldRecord.h"
 #include "fields/FieldTable.h"
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLayout>
@@ -24,6 +26,7 @@
 #include <QMimeData>
 #include <QProgressBar>
 #include <QScopeGuard>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QUrl>
 
@@ -99,6 +102,7 @@ MainWindow::MainWindow(std::function<void()> endProgram)
 
     m_form->Form_Load(
         { .savedPortName = savedPortName, .probePorts = [this] { m_session.probePorts(); } });
+    m_startUpForm = FieldRecord(*m_form);
     refresh();
 }
 
@@ -110,6 +114,9 @@ void MainWindow::buildStatusBar()
     bar->setSizeGripEnabled(false);
     m_pathLabel = new PathLabel(bar);
     bar->addWidget(m_pathLabel, 1);
+    // Beside the path, where a window manager that shortens a long title cannot hide it.
+    m_modifiedLabel = new QLabel(texts::Modified, bar);
+    bar->addPermanentWidget(m_modifiedLabel);
     m_progress->setFormat(QStringLiteral("%v/%m"));
     m_progress->setMaximumWidth(m_form->width() / 3);
     bar->addPermanentWidget(m_progress);
@@ -141,6 +148,7 @@ void MainWindow::connectForm()
 
 void MainWindow::connectActions()
 {
+    connect(m_actions.newForm, &QAction::triggered, this, &MainWindow::newForm);
     connect(m_actions.open, &QAction::triggered, this, &MainWindow::chooseAndOpen);
     connect(m_actions.openRecent, &QMenu::aboutToShow, this, &MainWindow::fillRecentMenu);
     connect(m_actions.save, &QAction::triggered, this, &MainWindow::save);
@@ -157,6 +165,7 @@ void MainWindow::connectActions()
     connect(m_actions.verifyAfterWrite, &QAction::toggled, this,
         [this](bool on) { m_preferences.setVerifyAfterWrite(on); });
     connect(m_actions.serialLog, &QAction::triggered, this, &MainWindow::showSerialLog);
+    connect(m_actions.userGuide, &QAction::triggered, this, &MainWindow::openUserGuide);
     connect(m_actions.about, &QAction::triggered, this, &MainWindow::showAbout);
     connect(m_actions.copyDiagnostics, &QAction::triggered, this, &MainWindow::copyDiagnostics);
 }
@@ -182,11 +191,19 @@ void MainWindow::readConfig()
 {
     // A click while the link is open stops the running exchange; only a start replaces the form.
     const bool starts = !m_session.link().isOpen();
-    if (starts)
-        m_document.replacing(texts::ReadConfigName);
+    if (!starts) {
+        // The form's status line keeps its own text; the status bar says what was stopped.
+        if (m_reading != Reading::None)
+            statusBar()->showMessage(
+                m_reading == Reading::Verify ? texts::VerifyStopped : texts::ReadStopped);
+        m_session.readConfig();
+        return;
+    }
+    m_document.replacing(texts::ReadConfigName);
+    m_reading = Reading::ReadConfig;
     runProcedure([this] { m_session.readConfig(); });
-    if (starts)
-        m_document.replaced();
+    m_reading = Reading::None;
+    m_document.replaced();
 }
 
 void MainWindow::writeConfig()
@@ -205,8 +222,12 @@ void MainWindow::verify()
     if (procedureRuns() || !m_form->isControlEnabled(Control::ReadConfig))
         return;
     FieldRecord tracker;
+    statusBar()->clearMessage();
+    m_reading = Reading::Verify;
+    const bool arrived = runProcedure([&] { return m_session.readInto(tracker); });
+    m_reading = Reading::None;
     // When the configuration did not arrive, the status line says why, as after a Read.
-    if (!runProcedure([&] { return m_session.readInto(tracker); }))
+    if (!arrived)
         return;
 
     const Comparison comparison = compareAsWritten(*m_form, tracker);
@@ -247,6 +268,9 @@ bool MainWindow::settleChanges()
         texts::saveChangesQuestion(m_document.state().displayName()),
         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
     box.setDefaultButton(QMessageBox::Save);
+    box.button(QMessageBox::Save)->setText(texts::SaveButton);
+    box.button(QMessageBox::Discard)->setText(texts::DiscardButton);
+    box.button(QMessageBox::Cancel)->setText(texts::CancelButton);
     switch (box.exec()) {
     case QMessageBox::Save:
         return save();
@@ -263,8 +287,10 @@ bool MainWindow::openFile(const QString &path)
         return false;
     const ConfigDocument::Outcome outcome = m_document.open(path);
     m_view.setStatusText(outcome.message);
-    if (outcome.done)
+    if (outcome.done) {
         m_session.defaultsLoaded();
+        m_preferences.setLastFolder(QFileInfo(m_document.state().filePath()).path());
+    }
     return outcome.done;
 }
 
@@ -272,13 +298,35 @@ bool MainWindow::saveFile(const QString &path)
 {
     const ConfigDocument::Outcome outcome = m_document.save(path);
     m_view.setStatusText(outcome.message);
+    if (outcome.done)
+        m_preferences.setLastFolder(QFileInfo(m_document.state().filePath()).path());
     return outcome.done;
+}
+
+void MainWindow::newForm()
+{
+    if (procedureRuns() || !settleChanges())
+        return;
+    m_document.renew(m_startUpForm);
+    // As at start-up: nothing to write until a read, a file or the factory values fill the form.
+    m_form->setControlEnabled(Control::WriteConfig, false);
+    statusBar()->showMessage(texts::FormCleared);
+}
+
+QString MainWindow::dialogFolder() const
+{
+    const QString last = m_preferences.lastFolder();
+    if (!last.isEmpty() && QFileInfo(last).isDir())
+        return last;
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
 
 void MainWindow::chooseAndOpen()
 {
-    const QString path = QFileDialog::getOpenFileName(this, texts::OpenTitle,
-        QFileInfo(m_document.state().filePath()).path(), texts::ConfigFilter);
+    if (!settleChanges())
+        return;
+    const QString path
+        = QFileDialog::getOpenFileName(this, texts::OpenTitle, dialogFolder(), texts::ConfigFilter);
     if (!path.isEmpty())
         openFile(path);
 }
@@ -293,8 +341,13 @@ bool MainWindow::save()
 bool MainWindow::saveAs()
 {
     const QString current = m_document.state().filePath();
+    const QString callsign = m_form->text(Field::Callsign).trimmed();
+    const QString proposed = !current.isEmpty() ? QFileInfo(current).fileName()
+        : callsign.isEmpty()
+        ? texts::UntitledFileName
+        : texts::proposedFileName(callsign, m_form->text(Field::Ssid).trimmed());
     const QString chosen = QFileDialog::getSaveFileName(this, texts::SaveAsTitle,
-        current.isEmpty() ? QString() : current, texts::ConfigFilter, nullptr,
+        QDir(dialogFolder()).filePath(proposed), texts::ConfigFilter, nullptr,
         QFileDialog::DontConfirmOverwrite);
     if (chosen.isEmpty())
         return false;
@@ -331,13 +384,20 @@ void MainWindow::openRecent(const QString &path)
         m_view.setStatusText(texts::recentFileGone(QDir::toNativeSeparators(path)));
         return;
     }
-    openFile(path);
+    if (settleChanges())
+        openFile(path);
 }
 
 void MainWindow::undo()
 {
-    if (!procedureRuns())
-        m_document.undo();
+    if (procedureRuns() || !m_document.canUndo())
+        return;
+    const QString undoneName = m_document.undoName();
+    m_document.undo();
+    // The form before New was a filled one, which Write may send again.
+    if (undoneName == texts::NewName)
+        m_session.defaultsLoaded();
+    statusBar()->showMessage(texts::undone(undoneName));
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent *event)
@@ -352,7 +412,8 @@ void MainWindow::dropEvent(QDropEvent *event)
     if (path.isEmpty() || procedureRuns())
         return;
     event->acceptProposedAction();
-    openFile(path);
+    if (settleChanges())
+        openFile(path);
 }
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
@@ -373,6 +434,17 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 void MainWindow::showAbout()
 {
     QMessageBox::about(this, texts::AboutTitle, aboutText(diagnosticFacts()));
+}
+
+void MainWindow::openUserGuide()
+{
+    const QString guide = userGuidePath();
+    if (guide.isEmpty()) {
+        statusBar()->showMessage(
+            texts::noUserGuide(QDir::toNativeSeparators(userGuideCandidates().constLast())));
+        return;
+    }
+    QDesktopServices::openUrl(QUrl::fromLocalFile(guide));
 }
 
 void MainWindow::showSerialLog()
@@ -397,8 +469,10 @@ void MainWindow::refresh()
     setWindowTitle(state.windowTitle());
     setWindowModified(state.isModified());
     m_pathLabel->setPath(state.filePath());
+    m_modifiedLabel->setVisible(state.isModified());
 
     const bool idle = !procedureRuns();
+    m_actions.newForm->setEnabled(idle);
     m_actions.open->setEnabled(idle);
     m_actions.openRecent->setEnabled(idle);
     m_actions.undo->setEnabled(idle && m_document.canUndo());

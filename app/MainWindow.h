@@ -7,6 +7,7 @@
 #include "app/RecentFiles.h"
 #include "app/VerifyMarks.h"
 #include "editor/Controls.h"
+#include "fields/FieldRecord.h"
 #include "link/SerialLog.h"
 #include "procedures/Session.h"
 
@@ -14,6 +15,7 @@
 
 #include <functional>
 
+class QLabel;
 class QProgressBar;
 
 namespace ve715 {
@@ -71,13 +73,17 @@ private:
     // Save, Discard or Cancel for a modified form before the exit procedure; true to go on.
     bool settleChanges();
 
+    void newForm();
     void chooseAndOpen();
+    // Where the file dialogs start: the folder last used, else the Documents folder.
+    QString dialogFolder() const;
     bool save();
     bool saveAs();
     void openRecent(const QString &path);
     void fillRecentMenu();
     void undo();
 
+    void openUserGuide();
     void showSerialLog();
     void showAbout();
     void copyDiagnostics();
@@ -97,7 +103,11 @@ private:
     SerialLogWindow *m_logWindow = nullptr; // made when first asked for
     MainActions m_actions;
     PathLabel *m_pathLabel = nullptr;
+    QLabel *m_modifiedLabel = nullptr;
+    FieldRecord m_startUpForm; // what File > New gives back
     int m_procedureDepth = 0;
+    // The procedure that a Stop click ends; the Read button stops both.
+    enum class Reading { None, ReadConfig, Verify } m_reading = Reading::None;
 };
 
 } // namespace ve715
