@@ -30,6 +30,10 @@ inline const QString LoadDefaultName = QStringLiteral("Load Default");
 inline const QString ReadConfigName = QStringLiteral("Read Config");
 inline const QString OpenName = QStringLiteral("Open");
 inline const QString NewName = QStringLiteral("New");
+// What the lasting serial log names the other procedures by.
+inline const QString WriteConfigName = QStringLiteral("Write Config");
+inline const QString VerifyName = QStringLiteral("Verify");
+inline const QString ExitName = QStringLiteral("Exit");
 // The status bar, after Undo.
 inline QString undone(const QString &replacedBy)
 {

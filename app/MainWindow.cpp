@@ -9,6 +9,7 @@
 #include "editor/ConfigWindow.h"
 #include "fields/FieldRecord.h"
 #include "fields/FieldTable.h"
+#include "link/PortNames.h"
 #include "procedures/Comparison.h"
 #include "procedures/StartUp.h"
 
@@ -78,7 +79,12 @@ MainWindow::MainWindow(std::function<void()> endProgram)
     , m_form(new ConfigWindow(this))
     , m_progress(new QProgressBar(this))
     , m_view(*m_form, *m_progress, [this] { refresh(); })
-    , m_session(*m_form, m_view, std::move(endProgram))
+    // The exit requests still reach the lasting log before the program ends.
+    , m_session(*m_form, m_view,
+          [this, end = std::move(endProgram)] {
+              m_lastingLog.flush();
+              end ? end() : endProcessNow();
+          })
     , m_document(*m_form, m_recentFiles)
     , m_marks(*m_form)
     , m_log(this)
@@ -96,6 +102,9 @@ MainWindow::MainWindow(std::function<void()> endProgram)
     }
 
     m_log.watch(m_session.link());
+    // Reported once; the procedures go on without it.
+    connect(&m_lastingLog, &LastingLog::failed, this,
+        [this](const QString &reason) { statusBar()->showMessage(reason); });
     connectForm();
     connectActions();
     m_actions.verifyAfterWrite->setChecked(m_preferences.verifyAfterWrite());
@@ -187,6 +196,13 @@ template <typename Procedure> auto MainWindow::runProcedure(Procedure procedure)
     return procedure();
 }
 
+void MainWindow::logProcedureStart(const QString &procedure)
+{
+    const QString port = m_form->text(Control::PortName);
+    const std::optional<quint16> number = comPortNumber(port);
+    m_lastingLog.beginProcedure(procedure, port, number ? portDevice(*number) : port);
+}
+
 void MainWindow::readConfig()
 {
     // A click while the link is open stops the running exchange; only a start replaces the form.
@@ -199,6 +215,7 @@ void MainWindow::readConfig()
         m_session.readConfig();
         return;
     }
+    logProcedureStart(texts::ReadConfigName);
     m_document.replacing(texts::ReadConfigName);
     m_reading = Reading::ReadConfig;
     runProcedure([this] { m_session.readConfig(); });
@@ -208,6 +225,7 @@ void MainWindow::readConfig()
 
 void MainWindow::writeConfig()
 {
+    logProcedureStart(texts::WriteConfigName);
     if (!runProcedure([this] { return m_session.writeConfig(); }))
         return;
     m_document.written();
@@ -223,6 +241,7 @@ void MainWindow::verify()
         return;
     FieldRecord tracker;
     statusBar()->clearMessage();
+    logProcedureStart(texts::VerifyName);
     m_reading = Reading::Verify;
     const bool arrived = runProcedure([&] { return m_session.readInto(tracker); });
     m_reading = Reading::None;
@@ -248,16 +267,20 @@ void MainWindow::verify()
 
 void MainWindow::exitFromButton()
 {
-    if (settleChanges())
-        runProcedure([this] { m_session.exit(); });
+    if (!settleChanges())
+        return;
+    logProcedureStart(texts::ExitName);
+    runProcedure([this] { m_session.exit(); });
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     // Refused whatever happens next: on Yes to the exit question the program ends anyway.
     event->ignore();
-    if (settleChanges())
-        runProcedure([this] { m_session.closeRequested(); });
+    if (!settleChanges())
+        return;
+    logProcedureStart(texts::ExitName);
+    runProcedure([this] { m_session.closeRequested(); });
 }
 
 bool MainWindow::settleChanges()

@@ -8,6 +8,7 @@
 #include "app/VerifyMarks.h"
 #include "editor/Controls.h"
 #include "fields/FieldRecord.h"
+#include "link/LastingLog.h"
 #include "link/SerialLog.h"
 #include "procedures/Session.h"
 
@@ -66,6 +67,8 @@ private:
     template <typename Procedure> auto runProcedure(Procedure procedure);
     bool procedureRuns() const { return m_procedureDepth > 0; }
 
+    // The lasting log's opening line of a procedure on the port the form names.
+    void logProcedureStart(const QString &procedure);
     void readConfig();
     void writeConfig();
     void verify();
@@ -100,6 +103,7 @@ private:
     ConfigDocument m_document;
     VerifyMarks m_marks;
     SerialLog m_log;
+    LastingLog m_lastingLog { m_log };
     SerialLogWindow *m_logWindow = nullptr; // made when first asked for
     MainActions m_actions;
     PathLabel *m_pathLabel = nullptr;
