@@ -109,6 +109,27 @@ inline QString notCompared(const QStringList &fields)
         .arg(fields.size())
         .arg(fields.join(QStringLiteral(", ")));
 }
+// The Verify window.
+inline const QString VerifyWindowTitle = QStringLiteral("Verify");
+inline const QString VerifyFieldColumn = QStringLiteral("Field");
+inline const QString VerifyWindowColumn = QStringLiteral("Window");
+inline const QString VerifyTrackerColumn = QStringLiteral("Tracker");
+inline const QString VerifyResultColumn = QStringLiteral("Result");
+inline const QString VerifySameResult = QStringLiteral("same");
+inline const QString VerifyDiffersResult = QStringLiteral("differs");
+inline QString notComparedResult(const QString &why)
+{
+    return QStringLiteral("not compared: %1").arg(why);
+}
+inline const QString WriteWouldNotSend = QStringLiteral("Write would not send it");
+inline const QString CopyButton = QStringLiteral("&Copy");
+inline const QString CloseButton = QStringLiteral("Close");
+// The status line's summary when the whole result does not fit its three lines.
+inline QString verifyDiffersSeeWindow(qsizetype count)
+{
+    return QStringLiteral("Verify: %1 fields differ ; see the Verify window .").arg(count);
+}
+
 // A field's tooltip while Verify's mark is on it.
 inline QString trackerHolds(const QString &value)
 {

@@ -52,6 +52,7 @@ MainActions createMainActions(QMainWindow &window)
 
     QMenu *view = bar->addMenu(QStringLiteral("&View"));
     actions.serialLog = addAction(view, QStringLiteral("&Serial Log"));
+    actions.verifyResult = addAction(view, QStringLiteral("&Verify Result"));
 
     QMenu *help = bar->addMenu(QStringLiteral("&Help"));
     actions.userGuide = addAction(help, QStringLiteral("User &Guide"), Qt::Key_F1);

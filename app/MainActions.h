@@ -22,6 +22,7 @@ struct MainActions {
     QAction *loadDefault = nullptr;
     QAction *verifyAfterWrite = nullptr; // checkable
     QAction *serialLog = nullptr;
+    QAction *verifyResult = nullptr;
     QAction *userGuide = nullptr;
     QAction *about = nullptr;
     QAction *copyDiagnostics = nullptr;

@@ -6,6 +6,7 @@
 #include "app/PathLabel.h"
 #include "app/SerialLogWindow.h"
 #include "app/UserGuide.h"
+#include "app/VerifyWindow.h"
 #include "editor/ConfigWindow.h"
 #include "fields/FieldRecord.h"
 #include "fields/FieldTable.h"
@@ -88,6 +89,7 @@ MainWindow::MainWindow(std::function<void()> endProgram)
     , m_document(*m_form, m_recentFiles)
     , m_marks(*m_form)
     , m_log(this)
+    , m_verifyWindow(new VerifyWindow(this))
     , m_actions(createMainActions(*this))
 {
     setCentralWidget(m_form);
@@ -174,6 +176,7 @@ void MainWindow::connectActions()
     connect(m_actions.verifyAfterWrite, &QAction::toggled, this,
         [this](bool on) { m_preferences.setVerifyAfterWrite(on); });
     connect(m_actions.serialLog, &QAction::triggered, this, &MainWindow::showSerialLog);
+    connect(m_actions.verifyResult, &QAction::triggered, this, &MainWindow::showVerifyResult);
     connect(m_actions.userGuide, &QAction::triggered, this, &MainWindow::openUserGuide);
     connect(m_actions.about, &QAction::triggered, this, &MainWindow::showAbout);
     connect(m_actions.copyDiagnostics, &QAction::triggered, this, &MainWindow::copyDiagnostics);
@@ -252,17 +255,34 @@ void MainWindow::verify()
     const Comparison comparison = compareAsWritten(*m_form, tracker);
     m_marks.clearAll();
     QStringList differing;
-    for (Field field : comparison.differing) {
-        m_marks.mark(field, shownValue(valueOf(tracker, field)));
-        differing << fieldInfo(field).displayName;
+    QStringList notCompared;
+    QList<VerifyRow> rows;
+    for (const FieldInfo &info : fieldTable()) {
+        VerifyRow row;
+        row.field = info.displayName;
+        row.windowValue = shownValue(valueOf(*m_form, info.field));
+        row.trackerValue = shownValue(valueOf(tracker, info.field));
+        if (comparison.differing.contains(info.field)) {
+            row.result = VerifyRow::Result::Differs;
+            m_marks.mark(info.field, row.trackerValue);
+            differing << row.field;
+        } else if (comparison.notCompared.contains(info.field)) {
+            row.result = VerifyRow::Result::NotCompared;
+            row.why = texts::WriteWouldNotSend;
+            notCompared << row.field;
+        }
+        rows << row;
     }
     QString result = differing.isEmpty() ? texts::VerifySame : texts::verifyDiffers(differing);
-    QStringList notCompared;
-    for (Field field : comparison.notCompared)
-        notCompared << fieldInfo(field).displayName;
     if (!notCompared.isEmpty())
         result += QStringLiteral("\r\n") + texts::notCompared(notCompared);
+    // The whole result is in the Verify window; the status line keeps a summary that fits.
+    if (!m_form->statusTextFits(result))
+        result = texts::verifyDiffersSeeWindow(differing.size());
     m_view.setStatusText(result);
+    m_verifyWindow->showResult(result, rows);
+    refresh();
+    showVerifyResult();
 }
 
 void MainWindow::exitFromButton()
@@ -479,6 +499,13 @@ void MainWindow::showSerialLog()
     m_logWindow->activateWindow();
 }
 
+void MainWindow::showVerifyResult()
+{
+    m_verifyWindow->show();
+    m_verifyWindow->raise();
+    m_verifyWindow->activateWindow();
+}
+
 void MainWindow::copyDiagnostics()
 {
     QGuiApplication::clipboard()->setText(
@@ -507,6 +534,7 @@ void MainWindow::refresh()
     m_actions.readConfig->setText(u'&' + m_form->buttonCaption(Control::ReadConfig));
     m_actions.writeConfig->setEnabled(m_form->isControlEnabled(Control::WriteConfig));
     m_actions.verify->setEnabled(idle && readEnabled);
+    m_actions.verifyResult->setEnabled(m_verifyWindow->hasResult());
 }
 
 } // namespace ve715

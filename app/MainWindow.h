@@ -24,6 +24,7 @@ namespace ve715 {
 class ConfigWindow;
 class PathLabel;
 class SerialLogWindow;
+class VerifyWindow;
 
 // The tool's main window: the form, unchanged, between a menu bar and a status bar. It shows
 // the procedures through its view (the form's status line, port and buttons, the exit
@@ -88,6 +89,7 @@ private:
 
     void openUserGuide();
     void showSerialLog();
+    void showVerifyResult();
     void showAbout();
     void copyDiagnostics();
 
@@ -105,6 +107,7 @@ private:
     SerialLog m_log;
     LastingLog m_lastingLog { m_log };
     SerialLogWindow *m_logWindow = nullptr; // made when first asked for
+    VerifyWindow *m_verifyWindow;
     MainActions m_actions;
     PathLabel *m_pathLabel = nullptr;
     QLabel *m_modifiedLabel = nullptr;
