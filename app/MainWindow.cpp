@@ -277,9 +277,8 @@ void MainWindow::verify()
     if (!notCompared.isEmpty())
         result += QStringLiteral("\r\n") + texts::notCompared(notCompared);
     // The whole result is in the Verify window; the status line keeps a summary that fits.
-    if (!m_form->statusTextFits(result))
-        result = texts::verifyDiffersSeeWindow(differing.size());
-    m_view.setStatusText(result);
+    m_view.setStatusText(
+        m_form->statusTextFits(result) ? result : texts::verifyDiffersSeeWindow(differing.size()));
     m_verifyWindow->showResult(result, rows);
     refresh();
     showVerifyResult();

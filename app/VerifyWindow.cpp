@@ -82,6 +82,11 @@ void VerifyWindow::showResult(const QString &summary, const QList<VerifyRow> &ro
         m_table->setCurrentCell(0, 0);
 }
 
+QString VerifyWindow::summary() const
+{
+    return m_summary->text();
+}
+
 QString VerifyWindow::asText() const
 {
     QStringList lines { m_summary->text() };

@@ -30,9 +30,10 @@ class VerifyWindow : public QWidget {
 public:
     explicit VerifyWindow(QWidget *parent = nullptr);
 
-    // The result of the latest Verify, with its summary line above the table.
+    // The result of the latest Verify, with its whole summary above the table.
     void showResult(const QString &summary, const QList<VerifyRow> &rows);
     bool hasResult() const { return !m_rows.isEmpty(); }
+    QString summary() const;
     // The table as text, one field a line, the columns separated by tabs.
     QString asText() const;
 

@@ -2,6 +2,7 @@
 #include "app/FormHistory.h"
 #include "app/RecentFiles.h"
 #include "app/SerialLogWindow.h"
+#include "app/VerifyWindow.h"
 #include "editor/ControlTable.h"
 #include "fields/ConfigFile.h"
 #include "fields/FactoryValues.h"
@@ -727,7 +728,10 @@ void MainWindowTest::verifyNamesAndMarksTheFieldsThatDiffer()
     const FieldRecord before(form);
 
     rig.window->actions().verify->trigger();
+    // Four lines of text: the status line's three hold a summary, the Verify window all of it.
     QCOMPARE(statusLine(*rig.window),
+        QStringLiteral("Verify: 4 fields differ ; see the Verify window ."));
+    QCOMPARE(rig.window->findChild<VerifyWindow *>()->summary(),
         QStringLiteral("Verify: the tracker holds other values for Callsign, Output Mode, "
                        "Status Text, Beep .\r\n"
                        "3 not compared , Write would not send them : Save Power, Virtual GPS "

@@ -72,9 +72,12 @@ void VerifyWindowTest::showsEveryFieldWithBothValues()
     }
     QVERIFY(copy);
     copy->click();
-    const QStringList lines = QGuiApplication::clipboard()->text().split(u'\n', Qt::SkipEmptyParts);
-    QCOMPARE(lines.size(), 1 + 1 + 21);
-    QCOMPARE(lines[1], QStringLiteral("Field\tWindow\tTracker\tResult"));
+    const QString copied = QGuiApplication::clipboard()->text();
+    QVERIFY(copied.startsWith(window->summary() + u'\n'));
+    const QStringList lines
+        = copied.mid(window->summary().size() + 1).split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 1 + 21);
+    QCOMPARE(lines[0], QStringLiteral("Field\tWindow\tTracker\tResult"));
     QVERIFY(lines.contains(QStringLiteral("Callsign\tDL1ABC\tNOCALL\tdiffers")));
     // View > Verify Result opens it again once closed.
     window->close();
