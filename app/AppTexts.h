@@ -29,6 +29,16 @@ inline QString recentFileGone(const QString &path)
 inline const QString LoadDefaultName = QStringLiteral("Load Default");
 inline const QString ReadConfigName = QStringLiteral("Read Config");
 inline const QString OpenName = QStringLiteral("Open");
+inline const QString NewName = QStringLiteral("New");
+// What the lasting serial log names the other procedures by.
+inline const QString WriteConfigName = QStringLiteral("Write Config");
+inline const QString VerifyName = QStringLiteral("Verify");
+inline const QString ExitName = QStringLiteral("Exit");
+// The status bar, after Undo.
+inline QString undone(const QString &replacedBy)
+{
+    return QStringLiteral("Undone: %1 . The form is as it was before it .").arg(replacedBy);
+}
 inline QString undoCaption(const QString &replacedBy)
 {
     return replacedBy.isEmpty() ? QStringLiteral("&Undo")
@@ -58,6 +68,27 @@ inline QString saveChangesQuestion(const QString &name)
         .arg(name);
 }
 inline const QString NoRecentFiles = QStringLiteral("No recent files");
+// The question's buttons, with a key each.
+inline const QString SaveButton = QStringLiteral("&Save");
+inline const QString DiscardButton = QStringLiteral("&Discard");
+inline const QString CancelButton = QStringLiteral("&Cancel");
+// What a save dialog proposes for a form that has no file yet, e.g. "DL1ABC-9.ve715".
+inline QString proposedFileName(const QString &callsign, const QString &ssid)
+{
+    return QStringLiteral("%1-%2.ve715").arg(callsign, ssid);
+}
+inline const QString UntitledFileName = QStringLiteral("untitled.ve715");
+
+// The status bar.
+inline const QString Modified = QStringLiteral("Modified");
+inline const QString FormCleared
+    = QStringLiteral("New : the form is empty , as at start-up . Edit > Undo gives it back .");
+inline const QString ReadStopped = QStringLiteral("Read Config was stopped .");
+inline const QString VerifyStopped = QStringLiteral("Verify was stopped .");
+inline QString noUserGuide(const QString &expected)
+{
+    return QStringLiteral("The user guide is not installed ; it belongs at %1 .").arg(expected);
+}
 
 // What a screen reader calls the status bar's widgets.
 inline const QString PathLabelName = QStringLiteral("Configuration file");
@@ -82,6 +113,27 @@ inline QString notCompared(const QStringList &fields)
         .arg(fields.size())
         .arg(fields.join(QStringLiteral(", ")));
 }
+// The Verify window.
+inline const QString VerifyWindowTitle = QStringLiteral("Verify");
+inline const QString VerifyFieldColumn = QStringLiteral("Field");
+inline const QString VerifyWindowColumn = QStringLiteral("Window");
+inline const QString VerifyTrackerColumn = QStringLiteral("Tracker");
+inline const QString VerifyResultColumn = QStringLiteral("Result");
+inline const QString VerifySameResult = QStringLiteral("same");
+inline const QString VerifyDiffersResult = QStringLiteral("differs");
+inline QString notComparedResult(const QString &why)
+{
+    return QStringLiteral("not compared: %1").arg(why);
+}
+inline const QString WriteWouldNotSend = QStringLiteral("Write would not send it");
+inline const QString CopyButton = QStringLiteral("&Copy");
+inline const QString CloseButton = QStringLiteral("Close");
+// The status line's summary when the whole result does not fit its three lines.
+inline QString verifyDiffersSeeWindow(qsizetype count)
+{
+    return QStringLiteral("Verify: %1 fields differ ; see the Verify window .").arg(count);
+}
+
 // A field's tooltip while Verify's mark is on it.
 inline QString trackerHolds(const QString &value)
 {

@@ -62,7 +62,7 @@ std::variant<int, WindowStart> handleCommandLine(int &argc, char **argv)
         if (i > 0 || !file.endsWith(QLatin1StringView(".ve715"), Qt::CaseInsensitive))
             return refuse(texts::unknownArgument(file));
     }
-    return WindowStart { window.files.value(0), window.logFile };
+    return WindowStart { window.files.value(0), window.logFile, window.platformChosen };
 }
 
 void reportToShell(const QString &message)

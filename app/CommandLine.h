@@ -8,8 +8,9 @@ namespace ve715 {
 
 // What the window opens with.
 struct WindowStart {
-    QString configFile; // to open at once; empty for none
-    QString logFile;    // to append the serial log to; empty for none
+    QString configFile;          // to open at once; empty for none
+    QString logFile;             // to append the serial log to; empty for none
+    bool platformChosen = false; // by -platform NAME, not left to Qt's guess
 };
 
 // The program's command line, decided before any window system is reached so that every

@@ -46,6 +46,18 @@ void ConfigDocument::written()
     emit stateChanged();
 }
 
+void ConfigDocument::renew(const FieldValues &empty)
+{
+    m_history.push(texts::NewName, currentState());
+    // The version label names the tracker last read, which New does not forget.
+    const QString versionText = m_form.versionText();
+    restoreForm(empty, m_form);
+    m_form.setVersionText(versionText);
+    m_state.restore({}, false);
+    emit formReplaced();
+    emit stateChanged();
+}
+
 ConfigDocument::Outcome ConfigDocument::open(const QString &path)
 {
     const QString file = QFileInfo(path).absoluteFilePath();

@@ -37,6 +37,9 @@ public:
         bool done = false;
         QString message;
     };
+    // File > New: the fields as `empty` holds them (as at start-up), with no file and nothing
+    // modified; the version text stays, as Open leaves it. Undo gives the form before it back.
+    void renew(const FieldValues &empty);
     // A refused file leaves the form and the document exactly as they were.
     Outcome open(const QString &path);
     Outcome save(const QString &path);

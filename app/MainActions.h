@@ -9,6 +9,7 @@ namespace ve715 {
 // The main window's menus and their actions, in one place with their captions and shortcuts.
 // The window connects the actions; this only lays them out.
 struct MainActions {
+    QAction *newForm = nullptr;
     QAction *open = nullptr;
     QMenu *openRecent = nullptr;
     QAction *save = nullptr;
@@ -21,6 +22,8 @@ struct MainActions {
     QAction *loadDefault = nullptr;
     QAction *verifyAfterWrite = nullptr; // checkable
     QAction *serialLog = nullptr;
+    QAction *verifyResult = nullptr;
+    QAction *userGuide = nullptr;
     QAction *about = nullptr;
     QAction *copyDiagnostics = nullptr;
 };

@@ -5,10 +5,13 @@
 #include "app/FormEdits.h"
 #include "app/PathLabel.h"
 #include "app/SerialLogWindow.h"
+#include "app/UserGuide.h"
+#include "app/VerifyWindow.h"
 #include "editor/ConfigWindow.h"
 #include "fields/FieldRecord.h"
 #include "fields/FieldTable.h"
 #include "fields/ValueWords.h"
+#include "link/PortNames.h"
 #include "link/SettingsFile.h"
 #include "procedures/Comparison.h"
 #include "procedures/StartUp.h"
@@ -19,6 +22,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLayout>
@@ -27,6 +31,7 @@
 #include <QMimeData>
 #include <QProgressBar>
 #include <QScopeGuard>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QUrl>
 
@@ -60,10 +65,16 @@ MainWindow::MainWindow(std::function<void()> endProgram)
     , m_form(new ConfigWindow(this))
     , m_progress(new QProgressBar(this))
     , m_view(*m_form, *m_progress, [this] { refresh(); })
-    , m_session(*m_form, m_view, std::move(endProgram))
+    // The exit requests still reach the lasting log before the program ends.
+    , m_session(*m_form, m_view,
+          [this, end = std::move(endProgram)] {
+              m_lastingLog.flush();
+              end ? end() : endProcessNow();
+          })
     , m_document(*m_form, m_recentFiles)
     , m_marks(*m_form)
     , m_log(this)
+    , m_verifyWindow(new VerifyWindow(this))
     , m_actions(createMainActions(*this))
 {
     setCentralWidget(m_form);
@@ -79,12 +90,15 @@ MainWindow::MainWindow(std::function<void()> endProgram)
 
     m_log.watch(m_session.link());
     connect(&m_log, &SerialLog::fileFailed, this, &MainWindow::showWarning);
+    // Reported once; the procedures go on without it.
+    connect(&m_lastingLog, &LastingLog::failed, this, &MainWindow::showWarning);
     connectForm();
     connectActions();
     m_actions.verifyAfterWrite->setChecked(m_preferences.verifyAfterWrite());
 
     m_form->Form_Load(
         { .savedPortName = savedPortName, .probePorts = [this] { m_session.probePorts(); } });
+    m_startUpForm = FieldRecord(*m_form);
     refresh();
     // Said at once: while the file cannot be read no COM port is mapped, so a Read would fail.
     if (const IniFileStatus settingsFile = checkSettingsFile(); !settingsFile.ok())
@@ -104,6 +118,9 @@ void MainWindow::buildStatusBar()
     bar->setSizeGripEnabled(false);
     m_pathLabel = new PathLabel(bar);
     bar->addWidget(m_pathLabel, 1);
+    // Beside the path, where a window manager that shortens a long title cannot hide it.
+    m_modifiedLabel = new QLabel(texts::Modified, bar);
+    bar->addPermanentWidget(m_modifiedLabel);
     m_progress->setFormat(QStringLiteral("%v/%m"));
     m_progress->setMaximumWidth(m_form->width() / 3);
     bar->addPermanentWidget(m_progress);
@@ -135,6 +152,7 @@ void MainWindow::connectForm()
 
 void MainWindow::connectActions()
 {
+    connect(m_actions.newForm, &QAction::triggered, this, &MainWindow::newForm);
     connect(m_actions.open, &QAction::triggered, this, &MainWindow::chooseAndOpen);
     connect(m_actions.openRecent, &QMenu::aboutToShow, this, &MainWindow::fillRecentMenu);
     connect(m_actions.save, &QAction::triggered, this, &MainWindow::save);
@@ -151,6 +169,8 @@ void MainWindow::connectActions()
     connect(m_actions.verifyAfterWrite, &QAction::toggled, this,
         [this](bool on) { m_preferences.setVerifyAfterWrite(on); });
     connect(m_actions.serialLog, &QAction::triggered, this, &MainWindow::showSerialLog);
+    connect(m_actions.verifyResult, &QAction::triggered, this, &MainWindow::showVerifyResult);
+    connect(m_actions.userGuide, &QAction::triggered, this, &MainWindow::openUserGuide);
     connect(m_actions.about, &QAction::triggered, this, &MainWindow::showAbout);
     connect(m_actions.copyDiagnostics, &QAction::triggered, this, &MainWindow::copyDiagnostics);
 }
@@ -172,19 +192,36 @@ template <typename Procedure> auto MainWindow::runProcedure(Procedure procedure)
     return procedure();
 }
 
+void MainWindow::logProcedureStart(const QString &procedure)
+{
+    const QString port = m_form->text(Control::PortName);
+    const std::optional<quint16> number = comPortNumber(port);
+    m_lastingLog.beginProcedure(procedure, port, number ? portDevice(*number) : port);
+}
+
 void MainWindow::readConfig()
 {
     // A click while the link is open stops the running exchange; only a start replaces the form.
     const bool starts = !m_session.link().isOpen();
-    if (starts)
-        m_document.replacing(texts::ReadConfigName);
+    if (!starts) {
+        // The form's status line keeps its own text; the status bar says what was stopped.
+        if (m_reading != Reading::None)
+            statusBar()->showMessage(
+                m_reading == Reading::Verify ? texts::VerifyStopped : texts::ReadStopped);
+        m_session.readConfig();
+        return;
+    }
+    logProcedureStart(texts::ReadConfigName);
+    m_document.replacing(texts::ReadConfigName);
+    m_reading = Reading::ReadConfig;
     runProcedure([this] { m_session.readConfig(); });
-    if (starts)
-        m_document.replaced();
+    m_reading = Reading::None;
+    m_document.replaced();
 }
 
 void MainWindow::writeConfig()
 {
+    logProcedureStart(texts::WriteConfigName);
     if (!runProcedure([this] { return m_session.writeConfig(); }))
         return;
     m_document.written();
@@ -199,38 +236,63 @@ void MainWindow::verify()
     if (procedureRuns() || !m_form->isControlEnabled(Control::ReadConfig))
         return;
     FieldRecord tracker;
+    statusBar()->clearMessage();
+    logProcedureStart(texts::VerifyName);
+    m_reading = Reading::Verify;
+    const bool arrived = runProcedure([&] { return m_session.readInto(tracker); });
+    m_reading = Reading::None;
     // When the configuration did not arrive, the status line says why, as after a Read.
-    if (!runProcedure([&] { return m_session.readInto(tracker); }))
+    if (!arrived)
         return;
 
     const Comparison comparison = compareAsWritten(*m_form, tracker);
     m_marks.clearAll();
     QStringList differing;
-    for (Field field : comparison.differing) {
-        m_marks.mark(field, valueWords(valueOf(tracker, field), WordColumn::Window));
-        differing << fieldInfo(field).displayName;
+    QStringList notCompared;
+    QList<VerifyRow> rows;
+    for (const FieldInfo &info : fieldTable()) {
+        VerifyRow row;
+        row.field = info.displayName;
+        row.windowValue = valueWords(valueOf(*m_form, info.field), WordColumn::Window);
+        row.trackerValue = valueWords(valueOf(tracker, info.field), WordColumn::Window);
+        if (comparison.differing.contains(info.field)) {
+            row.result = VerifyRow::Result::Differs;
+            m_marks.mark(info.field, row.trackerValue);
+            differing << row.field;
+        } else if (comparison.notCompared.contains(info.field)) {
+            row.result = VerifyRow::Result::NotCompared;
+            row.why = texts::WriteWouldNotSend;
+            notCompared << row.field;
+        }
+        rows << row;
     }
     QString result = differing.isEmpty() ? texts::VerifySame : texts::verifyDiffers(differing);
-    QStringList notCompared;
-    for (Field field : comparison.notCompared)
-        notCompared << fieldInfo(field).displayName;
     if (!notCompared.isEmpty())
         result += QStringLiteral("\r\n") + texts::notCompared(notCompared);
-    m_view.setStatusText(result);
+    // The whole result is in the Verify window; the status line keeps a summary that fits.
+    m_view.setStatusText(
+        m_form->statusTextFits(result) ? result : texts::verifyDiffersSeeWindow(differing.size()));
+    m_verifyWindow->showResult(result, rows);
+    refresh();
+    showVerifyResult();
 }
 
 void MainWindow::exitFromButton()
 {
-    if (settleChanges())
-        runProcedure([this] { m_session.exit(); });
+    if (!settleChanges())
+        return;
+    logProcedureStart(texts::ExitName);
+    runProcedure([this] { m_session.exit(); });
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     // Refused whatever happens next: on Yes to the exit question the program ends anyway.
     event->ignore();
-    if (settleChanges())
-        runProcedure([this] { m_session.closeRequested(); });
+    if (!settleChanges())
+        return;
+    logProcedureStart(texts::ExitName);
+    runProcedure([this] { m_session.closeRequested(); });
 }
 
 bool MainWindow::settleChanges()
@@ -241,6 +303,9 @@ bool MainWindow::settleChanges()
         texts::saveChangesQuestion(m_document.state().displayName()),
         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
     box.setDefaultButton(QMessageBox::Save);
+    box.button(QMessageBox::Save)->setText(texts::SaveButton);
+    box.button(QMessageBox::Discard)->setText(texts::DiscardButton);
+    box.button(QMessageBox::Cancel)->setText(texts::CancelButton);
     switch (box.exec()) {
     case QMessageBox::Save:
         return save();
@@ -257,8 +322,10 @@ bool MainWindow::openFile(const QString &path)
         return false;
     const ConfigDocument::Outcome outcome = m_document.open(path);
     m_view.setStatusText(outcome.message);
-    if (outcome.done)
+    if (outcome.done) {
         m_session.defaultsLoaded();
+        m_preferences.setLastFolder(QFileInfo(m_document.state().filePath()).path());
+    }
     return outcome.done;
 }
 
@@ -266,13 +333,35 @@ bool MainWindow::saveFile(const QString &path)
 {
     const ConfigDocument::Outcome outcome = m_document.save(path);
     m_view.setStatusText(outcome.message);
+    if (outcome.done)
+        m_preferences.setLastFolder(QFileInfo(m_document.state().filePath()).path());
     return outcome.done;
+}
+
+void MainWindow::newForm()
+{
+    if (procedureRuns() || !settleChanges())
+        return;
+    m_document.renew(m_startUpForm);
+    // As at start-up: nothing to write until a read, a file or the factory values fill the form.
+    m_form->setControlEnabled(Control::WriteConfig, false);
+    statusBar()->showMessage(texts::FormCleared);
+}
+
+QString MainWindow::dialogFolder() const
+{
+    const QString last = m_preferences.lastFolder();
+    if (!last.isEmpty() && QFileInfo(last).isDir())
+        return last;
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
 
 void MainWindow::chooseAndOpen()
 {
-    const QString path = QFileDialog::getOpenFileName(this, texts::OpenTitle,
-        QFileInfo(m_document.state().filePath()).path(), texts::ConfigFilter);
+    if (!settleChanges())
+        return;
+    const QString path
+        = QFileDialog::getOpenFileName(this, texts::OpenTitle, dialogFolder(), texts::ConfigFilter);
     if (!path.isEmpty())
         openFile(path);
 }
@@ -287,8 +376,13 @@ bool MainWindow::save()
 bool MainWindow::saveAs()
 {
     const QString current = m_document.state().filePath();
+    const QString callsign = m_form->text(Field::Callsign).trimmed();
+    const QString proposed = !current.isEmpty() ? QFileInfo(current).fileName()
+        : callsign.isEmpty()
+        ? texts::UntitledFileName
+        : texts::proposedFileName(callsign, m_form->text(Field::Ssid).trimmed());
     const QString chosen = QFileDialog::getSaveFileName(this, texts::SaveAsTitle,
-        current.isEmpty() ? QString() : current, texts::ConfigFilter, nullptr,
+        QDir(dialogFolder()).filePath(proposed), texts::ConfigFilter, nullptr,
         QFileDialog::DontConfirmOverwrite);
     if (chosen.isEmpty())
         return false;
@@ -325,13 +419,20 @@ void MainWindow::openRecent(const QString &path)
         m_view.setStatusText(texts::recentFileGone(QDir::toNativeSeparators(path)));
         return;
     }
-    openFile(path);
+    if (settleChanges())
+        openFile(path);
 }
 
 void MainWindow::undo()
 {
-    if (!procedureRuns())
-        m_document.undo();
+    if (procedureRuns() || !m_document.canUndo())
+        return;
+    const QString undoneName = m_document.undoName();
+    m_document.undo();
+    // The form before New was a filled one, which Write may send again.
+    if (undoneName == texts::NewName)
+        m_session.defaultsLoaded();
+    statusBar()->showMessage(texts::undone(undoneName));
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent *event)
@@ -346,7 +447,8 @@ void MainWindow::dropEvent(QDropEvent *event)
     if (path.isEmpty() || procedureRuns())
         return;
     event->acceptProposedAction();
-    openFile(path);
+    if (settleChanges())
+        openFile(path);
 }
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
@@ -369,6 +471,17 @@ void MainWindow::showAbout()
     QMessageBox::about(this, texts::AboutTitle, aboutText(diagnosticFacts()));
 }
 
+void MainWindow::openUserGuide()
+{
+    const QString guide = userGuidePath();
+    if (guide.isEmpty()) {
+        statusBar()->showMessage(
+            texts::noUserGuide(QDir::toNativeSeparators(userGuideCandidates().constLast())));
+        return;
+    }
+    QDesktopServices::openUrl(QUrl::fromLocalFile(guide));
+}
+
 void MainWindow::showSerialLog()
 {
     if (!m_logWindow)
@@ -376,6 +489,13 @@ void MainWindow::showSerialLog()
     m_logWindow->show();
     m_logWindow->raise();
     m_logWindow->activateWindow();
+}
+
+void MainWindow::showVerifyResult()
+{
+    m_verifyWindow->show();
+    m_verifyWindow->raise();
+    m_verifyWindow->activateWindow();
 }
 
 void MainWindow::copyDiagnostics()
@@ -394,8 +514,10 @@ void MainWindow::refresh()
     if (m_pathLabel->path() != QDir::toNativeSeparators(state.filePath()))
         statusBar()->clearMessage();
     m_pathLabel->setPath(state.filePath());
+    m_modifiedLabel->setVisible(state.isModified());
 
     const bool idle = !procedureRuns();
+    m_actions.newForm->setEnabled(idle);
     m_actions.open->setEnabled(idle);
     m_actions.openRecent->setEnabled(idle);
     m_actions.undo->setEnabled(idle && m_document.canUndo());
@@ -407,6 +529,7 @@ void MainWindow::refresh()
     m_actions.readConfig->setText(u'&' + m_form->buttonCaption(Control::ReadConfig));
     m_actions.writeConfig->setEnabled(m_form->isControlEnabled(Control::WriteConfig));
     m_actions.verify->setEnabled(idle && readEnabled);
+    m_actions.verifyResult->setEnabled(m_verifyWindow->hasResult());
 }
 
 } // namespace ve715

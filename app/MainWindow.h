@@ -7,6 +7,8 @@
 #include "app/RecentFiles.h"
 #include "app/VerifyMarks.h"
 #include "editor/Controls.h"
+#include "fields/FieldRecord.h"
+#include "link/LastingLog.h"
 #include "link/SerialLog.h"
 #include "procedures/Session.h"
 
@@ -14,6 +16,7 @@
 
 #include <functional>
 
+class QLabel;
 class QProgressBar;
 
 namespace ve715 {
@@ -21,6 +24,7 @@ namespace ve715 {
 class ConfigWindow;
 class PathLabel;
 class SerialLogWindow;
+class VerifyWindow;
 
 // The tool's main window: the form, unchanged, between a menu bar and a status bar. It shows
 // the procedures through its view (the form's status line, port and buttons, the exit
@@ -67,6 +71,8 @@ private:
     template <typename Procedure> auto runProcedure(Procedure procedure);
     bool procedureRuns() const { return m_procedureDepth > 0; }
 
+    // The lasting log's opening line of a procedure on the port the form names.
+    void logProcedureStart(const QString &procedure);
     void readConfig();
     void writeConfig();
     void verify();
@@ -74,14 +80,19 @@ private:
     // Save, Discard or Cancel for a modified form before the exit procedure; true to go on.
     bool settleChanges();
 
+    void newForm();
     void chooseAndOpen();
+    // Where the file dialogs start: the folder last used, else the Documents folder.
+    QString dialogFolder() const;
     bool save();
     bool saveAs();
     void openRecent(const QString &path);
     void fillRecentMenu();
     void undo();
 
+    void openUserGuide();
     void showSerialLog();
+    void showVerifyResult();
     void showAbout();
     void copyDiagnostics();
 
@@ -97,10 +108,16 @@ private:
     ConfigDocument m_document;
     VerifyMarks m_marks;
     SerialLog m_log;
+    LastingLog m_lastingLog { m_log };
     SerialLogWindow *m_logWindow = nullptr; // made when first asked for
+    VerifyWindow *m_verifyWindow;
     MainActions m_actions;
     PathLabel *m_pathLabel = nullptr;
+    QLabel *m_modifiedLabel = nullptr;
+    FieldRecord m_startUpForm; // what File > New gives back
     int m_procedureDepth = 0;
+    // The procedure that a Stop click ends; the Read button stops both.
+    enum class Reading { None, ReadConfig, Verify } m_reading = Reading::None;
 };
 
 } // namespace ve715

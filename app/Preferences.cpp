@@ -12,6 +12,7 @@ namespace {
 const QString RecentFilesArray = QStringLiteral("RecentFiles");
 const QString PathKey = QStringLiteral("path");
 const QString VerifyAfterWriteKey = QStringLiteral("Tracker/verifyAfterWrite");
+const QString LastFolderKey = QStringLiteral("Files/lastFolder");
 
 } // namespace
 
@@ -51,6 +52,16 @@ void Preferences::setRecentFiles(const QStringList &files)
         settings.setValue(PathKey, files[i]);
     }
     settings.endArray();
+}
+
+QString Preferences::lastFolder() const
+{
+    return QSettings(m_filePath, QSettings::IniFormat).value(LastFolderKey).toString();
+}
+
+void Preferences::setLastFolder(const QString &folder)
+{
+    QSettings(m_filePath, QSettings::IniFormat).setValue(LastFolderKey, folder);
 }
 
 bool Preferences::verifyAfterWrite() const

@@ -23,6 +23,10 @@ public:
     QStringList recentFiles() const;
     void setRecentFiles(const QStringList &files);
 
+    // The folder the file dialogs last opened or saved in; empty before the first.
+    QString lastFolder() const;
+    void setLastFolder(const QString &folder);
+
     // Off until the user turns it on, so that Write stays as it always was.
     bool verifyAfterWrite() const;
     void setVerifyAfterWrite(bool on);

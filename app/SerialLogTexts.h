@@ -9,6 +9,7 @@ inline const QString WindowTitle = QStringLiteral("Serial Log");
 inline const QString Copy = QStringLiteral("Copy");
 inline const QString Save = QStringLiteral("Save");
 inline const QString Clear = QStringLiteral("Clear");
+inline const QString Close = QStringLiteral("Close");
 inline const QString SaveDialogTitle = QStringLiteral("Save Serial Log");
 inline const QString SaveFileName = QStringLiteral("ve715-serial.log");
 inline const QString SaveFilter = QStringLiteral("Log files (*.log);;All files (*)");

@@ -1,6 +1,7 @@
 #include "app/SerialLogWindow.h"
 
 #include "app/SerialLogTexts.h"
+#include "app/ToolWindowKeys.h"
 #include "files/AtomicSave.h"
 #include "link/SerialLog.h"
 
@@ -40,11 +41,13 @@ SerialLogWindow::SerialLogWindow(SerialLog &log, QWidget *parent)
     auto *copy = new QPushButton(logview::Copy, this);
     auto *save = new QPushButton(logview::Save, this);
     auto *clear = new QPushButton(logview::Clear, this);
+    auto *close = new QPushButton(logview::Close, this);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(copy);
     buttons->addWidget(save);
     buttons->addWidget(clear);
     buttons->addStretch();
+    buttons->addWidget(close);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_view);
     layout->addLayout(buttons);
@@ -53,6 +56,8 @@ SerialLogWindow::SerialLogWindow(SerialLog &log, QWidget *parent)
     connect(copy, &QPushButton::clicked, this, &SerialLogWindow::copyAll);
     connect(save, &QPushButton::clicked, this, &SerialLogWindow::askAndSave);
     connect(clear, &QPushButton::clicked, &m_log, &SerialLog::clear);
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    closeOnEscapeAndCtrlW(*this);
     m_refresh.setSingleShot(true);
     m_refresh.setInterval(RefreshInterval);
     connect(&m_refresh, &QTimer::timeout, this, &SerialLogWindow::showNewLines);

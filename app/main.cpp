@@ -1,6 +1,8 @@
 #include "app/AppIcon.h"
 #include "app/CommandLine.h"
+#include "app/DisplayCheck.h"
 #include "app/MainWindow.h"
+#include "cli/Texts.h"
 #include "editor/ControlTable.h"
 
 #include <QApplication>
@@ -11,6 +13,13 @@ int main(int argc, char *argv[])
     if (const int *status = std::get_if<int>(&decided))
         return *status;
     const auto &start = std::get<ve715::WindowStart>(decided);
+    // Over SSH or in a script the window has nowhere to go; the commands need no display.
+    const bool platformChosen
+        = start.platformChosen || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+    if (!platformChosen && !ve715::displayReachable()) {
+        ve715::reportToShell(ve715::cli::texts::noDisplay());
+        return 1;
+    }
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ve715-config"));

@@ -54,6 +54,13 @@ QString outputFailed()
     return programError(QStringLiteral("could not write to standard output."));
 }
 
+QString noDisplay()
+{
+    return QStringLiteral(
+        "no display to open the window on (DISPLAY and WAYLAND_DISPLAY reach none); the "
+        "commands need none: see \"ve715-config --help\".");
+}
+
 QString helpHint(const QString &command)
 {
     if (command.isEmpty())

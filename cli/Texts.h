@@ -14,6 +14,8 @@ QString versionLine();
 QString programError(const QString &message);  // "ve715-config: " and the message
 QString commandPrefix(const QString &command); // "ve715-config NAME: "
 QString outputFailed();
+// Why the window mode cannot start where no display can be reached.
+QString noDisplay();
 
 // Usage errors.
 QString helpHint(const QString &command); // for the program itself when empty

@@ -83,6 +83,8 @@ WindowArguments parseWindowArguments(const QStringList &arguments)
             result.problem = texts::unknownArgument(argument);
             break;
         }
+        if (name == u"platform")
+            result.platformChosen = true;
         if (option->nextIsValue && !hasValue) {
             if (++i == arguments.size()) {
                 result.problem = texts::missingValue(argument);

@@ -7,9 +7,10 @@ namespace ve715::cli {
 
 // The arguments of a start without a command, which opens the window.
 struct WindowArguments {
-    QStringList files; // the arguments that are no option, in their order
-    QString logFile;   // of --log FILE, the last one given; empty for none
-    QString problem;   // why the arguments are refused; empty when the window may open
+    QStringList files;           // the arguments that are no option, in their order
+    QString logFile;             // of --log FILE, the last one given; empty for none
+    bool platformChosen = false; // -platform NAME: Qt's platform plugin is the user's choice
+    QString problem;             // why the arguments are refused; empty when the window may open
 };
 
 // Checks the arguments for the window before any window system is reached, so that a wrong

@@ -26,6 +26,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <limits>
 
 namespace ve715 {
 
@@ -314,6 +315,16 @@ void ConfigWindow::setStatusText(const QString &text)
 void ConfigWindow::appendStatusText(const QString &text)
 {
     setStatusText(StatusLine + text);
+}
+
+bool ConfigWindow::statusTextFits(const QString &text) const
+{
+    const QRect room = m_statusLabel->contentsRect();
+    const QRect needed = m_statusLabel->fontMetrics().boundingRect(
+        QRect(0, 0, room.width(), std::numeric_limits<int>::max()),
+        int(m_statusLabel->alignment()) | Qt::TextWordWrap,
+        QString(text).replace(QLatin1StringView("\r\n"), QLatin1StringView("\n")));
+    return needed.height() <= room.height();
 }
 
 QString ConfigWindow::versionText() const

@@ -73,6 +73,8 @@ public:
     QString statusText() const;
     void setStatusText(const QString &text);
     void appendStatusText(const QString &text);
+    // Whether the status line shows the whole text in its room, wrapped as it wraps.
+    bool statusTextFits(const QString &text) const;
 
     // VersionLabel.
     QString versionText() const override;

@@ -40,4 +40,11 @@ inline QString logFileWriteFailureText(const QString &path, const QString &syste
     return QStringLiteral("The log file %1 cannot be written , %2 .").arg(path, systemReason);
 }
 
+// E.g. "The serial log cannot be kept in /home/x/.local/state/ve715-config/serial.log ,
+// No space left on device ."
+inline QString lastingLogFailureText(const QString &path, const QString &reason)
+{
+    return QStringLiteral("The serial log cannot be kept in %1 , %2 .").arg(path, reason);
+}
+
 } // namespace ve715

@@ -10,17 +10,11 @@
 
 namespace ve715 {
 
-namespace {
-
-// Nothing may run after the tracker has been told to exit: no pending event, no waiting
-// procedure, no second close question. So the process ends here, not through the event loop.
 void endProcessNow()
 {
     std::fflush(nullptr);
     std::_Exit(EXIT_SUCCESS);
 }
-
-} // namespace
 
 Session::Session(FieldValues &fields, ProcedureView &view, std::function<void()> endProgram)
     : m_fields(fields)

@@ -17,6 +17,10 @@ namespace ve715 {
 class FieldValues;
 class ProcedureView;
 
+// Nothing may run after the tracker has been told to exit: no pending event, no waiting
+// procedure, no second close question. So the process ends here, not through the event loop.
+[[noreturn]] void endProcessNow();
+
 // Everything that runs the tracker's procedures on a set of fields, shown through a view: the
 // link, the receive state and handler, and the procedures, with the link's notifications
 // wired to them. Whoever offers the buttons (the window, the command line) calls the

@@ -2,6 +2,7 @@
 #include "app/FormHistory.h"
 #include "app/RecentFiles.h"
 #include "app/SerialLogWindow.h"
+#include "app/VerifyWindow.h"
 #include "editor/ControlTable.h"
 #include "fields/ConfigFile.h"
 #include "fields/FactoryValues.h"
@@ -165,6 +166,8 @@ void MainWindowTest::menus_data()
     QTest::addColumn<QString>("item");
     QTest::addColumn<QKeySequence>("shortcut");
 
+    QTest::newRow("New") << "&File"
+                         << "&New" << QKeySequence(QStringLiteral("Ctrl+N"));
     QTest::newRow("Open") << "&File"
                           << "&Open…" << QKeySequence(QStringLiteral("Ctrl+O"));
     QTest::newRow("Open Recent") << "&File"
@@ -172,23 +175,25 @@ void MainWindowTest::menus_data()
     QTest::newRow("Save") << "&File"
                           << "&Save" << QKeySequence(QStringLiteral("Ctrl+S"));
     QTest::newRow("Save As") << "&File"
-                             << "Save &As…" << QKeySequence(QKeySequence::SaveAs);
+                             << "Save &As…" << QKeySequence(QStringLiteral("Ctrl+Shift+S"));
     QTest::newRow("Quit") << "&File"
                           << "&Quit" << QKeySequence(QStringLiteral("Ctrl+Q"));
     QTest::newRow("Undo") << "&Edit"
                           << "&Undo" << QKeySequence(QStringLiteral("Ctrl+Z"));
     QTest::newRow("Read Config") << "&Tracker"
-                                 << "&Read Config" << QKeySequence();
+                                 << "&Read Config" << QKeySequence(Qt::Key_F5);
     QTest::newRow("Write Config") << "&Tracker"
-                                  << "&Write Config" << QKeySequence();
+                                  << "&Write Config" << QKeySequence(Qt::Key_F6);
     QTest::newRow("Verify") << "&Tracker"
-                            << "&Verify" << QKeySequence();
+                            << "&Verify" << QKeySequence(Qt::Key_F7);
     QTest::newRow("Load Default") << "&Tracker"
                                   << "Load &Default" << QKeySequence();
     QTest::newRow("Verify after Write") << "&Tracker"
                                         << "Verify &after Write" << QKeySequence();
     QTest::newRow("Serial Log") << "&View"
                                 << "&Serial Log" << QKeySequence();
+    QTest::newRow("User Guide") << "&Help"
+                                << "User &Guide" << QKeySequence(Qt::Key_F1);
     QTest::newRow("About") << "&Help"
                            << "&About" << QKeySequence();
     QTest::newRow("Copy Diagnostics") << "&Help"
@@ -815,11 +820,13 @@ void MainWindowTest::verifyNamesAndMarksTheFieldsThatDiffer()
     const FieldRecord before(form);
 
     rig.window->actions().verify->trigger();
-    QCOMPARE(statusLine(*rig.window),
-        QStringLiteral("Verify: the tracker holds other values for Callsign, Output Mode, "
-                       "Status Text, Beep .\r\n"
-                       "3 not compared , Write would not send them : Save Power, Virtual GPS "
-                       "Text, Tx/Rx ."));
+    const QString result
+        = QStringLiteral("Verify: the tracker holds other values for Callsign, Output Mode, "
+                         "Status Text, Beep .\r\n"
+                         "3 not compared , Write would not send them : Save Power, Virtual GPS "
+                         "Text, Tx/Rx .");
+    QCOMPARE(statusLine(*rig.window), result);
+    QCOMPARE(rig.window->findChild<VerifyWindow *>()->summary(), result);
     QVERIFY(sameForm(form, before));
     QCOMPARE(form.widget(Field::Callsign)->toolTip(), QStringLiteral("The tracker holds: NOCALL"));
     QCOMPARE(form.widget(Control::WaypointOut)->toolTip(),

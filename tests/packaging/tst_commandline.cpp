@@ -24,6 +24,8 @@ private slots:
     void theWindowAppendsItsLogToTheFile_data();
     void theWindowAppendsItsLogToTheFile();
     void aLogThatCannotBeOpenedIsSaidAndTheWindowGoesOn();
+    void withoutADisplayTheWindowPointsToTheCommands_data();
+    void withoutADisplayTheWindowPointsToTheCommands();
     void withoutArgumentTheWindowOpens();
     void reportsAnAnswerThatCouldNotBeWritten();
 };
@@ -244,6 +246,42 @@ void CommandLineTest::theWindowAppendsItsLogToTheFile()
     QFile file(log);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), earlier);
+}
+
+void CommandLineTest::withoutADisplayTheWindowPointsToTheCommands_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("display"); // DISPLAY; empty for none
+    QTest::newRow("no argument, no display") << QStringList {} << QString();
+    QTest::newRow("a file and --log, over SSH")
+        << QStringList { "--log", "serial.log", "club.ve715" } << QString();
+    // A display number no X server listens on, as a stale DISPLAY after a logout.
+    QTest::newRow("an X display nobody serves") << QStringList {} << QStringLiteral(":93");
+}
+
+// Without a display Qt would abort the program (exit 134) and tell the user to reinstall it;
+// the tool says in one line that the window needs a display and where the commands are.
+void CommandLineTest::withoutADisplayTheWindowPointsToTheCommands()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, display);
+    QTemporaryDir folder;
+    QProcessEnvironment environment = withoutDisplay();
+    if (!display.isEmpty())
+        environment.insert(QStringLiteral("DISPLAY"), display);
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(folder.path());
+    program.start(QStringLiteral(VE715_CONFIG_PROGRAM), arguments);
+    QVERIFY(program.waitForFinished(60'000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 1);
+    QCOMPARE(program.readAllStandardOutput(), QByteArray());
+    const QByteArray err = program.readAllStandardError();
+    QVERIFY2(isOneLine(err), err.constData());
+    QVERIFY2(err.contains("\"ve715-config --help\""), err.constData());
+    // Nothing was created: the log file is the window's, and the window never started.
+    QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("serial.log"))));
 }
 
 // The window starts all the same: the log is the only thing lost, and it is said once.

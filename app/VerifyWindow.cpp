@@ -1,0 +1,102 @@
+#include "app/VerifyWindow.h"
+
+#include "app/AppTexts.h"
+#include "app/ToolWindowKeys.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace ve715 {
+namespace {
+
+QString resultText(const VerifyRow &row)
+{
+    switch (row.result) {
+    case VerifyRow::Result::Same:
+        return texts::VerifySameResult;
+    case VerifyRow::Result::Differs:
+        return texts::VerifyDiffersResult;
+    case VerifyRow::Result::NotCompared:
+        break;
+    }
+    return texts::notComparedResult(row.why);
+}
+
+} // namespace
+
+VerifyWindow::VerifyWindow(QWidget *parent)
+    : QWidget(parent, Qt::Window)
+    , m_summary(new QLabel(this))
+    , m_table(new QTableWidget(this))
+{
+    setWindowTitle(texts::VerifyWindowTitle);
+    m_summary->setWordWrap(true);
+    m_summary->setTextFormat(Qt::PlainText);
+    m_table->setColumnCount(4);
+    m_table->setHorizontalHeaderLabels({ texts::VerifyFieldColumn, texts::VerifyWindowColumn,
+        texts::VerifyTrackerColumn, texts::VerifyResultColumn });
+    m_table->setAccessibleName(texts::VerifyWindowTitle);
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setTabKeyNavigation(false); // Tab leaves the table for the buttons
+    m_table->verticalHeader()->hide();
+    m_table->horizontalHeader()->setStretchLastSection(true);
+
+    auto *copy = new QPushButton(texts::CopyButton, this);
+    auto *close = new QPushButton(texts::CloseButton, this);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(copy);
+    buttons->addStretch();
+    buttons->addWidget(close);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_summary);
+    layout->addWidget(m_table);
+    layout->addLayout(buttons);
+    resize(640, 560);
+
+    connect(copy, &QPushButton::clicked, this,
+        [this] { QGuiApplication::clipboard()->setText(asText()); });
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    closeOnEscapeAndCtrlW(*this);
+}
+
+void VerifyWindow::showResult(const QString &summary, const QList<VerifyRow> &rows)
+{
+    m_rows = rows;
+    m_summary->setText(summary);
+    m_table->setRowCount(int(rows.size()));
+    for (int i = 0; i < int(rows.size()); ++i) {
+        const VerifyRow &row = rows[i];
+        const QString cells[] = { row.field, row.windowValue, row.trackerValue, resultText(row) };
+        for (int column = 0; column < 4; ++column)
+            m_table->setItem(i, column, new QTableWidgetItem(cells[column]));
+    }
+    m_table->resizeColumnsToContents();
+    if (!rows.isEmpty())
+        m_table->setCurrentCell(0, 0);
+}
+
+QString VerifyWindow::summary() const
+{
+    return m_summary->text();
+}
+
+QString VerifyWindow::asText() const
+{
+    QStringList lines { m_summary->text() };
+    lines << QStringList { texts::VerifyFieldColumn, texts::VerifyWindowColumn,
+        texts::VerifyTrackerColumn, texts::VerifyResultColumn }
+                 .join(u'\t');
+    for (const VerifyRow &row : m_rows)
+        lines << QStringList { row.field, row.windowValue, row.trackerValue, resultText(row) }.join(
+            u'\t');
+    return lines.join(u'\n') + u'\n';
+}
+
+} // namespace ve715

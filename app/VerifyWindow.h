@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+class QLabel;
+class QTableWidget;
+
+namespace ve715 {
+
+// One field of Verify's result, in words as the window shows values.
+struct VerifyRow {
+    enum class Result { Same, Differs, NotCompared };
+
+    QString field; // its display name
+    QString windowValue;
+    QString trackerValue; // empty when the tracker's reply lacked the field
+    Result result = Result::Same;
+    QString why; // for NotCompared: why Write would not send the field, or would refuse it
+};
+
+// Verify's whole result as a window of its own, where the status line has room for one
+// summary: a table Field | Window | Tracker | Result of every field, read row by row by the
+// keyboard and by screen readers; Copy puts it on the clipboard as text; Close, Esc and
+// Ctrl+W close it.
+class VerifyWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit VerifyWindow(QWidget *parent = nullptr);
+
+    // The result of the latest Verify, with its whole summary above the table.
+    void showResult(const QString &summary, const QList<VerifyRow> &rows);
+    bool hasResult() const { return !m_rows.isEmpty(); }
+    QString summary() const;
+    // The table as text, one field a line, the columns separated by tabs.
+    QString asText() const;
+
+private:
+    QLabel *m_summary;
+    QTableWidget *m_table;
+    QList<VerifyRow> m_rows;
+};
+
+} // namespace ve715

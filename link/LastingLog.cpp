@@ -1,0 +1,98 @@
+#include "link/LastingLog.h"
+
+#include "link/LinkTexts.h"
+#include "link/SerialLog.h"
+#include "link/StateFolder.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+
+namespace ve715 {
+namespace {
+
+// Long enough for another program's append and rotation, short enough never to be felt.
+constexpr int LockWaitMs = 1000;
+
+} // namespace
+
+LastingLog::LastingLog(const SerialLog &log, QString path, QObject *parent)
+    : QObject(parent)
+    , m_log(log)
+    , m_path(std::move(path))
+    , m_nextLine(log.lineCount())
+{
+    connect(&log, &SerialLog::linesAdded, this, &LastingLog::appendNewLines);
+}
+
+LastingLog::~LastingLog()
+{
+    appendNewLines();
+}
+
+QString LastingLog::defaultPath()
+{
+    return stateFolderPath() + QStringLiteral("/serial.log");
+}
+
+void LastingLog::beginProcedure(
+    const QString &procedure, const QString &port, const QString &device)
+{
+    appendNewLines();
+    const QString when = QDateTime::currentDateTime().toString(Qt::ISODateWithMs);
+    const QString where
+        = device.isEmpty() || device == port ? port : QStringLiteral("%1 (%2)").arg(port, device);
+    append(QStringLiteral("=== %1 %2 on %3\n").arg(when, procedure, where).toUtf8());
+}
+
+void LastingLog::appendNewLines()
+{
+    const QStringList lines = m_log.linesFrom(m_nextLine);
+    m_nextLine = m_log.lineCount();
+    if (!lines.isEmpty())
+        append((lines.join(u'\n') + u'\n').toUtf8());
+}
+
+bool LastingLog::rotateIfFull(qint64 adding)
+{
+    const QFileInfo current(m_path);
+    if (!current.exists() || current.size() + adding <= RotateAt)
+        return true;
+    for (int older = KeptFiles - 1; older > 0; --older) {
+        const QString to = m_path + u'.' + QString::number(older);
+        const QString from = older == 1 ? m_path : m_path + u'.' + QString::number(older - 1);
+        QFile::remove(to);
+        if (QFile::exists(from) && !QFile::rename(from, to))
+            return false;
+    }
+    return true;
+}
+
+void LastingLog::append(const QByteArray &text)
+{
+    if (m_path.isEmpty())
+        return;
+    QString reason;
+    if (!QDir().mkpath(QFileInfo(m_path).absolutePath())) {
+        reason = QStringLiteral("its folder cannot be made");
+    } else {
+        QLockFile lock(m_path + QStringLiteral(".lock"));
+        // Without the lock the lines still go in; only a rotation might race another program's.
+        lock.tryLock(LockWaitMs);
+        QFile file(m_path);
+        if (!rotateIfFull(text.size()))
+            reason = QStringLiteral("it cannot be rotated");
+        else if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+            reason = file.errorString();
+        else if (file.write(text) != text.size() || !file.flush())
+            reason = file.errorString();
+    }
+    if (reason.isEmpty() || m_failed)
+        return;
+    m_failed = true;
+    emit failed(lastingLogFailureText(m_path, reason));
+}
+
+} // namespace ve715

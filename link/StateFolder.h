@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+namespace ve715 {
+
+// The folder of what the tool keeps for the user between runs but that is no setting: the
+// lasting serial log and the backups of trackers. $XDG_STATE_HOME/ve715-config, else
+// ~/.local/state/ve715-config on Linux; the application's local data folder elsewhere; and a
+// folder "state" beside the executable in a portable install (where ZIVIver.ini lies beside
+// it). Formed anew for every use; not created here.
+QString stateFolderPath();
+
+} // namespace ve715

@@ -1,0 +1,259 @@
+#include "app/AppTexts.h"
+#include "app/FormHistory.h"
+#include "app/SerialLogWindow.h"
+#include "app/UserGuide.h"
+#include "fields/ConfigFile.h"
+#include "tests/app/MainWindowRig.h"
+#include "tests/support/QuestionAnswerer.h"
+#include "tests/support/WindowDriver.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QUrl>
+
+using namespace ve715;
+
+namespace {
+
+bool dropFile(QWidget *target, const QString &path)
+{
+    QMimeData data;
+    data.setUrls({ QUrl::fromLocalFile(path) });
+    const QPoint at = target->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+    return drop.isAccepted();
+}
+
+// Opens what QDesktopServices is asked to open here, instead of the desktop's viewer.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+
+public:
+    QList<QUrl> urls;
+
+public slots:
+    void open(const QUrl &url) { urls << url; }
+};
+
+} // namespace
+
+// The conventions of a desktop program around the form: nothing replaces unsaved edits
+// without asking, what the status bar tells, tool windows and the guide.
+class WindowConventionsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void replacingAModifiedFormAsksFirst_data();
+    void replacingAModifiedFormAsksFirst();
+    void newGivesTheEmptyFormOfStartUp();
+    void statusBarShowsModifiedAndWhatUndoGaveBack();
+    void statusBarSaysAReadWasStopped();
+    void serialLogWindowCloses_data();
+    void serialLogWindowCloses();
+    void userGuideOpensTheReadme();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void WindowConventionsTest::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+void WindowConventionsTest::replacingAModifiedFormAsksFirst_data()
+{
+    QTest::addColumn<QString>("how"); // recent, drop or new
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("replaced");
+
+    for (const char *how : { "recent", "drop", "new" }) {
+        QTest::addRow("%s, Cancel keeps the edits", how) << how << "Cancel" << false;
+        QTest::addRow("%s, Discard drops them", how) << how << "Discard" << true;
+        QTest::addRow("%s, Save keeps them in the file", how) << how << "Save" << true;
+    }
+}
+
+void WindowConventionsTest::replacingAModifiedFormAsksFirst()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, answer);
+    QFETCH(bool, replaced);
+
+    MainWindowRig rig;
+    MainWindow &window = *rig.window;
+    const QString other = m_dir->filePath(QStringLiteral("club.ve715"));
+    const QString own = m_dir->filePath(QStringLiteral("own.ve715"));
+    rig.click(Control::LoadDefault);
+    QVERIFY(window.saveFile(other));
+    QVERIFY(window.saveFile(own));
+    typeInto(rig.form().widget(Field::Callsign), QStringLiteral("EDITED"));
+    QVERIFY(window.isWindowModified());
+
+    QuestionAnswerer answerer([&](QMessageBox *box) {
+        const auto button = answer == u"Save" ? QMessageBox::Save
+            : answer == u"Discard"            ? QMessageBox::Discard
+                                              : QMessageBox::Cancel;
+        box->button(button)->click();
+    });
+    if (how == u"recent") {
+        QMenu *recent = window.actions().openRecent;
+        emit recent->aboutToShow();
+        QAction *clubEntry = nullptr;
+        for (QAction *action : recent->actions()) {
+            if (action->text().endsWith(QStringLiteral("club.ve715")))
+                clubEntry = action;
+        }
+        QVERIFY(clubEntry);
+        clubEntry->trigger();
+    } else if (how == u"drop") {
+        dropFile(&window, other);
+    } else {
+        window.actions().newForm->trigger();
+    }
+
+    QCOMPARE(answerer.questions.size(), 1);
+    QCOMPARE(answerer.questions.first().text, texts::saveChangesQuestion("own.ve715"));
+    const QString callsign = rig.form().text(Field::Callsign);
+    QCOMPARE(callsign == u"EDITED", !replaced);
+    QCOMPARE(window.isWindowModified(), !replaced);
+    // Save wrote the edits to the form's own file before it was replaced.
+    const QString saved = loadConfigFile(own).config->fields.text(Field::Callsign);
+    QCOMPARE(saved, answer == u"Save" ? QStringLiteral("EDITED") : QStringLiteral("NOCALL"));
+}
+
+void WindowConventionsTest::newGivesTheEmptyFormOfStartUp()
+{
+    MainWindowRig rig;
+    QVERIFY(rig.ready());
+    const FieldRecord startUp(rig.form());
+    rig.click(Control::ReadConfig);
+    QVERIFY(rig.form().isControlEnabled(Control::WriteConfig));
+    QVERIFY(rig.window->isWindowModified());
+
+    QuestionAnswerer answerer([](QMessageBox *box) { box->button(QMessageBox::Discard)->click(); });
+    rig.window->actions().newForm->trigger();
+    FieldRecord expected = startUp;
+    expected.setVersionText(rig.form().versionText()); // names the tracker last read
+    QVERIFY(sameForm(rig.form(), expected));
+    QVERIFY(!rig.form().versionText().isEmpty());
+    QVERIFY(!rig.window->isWindowModified());
+    QVERIFY(!rig.form().isControlEnabled(Control::WriteConfig));
+    QCOMPARE(rig.window->windowTitle().section(u'[', 0, 0), texts::Untitled);
+
+    // Undo gives back the read, which Write may send again.
+    rig.window->actions().undo->trigger();
+    QCOMPARE(rig.form().text(Field::Callsign), QStringLiteral("NOCALL"));
+    QVERIFY(rig.form().isControlEnabled(Control::WriteConfig));
+}
+
+void WindowConventionsTest::statusBarShowsModifiedAndWhatUndoGaveBack()
+{
+    MainWindowRig rig;
+    rig.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(rig.window.get()));
+    QLabel *modified = nullptr;
+    for (QLabel *label : rig.window->statusBar()->findChildren<QLabel *>()) {
+        if (label->text() == texts::Modified)
+            modified = label;
+    }
+    QVERIFY(modified);
+    QVERIFY(!modified->isVisible());
+
+    rig.click(Control::LoadDefault);
+    QVERIFY(modified->isVisible());
+    rig.window->actions().undo->trigger();
+    QVERIFY(!modified->isVisible());
+    QCOMPARE(rig.window->statusBar()->currentMessage(), texts::undone(texts::LoadDefaultName));
+}
+
+// A stop leaves the form's status line as the tool always left it; the status bar says what
+// was stopped, a Read or a Verify.
+void WindowConventionsTest::statusBarSaysAReadWasStopped()
+{
+    sim::SimOptions silent;
+    silent.silent = true;
+    MainWindowRig rig(silent);
+    QVERIFY(rig.ready());
+    for (const bool verify : { false, true }) {
+        // Stop at the second setup request of this run, inside the wait after it.
+        const qsizetype second = rig.tracker->commands().size() + 2;
+        const auto connection = QObject::connect(
+            rig.tracker.get(), &sim::SimTracker::commandReceived, rig.window.get(),
+            [&rig, second] {
+                if (rig.tracker->commands().size() == second)
+                    rig.click(Control::ReadConfig);
+            },
+            Qt::QueuedConnection);
+        if (verify)
+            rig.window->actions().verify->trigger();
+        else
+            rig.click(Control::ReadConfig);
+        QObject::disconnect(connection);
+        QCOMPARE(rig.window->statusBar()->currentMessage(),
+            verify ? texts::VerifyStopped : texts::ReadStopped);
+    }
+}
+
+void WindowConventionsTest::serialLogWindowCloses_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Esc") << "Esc";
+    QTest::newRow("Ctrl+W") << "Ctrl+W";
+    QTest::newRow("its Close button") << "Close";
+}
+
+void WindowConventionsTest::serialLogWindowCloses()
+{
+    QFETCH(QString, how);
+    MainWindowRig rig;
+    rig.window->show();
+    rig.window->actions().serialLog->trigger();
+    auto *log = rig.window->findChild<SerialLogWindow *>();
+    QVERIFY(log);
+    QVERIFY(QTest::qWaitForWindowActive(log));
+    if (how == u"Esc") {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    } else if (how == u"Ctrl+W") {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_W, Qt::ControlModifier);
+    } else {
+        QPushButton *close = nullptr;
+        for (QPushButton *button : log->findChildren<QPushButton *>()) {
+            if (button->text() == QStringLiteral("Close"))
+                close = button;
+        }
+        QVERIFY(close);
+        close->click();
+    }
+    QVERIFY(!log->isVisible());
+}
+
+void WindowConventionsTest::userGuideOpensTheReadme()
+{
+    const QString guide = userGuidePath();
+    QVERIFY2(
+        !guide.isEmpty(), "the build copies README.md beside the programs that open the window");
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
+    MainWindowRig rig;
+    rig.window->actions().userGuide->trigger();
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    QCOMPARE(catcher.urls, QList<QUrl> { QUrl::fromLocalFile(guide) });
+    QVERIFY(QFile(guide).open(QIODevice::ReadOnly));
+}
+
+QTEST_MAIN(WindowConventionsTest)
+#include "tst_windowconventions.moc"
