@@ -2,6 +2,7 @@
 
 #include "cli/CommandRegistry.h"
 #include "cli/ExitCodes.h"
+#include "cli/HelpOption.h"
 #include "cli/RunCommand.h"
 #include "cli/Streams.h"
 #include "cli/Texts.h"
@@ -45,7 +46,7 @@ std::variant<int, WindowStart> handleCommandLine(int &argc, char **argv)
     const QString &first = arguments.constFirst();
     if (registry.command(first))
         return cli::runCommand(argc, argv);
-    if (first == u"--help" || first == u"-h" || first == u"--version") {
+    if (cli::isHelpArgument(first) || first == u"--version") {
         if (arguments.size() > 1)
             return refuse(texts::answersAlone(first));
         return print(

@@ -1,6 +1,7 @@
 #include "cli/Command.h"
 
 #include "cli/ExitCodes.h"
+#include "cli/HelpOption.h"
 #include "cli/Streams.h"
 #include "cli/Texts.h"
 
@@ -9,13 +10,6 @@
 
 namespace ve715::cli {
 namespace {
-
-const QCommandLineOption &helpOption()
-{
-    static const QCommandLineOption help(
-        { QStringLiteral("h"), QStringLiteral("help") }, texts::helpOptionDescription());
-    return help;
-}
 
 // An option's name as the user typed it.
 QString dashed(const QString &name)
@@ -57,7 +51,7 @@ Command::Parsed Command::parse(const QStringList &arguments) const
 {
     auto parser = std::make_unique<QCommandLineParser>();
     describeTo(*parser);
-    if (!parser->parse(arguments)) {
+    if (!parser->parse(withHelpForParser(arguments))) {
         const QStringList unknown = parser->unknownOptionNames();
         return { nullptr,
             usageError(unknown.isEmpty() ? parser->errorText()

@@ -30,7 +30,7 @@ TrackerSession::TrackerSession(QString command)
     , m_view(standardError(), standardErrorIsTerminal())
 {
     connect(&m_link, &SerialLink::received, this, [this] { receiveFrom(m_link, m_handler, m_rx); });
-    connect(&m_stop, &StopSignals::stopRequested, this, [this] { m_link.close(); });
+    connect(&m_stop, &files::StopSignals::stopRequested, this, [this] { m_link.close(); });
 }
 
 int TrackerSession::fail(int exitCode, const QString &message)

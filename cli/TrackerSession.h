@@ -2,8 +2,8 @@
 
 #include "cli/PortEnvironment.h"
 #include "cli/StderrView.h"
-#include "cli/StopSignals.h"
 #include "fields/FieldRecord.h"
+#include "files/StopSignals.h"
 #include "link/SerialLink.h"
 #include "link/SerialLog.h"
 #include "procedures/ProcedureRun.h"
@@ -66,7 +66,7 @@ private:
     FieldRecord m_tracker;
     ReceiveHandler m_handler { m_tracker, m_rx };
     ProcedureRun m_run { m_view };
-    StopSignals m_stop;
+    files::StopSignals m_stop;
     QString m_portName;
     bool m_stopSaid = false;
     int m_exitRequestsSent = 0;

@@ -1,14 +1,12 @@
 #include "files/RegularFile.h"
 
 #include "files/FileTexts.h"
+#include "files/NonBlockingOpen.h"
 
 #include <QFile>
 
-#include <cerrno>
 #include <cstdio>
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace ve715::files {
 namespace {
@@ -40,8 +38,10 @@ QString notRegularReason(mode_t mode)
         return filetexts::notRegularFile(filetexts::AFifo);
     if (S_ISCHR(mode) || S_ISBLK(mode))
         return filetexts::notRegularFile(filetexts::ADevice);
+#ifdef S_ISSOCK // Windows keeps no sockets among its files
     if (S_ISSOCK(mode))
         return filetexts::notRegularFile(filetexts::ASocket);
+#endif
     return filetexts::notRegularFile(filetexts::SomethingElse);
 }
 
@@ -49,21 +49,9 @@ FileRead readRegularFile(const QString &path, qsizetype limit)
 {
     if (path.isEmpty())
         return { {}, filetexts::NoFileName };
-    const int descriptor
-        = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor < 0)
-        return { {}, qt_error_string(errno) };
     QFile file;
-    // The file owns the descriptor from here and closes it whatever happens.
-    if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(descriptor);
-        return { {}, file.errorString() };
-    }
-    struct stat status { };
-    if (::fstat(descriptor, &status) != 0)
-        return { {}, qt_error_string(errno) };
-    if (const QString reason = notRegularReason(status.st_mode); !reason.isEmpty())
-        return { {}, reason };
+    if (const QString problem = openRegularForReading(file, path); !problem.isEmpty())
+        return { {}, problem };
     return readUpTo(file, limit);
 }
 

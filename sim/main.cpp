@@ -1,7 +1,7 @@
 // ve715-sim: a simulated VE715 tracker on a pseudo-terminal (see --help).
 
+#include "files/StopSignals.h"
 #include "sim/ByteEscape.h"
-#include "sim/QuitOnSignal.h"
 #include "sim/SimCommandLine.h"
 #include "sim/SimTracker.h"
 #include "sim/SlaveLink.h"
@@ -69,6 +69,9 @@ int main(int argc, char *argv[])
             "ve715-sim: hung up after command " + QByteArray::number(tracker.commands().size()));
         QCoreApplication::quit();
     });
-    QuitOnSignal quitOnSignal;
+    // Stopped from outside, it quits in order: the line closed, its link removed.
+    ve715::files::StopSignals stop;
+    QObject::connect(
+        &stop, &ve715::files::StopSignals::stopRequested, &app, &QCoreApplication::quit);
     return QCoreApplication::exec();
 }

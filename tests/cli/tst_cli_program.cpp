@@ -24,6 +24,7 @@ private slots:
     void exitCodes();
     void signalsStopLikeStop_data();
     void signalsStopLikeStop();
+    void aBurstOfSignalsWhileHeldStopsOnce();
     void eightTrackersAtOnce();
     void oneProcessPerDevice();
     void portsReadsOnlyThePortsSection();
@@ -189,6 +190,37 @@ void CliProgramTest::signalsStopLikeStop()
     QVERIFY2(outcome.err.endsWith(errEnd), outcome.err.constData());
     QVERIFY(!bytesOf(simulator.commands()).contains("@EXIT"));
     QVERIFY(simulator.commands().size() < (duringWrite ? 2 + 16 : 20));
+}
+
+// Every stop signal at once, many times over, while the program cannot run (held by
+// SIGSTOP): it ends as stopped by one of them, with that signal's code and message, and sends
+// no exit request.
+void CliProgramTest::aBurstOfSignalsWhileHeldStopsOnce()
+{
+    ve715::sim::SimTracker simulator({ .silent = true });
+    QVERIFY(simulator.start());
+    QTemporaryDir configHome;
+    ProgramRun run({ "read", "-p", simulator.slavePath() }, configHome.path());
+    connect(&simulator, &ve715::sim::SimTracker::commandReceived, this, [&] {
+        if (simulator.commands().size() != 1)
+            return;
+        const pid_t pid = pid_t(run.process().processId());
+        ::kill(pid, SIGSTOP);
+        for (int i = 0; i < 100; ++i) {
+            for (const int signal : { SIGINT, SIGTERM, SIGHUP })
+                ::kill(pid, signal);
+        }
+        ::kill(pid, SIGCONT);
+    });
+    const ProgramOutcome outcome = run.finish();
+
+    const QMap<int, QByteArray> names { { SIGINT, "SIGINT" }, { SIGTERM, "SIGTERM" },
+        { SIGHUP, "SIGHUP" } };
+    QVERIFY2(names.contains(outcome.exitCode - 128), outcome.err.constData());
+    QVERIFY2(outcome.err.endsWith("stopped by " + names.value(outcome.exitCode - 128)
+                 + ": the link is closed, no exit request was sent.\n"),
+        outcome.err.constData());
+    QVERIFY(!bytesOf(simulator.commands()).contains("@EXIT"));
 }
 
 // A second process on the same device under another name is refused, naming the first; it

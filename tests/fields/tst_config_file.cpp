@@ -1,7 +1,7 @@
-#include "FieldNames.h"
 #include "fields/ConfigFile.h"
 #include "fields/FactoryValues.h"
 #include "tests/support/FactoryRecord.h"
+#include "tests/support/FieldNames.h"
 #include "tests/support/FileContents.h"
 #include "tests/support/FullDisk.h"
 #include "tests/support/HangGuard.h"

@@ -1,6 +1,6 @@
-#include "FieldNames.h"
 #include "fields/FactoryValues.h"
 #include "fields/FieldRecord.h"
+#include "tests/support/FieldNames.h"
 
 #include <QTest>
 

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
 #include <sys/stat.h>
 
 namespace {
@@ -32,6 +33,7 @@ class TestSimProgram : public QObject {
 private slots:
     void printsItsDeviceLinksItAndLogs();
     void endsWhenItHangsUp();
+    void endsInOrderOnABurstOfSignals();
     void printsItsOwnVersion();
     void showsTheTrackerVersionItIsGiven();
     void acknowledgesNoMoreFieldCommandsThanAllowed();
@@ -80,6 +82,27 @@ void TestSimProgram::endsWhenItHangsUp()
     peer.send("@DISP");
     QTRY_VERIFY(peer.hungUp());
     QTRY_COMPARE(simulator.state(), QProcess::NotRunning);
+    QCOMPARE(simulator.exitCode(), 0);
+    QVERIFY(!QFileInfo(link).isSymLink());
+}
+
+// Stop signals, many and of every kind, while it cannot run (held by SIGSTOP): it ends as it
+// does on one SIGTERM, normally and with its link removed.
+void TestSimProgram::endsInOrderOnABurstOfSignals()
+{
+    QTemporaryDir folder;
+    const QString link = folder.filePath("ve715");
+    QProcess simulator;
+    QVERIFY(!startSimulator(simulator, { "--link", link }).isEmpty());
+    const pid_t pid = pid_t(simulator.processId());
+    ::kill(pid, SIGSTOP);
+    for (int i = 0; i < 100; ++i) {
+        for (const int signal : { SIGTERM, SIGINT, SIGHUP })
+            ::kill(pid, signal);
+    }
+    ::kill(pid, SIGCONT);
+    QVERIFY(simulator.waitForFinished());
+    QCOMPARE(simulator.exitStatus(), QProcess::NormalExit);
     QCOMPARE(simulator.exitCode(), 0);
     QVERIFY(!QFileInfo(link).isSymLink());
 }

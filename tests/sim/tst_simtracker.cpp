@@ -4,9 +4,9 @@
 #include "fields/FactoryValues.h"
 #include "sim/CommandSplitter.h"
 #include "sim/SimTracker.h"
-#include "tests/fields/FieldNames.h"
 #include "tests/sim/PtyPeer.h"
 #include "tests/support/FactoryRecord.h"
+#include "tests/support/FieldNames.h"
 #include "tests/support/FileContents.h"
 
 #include <QFile>

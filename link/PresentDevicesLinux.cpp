@@ -1,8 +1,5 @@
 #include "link/PresentDevices.h"
 
-#include <QtGlobal>
-
-#ifdef Q_OS_LINUX
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -13,13 +10,9 @@
 #include <linux/serial.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
-#else
-#include <QSerialPortInfo>
-#endif
 
 namespace ve715 {
 
-#ifdef Q_OS_LINUX
 namespace {
 
 // The 8250 driver registers its ports whether or not a UART is behind them; like
@@ -66,14 +59,5 @@ QList<SerialDevice> presentSerialDevices()
     }
     return devices;
 }
-#else
-QList<SerialDevice> presentSerialDevices()
-{
-    QList<SerialDevice> devices;
-    for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts())
-        devices.append({ info.systemLocation(), info.hasVendorIdentifier() });
-    return devices;
-}
-#endif
 
 } // namespace ve715

@@ -1,0 +1,15 @@
+#include "link/PresentDevices.h"
+
+#include <QSerialPortInfo>
+
+namespace ve715 {
+
+QList<SerialDevice> presentSerialDevices()
+{
+    QList<SerialDevice> devices;
+    for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts())
+        devices.append({ info.systemLocation(), info.hasVendorIdentifier() });
+    return devices;
+}
+
+} // namespace ve715
