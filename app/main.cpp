@@ -24,7 +24,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ve715-config"));
     // The title of the exit question, and the end of the window's title.
-    QApplication::setApplicationDisplayName(ve715::form::TitleText);
+    QApplication::setApplicationDisplayName(ve715::form::TitleText());
     QApplication::setApplicationVersion(QStringLiteral(VE715_VERSION));
     QApplication::setWindowIcon(ve715::applicationIcon());
 
