@@ -14,14 +14,16 @@ using namespace Qt::Literals::StringLiterals;
 using K = Kind;
 
 // A field's label and check box take their caption from fields/FieldTable.h, and a field's
-// control without a role of its own is announced by the field's display name.
+// control without a role of its own is announced by the field's display name. Captions and
+// roles are marked for translation and translated where they are shown (captionText()); the
+// dash and the tracker's version placeholder are no words.
 constexpr std::array Written = std::to_array<ControlEntry>({
     { "Command9", K::Background },
 
     { "Frame10", K::Frame, QLatin1StringView(QT_TRANSLATE_NOOP("ControlTable", "Main")) },
     { "Label4", K::Label },
     { "Text1", K::TextBox },
-    { "Label9", K::Label, QLatin1StringView(QT_TRANSLATE_NOOP("ControlTable", "-")) },
+    { "Label9", K::Label, "-"_L1 },
     { "Combo5", K::EditableList },
     { "Label8", K::Label },
     { "Label5", K::Label },
@@ -87,7 +89,7 @@ constexpr std::array Written = std::to_array<ControlEntry>({
     { "Command1", K::Button, QLatin1StringView(QT_TRANSLATE_NOOP("ControlTable", "Read Config")) },
     { "Command2", K::Button, QLatin1StringView(QT_TRANSLATE_NOOP("ControlTable", "Write Config")) },
     { "Frame8", K::Frame, QLatin1StringView(QT_TRANSLATE_NOOP("ControlTable", "VER")) },
-    { "Label17", K::Label, QLatin1StringView(QT_TRANSLATE_NOOP("ControlTable", "VE715 V1.0")),
+    { "Label17", K::Label, "VE715 V1.0"_L1,
         QLatin1StringView(QT_TRANSLATE_NOOP("ControlTable", "Tracker version")),
         Qt::AlignHCenter | Qt::AlignTop },
 
