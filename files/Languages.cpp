@@ -84,9 +84,8 @@ QStringList translationFolders()
             programFolder.filePath(QStringLiteral("../share/ve715-config/translations"))) };
 }
 
-QString installTranslations()
+QString installTranslations(const QStringList &folders)
 {
-    const QStringList folders = translationFolders();
     for (const QString &language : wantedLanguages()) {
         QTranslator *own = loaded(TranslationPrefix, language, folders);
         if (!own)

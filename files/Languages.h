@@ -22,7 +22,8 @@ QStringList translationFolders();
 // Installs the tool's translation and Qt's own (its dialogs' buttons, the command-line
 // parser's help) for the first wanted language the tool has a translation of; needs the
 // application object and comes before any text is built. Returns that language's file
-// suffix ("de", "zh_CN"), or an empty text for English.
-QString installTranslations();
+// suffix ("de", "zh_CN"), or an empty text for English. The tool's translations are looked for in
+// folders, in order.
+QString installTranslations(const QStringList &folders = translationFolders());
 
 } // namespace ve715
