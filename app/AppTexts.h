@@ -1,77 +1,130 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
 // Every text that the main window around the form shows its user, in one place.
 namespace ve715::texts {
 
-inline const QString Untitled = QStringLiteral("Untitled");
+inline QString Untitled()
+{
+    return QCoreApplication::translate("AppTexts", "Untitled");
+}
 inline const QString Licence = QStringLiteral("GPL-3.0-or-later");
 
 inline QString about(const QString &version, const QString &settingsFile, const QString &qtVersion)
 {
-    return QStringLiteral("ve715-config %1\n"
-                          "Configuration tool for the Duvidav VE715 APRS GPS tracker\n"
-                          "\n"
-                          "Licence: %2\n"
-                          "Settings file: %3\n"
-                          "Qt %4")
+    return QCoreApplication::translate("AppTexts",
+        "ve715-config %1\n"
+        "Configuration tool for the Duvidav VE715 APRS GPS tracker\n"
+        "\n"
+        "Licence: %2\n"
+        "Settings file: %3\n"
+        "Qt %4")
         .arg(version, Licence, settingsFile, qtVersion);
 }
 
 inline QString recentFileGone(const QString &path)
 {
-    return QStringLiteral("%1 is no longer there , it is taken off Open Recent .").arg(path);
+    return QCoreApplication::translate(
+        "AppTexts", "%1 is no longer there , it is taken off Open Recent .")
+        .arg(path);
 }
 
 // What Undo names the replacements of the whole form by.
-inline const QString LoadDefaultName = QStringLiteral("Load Default");
-inline const QString ReadConfigName = QStringLiteral("Read Config");
-inline const QString OpenName = QStringLiteral("Open");
-inline const QString NewName = QStringLiteral("New");
+inline QString LoadDefaultName()
+{
+    return QCoreApplication::translate("AppTexts", "Load Default");
+}
+inline QString ReadConfigName()
+{
+    return QCoreApplication::translate("AppTexts", "Read Config");
+}
+inline QString OpenName()
+{
+    return QCoreApplication::translate("AppTexts", "Open");
+}
+inline QString NewName()
+{
+    return QCoreApplication::translate("AppTexts", "New");
+}
 // What the lasting serial log names the other procedures by.
-inline const QString WriteConfigName = QStringLiteral("Write Config");
-inline const QString VerifyName = QStringLiteral("Verify");
-inline const QString ExitName = QStringLiteral("Exit");
+inline QString WriteConfigName()
+{
+    return QCoreApplication::translate("AppTexts", "Write Config");
+}
+inline QString VerifyName()
+{
+    return QCoreApplication::translate("AppTexts", "Verify");
+}
+inline QString ExitName()
+{
+    return QCoreApplication::translate("AppTexts", "Exit");
+}
 // The status bar, after Undo.
 inline QString undone(const QString &replacedBy)
 {
-    return QStringLiteral("Undone: %1 . The form is as it was before it .").arg(replacedBy);
+    return QCoreApplication::translate("AppTexts", "Undone: %1 . The form is as it was before it .")
+        .arg(replacedBy);
 }
 inline QString undoCaption(const QString &replacedBy)
 {
-    return replacedBy.isEmpty() ? QStringLiteral("&Undo")
-                                : QStringLiteral("&Undo %1").arg(replacedBy);
+    return replacedBy.isEmpty()
+        ? QCoreApplication::translate("AppTexts", "&Undo")
+        : QCoreApplication::translate("AppTexts", "&Undo %1").arg(replacedBy);
 }
 
 // Configuration files.
 inline const QString ConfigExtension = QStringLiteral(".ve715");
-inline const QString ConfigFilter = QStringLiteral("VE715 configuration (*.ve715)");
-inline const QString OpenTitle = QStringLiteral("Open");
-inline const QString SaveAsTitle = QStringLiteral("Save As");
+inline QString ConfigFilter()
+{
+    return QCoreApplication::translate("AppTexts", "VE715 configuration (*.ve715)");
+}
+inline QString OpenTitle()
+{
+    return QCoreApplication::translate("AppTexts", "Open");
+}
+inline QString SaveAsTitle()
+{
+    return QCoreApplication::translate("AppTexts", "Save As");
+}
 inline QString opened(const QString &fileName)
 {
-    return QStringLiteral("Opened %1 .").arg(fileName);
+    return QCoreApplication::translate("AppTexts", "Opened %1 .").arg(fileName);
 }
 inline QString saved(const QString &fileName)
 {
-    return QStringLiteral("Saved %1 .").arg(fileName);
+    return QCoreApplication::translate("AppTexts", "Saved %1 .").arg(fileName);
 }
 inline QString replaceQuestion(const QString &fileName)
 {
-    return QStringLiteral("%1 exists already . Replace it ?").arg(fileName);
+    return QCoreApplication::translate("AppTexts", "%1 exists already . Replace it ?")
+        .arg(fileName);
 }
 inline QString saveChangesQuestion(const QString &name)
 {
-    return QStringLiteral("The configuration has changes that are not saved . Save them to %1 ?")
+    return QCoreApplication::translate(
+        "AppTexts", "The configuration has changes that are not saved . Save them to %1 ?")
         .arg(name);
 }
-inline const QString NoRecentFiles = QStringLiteral("No recent files");
+inline QString NoRecentFiles()
+{
+    return QCoreApplication::translate("AppTexts", "No recent files");
+}
 // The question's buttons, with a key each.
-inline const QString SaveButton = QStringLiteral("&Save");
-inline const QString DiscardButton = QStringLiteral("&Discard");
-inline const QString CancelButton = QStringLiteral("&Cancel");
+inline QString SaveButton()
+{
+    return QCoreApplication::translate("AppTexts", "&Save");
+}
+inline QString DiscardButton()
+{
+    return QCoreApplication::translate("AppTexts", "&Discard");
+}
+inline QString CancelButton()
+{
+    return QCoreApplication::translate("AppTexts", "&Cancel");
+}
 // What a save dialog proposes for a form that has no file yet, e.g. "DL1ABC-9.ve715".
 inline QString proposedFileName(const QString &callsign, const QString &ssid)
 {
@@ -80,64 +133,127 @@ inline QString proposedFileName(const QString &callsign, const QString &ssid)
 inline const QString UntitledFileName = QStringLiteral("untitled.ve715");
 
 // The status bar.
-inline const QString Modified = QStringLiteral("Modified");
-inline const QString FormCleared
-    = QStringLiteral("New : the form is empty , as at start-up . Edit > Undo gives it back .");
-inline const QString ReadStopped = QStringLiteral("Read Config was stopped .");
-inline const QString VerifyStopped = QStringLiteral("Verify was stopped .");
+inline QString Modified()
+{
+    return QCoreApplication::translate("AppTexts", "Modified");
+}
+inline QString FormCleared()
+{
+    return QCoreApplication::translate(
+        "AppTexts", "New : the form is empty , as at start-up . Edit > Undo gives it back .");
+}
+inline QString ReadStopped()
+{
+    return QCoreApplication::translate("AppTexts", "Read Config was stopped .");
+}
+inline QString VerifyStopped()
+{
+    return QCoreApplication::translate("AppTexts", "Verify was stopped .");
+}
 inline QString noUserGuide(const QString &expected)
 {
-    return QStringLiteral("The user guide is not installed ; it belongs at %1 .").arg(expected);
+    return QCoreApplication::translate(
+        "AppTexts", "The user guide is not installed ; it belongs at %1 .")
+        .arg(expected);
 }
 
 // What a screen reader calls the status bar's widgets.
-inline const QString PathLabelName = QStringLiteral("Configuration file");
-inline const QString ProgressName = QStringLiteral("Progress");
+inline QString PathLabelName()
+{
+    return QCoreApplication::translate("AppTexts", "Configuration file");
+}
+inline QString ProgressName()
+{
+    return QCoreApplication::translate("AppTexts", "Progress");
+}
 
 // Help.
-inline const QString AboutTitle = QStringLiteral("About ve715-config");
-inline const QString DiagnosticsCopied
-    = QStringLiteral("Diagnostics copied to the clipboard , ready for a bug report .");
+inline QString AboutTitle()
+{
+    return QCoreApplication::translate("AppTexts", "About ve715-config");
+}
+inline QString DiagnosticsCopied()
+{
+    return QCoreApplication::translate(
+        "AppTexts", "Diagnostics copied to the clipboard , ready for a bug report .");
+}
 
 // Verify.
-inline const QString VerifySame
-    = QStringLiteral("Verify: the tracker holds what the window shows .");
+inline QString VerifySame()
+{
+    return QCoreApplication::translate(
+        "AppTexts", "Verify: the tracker holds what the window shows .");
+}
 inline QString verifyDiffers(const QStringList &fields)
 {
-    return QStringLiteral("Verify: the tracker holds other values for %1 .")
+    return QCoreApplication::translate(
+        "AppTexts", "Verify: the tracker holds other values for %1 .")
         .arg(fields.join(QStringLiteral(", ")));
 }
 inline QString notCompared(const QStringList &fields)
 {
-    return QStringLiteral("%1 not compared , Write would not send them : %2 .")
+    return QCoreApplication::translate(
+        "AppTexts", "%1 not compared , Write would not send them : %2 .")
         .arg(fields.size())
         .arg(fields.join(QStringLiteral(", ")));
 }
 // The Verify window.
-inline const QString VerifyWindowTitle = QStringLiteral("Verify");
-inline const QString VerifyFieldColumn = QStringLiteral("Field");
-inline const QString VerifyWindowColumn = QStringLiteral("Window");
-inline const QString VerifyTrackerColumn = QStringLiteral("Tracker");
-inline const QString VerifyResultColumn = QStringLiteral("Result");
-inline const QString VerifySameResult = QStringLiteral("same");
-inline const QString VerifyDiffersResult = QStringLiteral("differs");
+inline QString VerifyWindowTitle()
+{
+    return QCoreApplication::translate("AppTexts", "Verify");
+}
+inline QString VerifyFieldColumn()
+{
+    return QCoreApplication::translate("AppTexts", "Field");
+}
+inline QString VerifyWindowColumn()
+{
+    return QCoreApplication::translate("AppTexts", "Window");
+}
+inline QString VerifyTrackerColumn()
+{
+    return QCoreApplication::translate("AppTexts", "Tracker");
+}
+inline QString VerifyResultColumn()
+{
+    return QCoreApplication::translate("AppTexts", "Result");
+}
+inline QString VerifySameResult()
+{
+    return QCoreApplication::translate("AppTexts", "same");
+}
+inline QString VerifyDiffersResult()
+{
+    return QCoreApplication::translate("AppTexts", "differs");
+}
 inline QString notComparedResult(const QString &why)
 {
-    return QStringLiteral("not compared: %1").arg(why);
+    return QCoreApplication::translate("AppTexts", "not compared: %1").arg(why);
 }
-inline const QString WriteWouldNotSend = QStringLiteral("Write would not send it");
-inline const QString CopyButton = QStringLiteral("&Copy");
-inline const QString CloseButton = QStringLiteral("Close");
+inline QString WriteWouldNotSend()
+{
+    return QCoreApplication::translate("AppTexts", "Write would not send it");
+}
+inline QString CopyButton()
+{
+    return QCoreApplication::translate("AppTexts", "&Copy");
+}
+inline QString CloseButton()
+{
+    return QCoreApplication::translate("AppTexts", "Close");
+}
 // The status line's summary when the whole result does not fit its three lines.
 inline QString verifyDiffersSeeWindow(qsizetype count)
 {
-    return QStringLiteral("Verify: %1 fields differ ; see the Verify window .").arg(count);
+    return QCoreApplication::translate(
+        "AppTexts", "Verify: %1 fields differ ; see the Verify window .")
+        .arg(count);
 }
 
 // A field's tooltip while Verify's mark is on it.
 inline QString trackerHolds(const QString &value)
 {
-    return QStringLiteral("The tracker holds: %1").arg(value);
+    return QCoreApplication::translate("AppTexts", "The tracker holds: %1").arg(value);
 }
 
 } // namespace ve715::texts

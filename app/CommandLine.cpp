@@ -7,7 +7,9 @@
 #include "cli/Streams.h"
 #include "cli/Texts.h"
 #include "cli/WindowArguments.h"
+#include "files/Languages.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <QTextStream>
 
@@ -46,6 +48,10 @@ std::variant<int, WindowStart> handleCommandLine(int &argc, char **argv)
     const QString &first = arguments.constFirst();
     if (registry.command(first))
         return cli::runCommand(argc, argv);
+    // The answers below are the command line's too, in the user's language; the object is
+    // gone before the window's application starts.
+    const QCoreApplication shell(argc, argv);
+    installTranslations();
     if (cli::isHelpArgument(first) || first == u"--version") {
         if (arguments.size() > 1)
             return refuse(texts::answersAlone(first));

@@ -48,7 +48,7 @@ void ConfigDocument::written()
 
 void ConfigDocument::renew(const FieldValues &empty)
 {
-    m_history.push(texts::NewName, currentState());
+    m_history.push(texts::NewName(), currentState());
     // The version label names the tracker last read, which New does not forget.
     const QString versionText = m_form.versionText();
     restoreForm(empty, m_form);
@@ -65,7 +65,7 @@ ConfigDocument::Outcome ConfigDocument::open(const QString &path)
     if (!load.config)
         return { false, load.error };
 
-    m_history.push(texts::OpenName, currentState());
+    m_history.push(texts::OpenName(), currentState());
     applyConfig(*load.config, m_form);
     m_state.opened(file);
     m_recentFiles.add(file);

@@ -21,7 +21,7 @@ void DocumentState::restore(const QString &path, bool modified)
 
 QString DocumentState::displayName() const
 {
-    return m_filePath.isEmpty() ? texts::Untitled : QFileInfo(m_filePath).fileName();
+    return m_filePath.isEmpty() ? texts::Untitled() : QFileInfo(m_filePath).fileName();
 }
 
 QString DocumentState::windowTitle() const
@@ -30,7 +30,7 @@ QString DocumentState::windowTitle() const
     QString name = displayName();
     name.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
     // The caption the form has always had ends the title.
-    return name + QStringLiteral("[*] - ") + form::TitleText;
+    return name + QStringLiteral("[*] - ") + form::TitleText();
 }
 
 } // namespace ve715

@@ -119,7 +119,7 @@ void MainWindow::buildStatusBar()
     m_pathLabel = new PathLabel(bar);
     bar->addWidget(m_pathLabel, 1);
     // Beside the path, where a window manager that shortens a long title cannot hide it.
-    m_modifiedLabel = new QLabel(texts::Modified, bar);
+    m_modifiedLabel = new QLabel(texts::Modified(), bar);
     bar->addPermanentWidget(m_modifiedLabel);
     m_progress->setFormat(QStringLiteral("%v/%m"));
     m_progress->setMaximumWidth(m_form->width() / 3);
@@ -135,7 +135,7 @@ void MainWindow::connectForm()
     connect(m_form, &ConfigWindow::writeConfigClicked, this, &MainWindow::writeConfig);
     connect(m_form, &ConfigWindow::exitClicked, this, &MainWindow::exitFromButton);
     connect(m_form, &ConfigWindow::loadingDefaults, this,
-        [this] { m_document.replacing(texts::LoadDefaultName); });
+        [this] { m_document.replacing(texts::LoadDefaultName()); });
     connect(m_form, &ConfigWindow::defaultsLoaded, this, [this] {
         m_session.defaultsLoaded();
         m_document.replaced();
@@ -207,12 +207,12 @@ void MainWindow::readConfig()
         // The form's status line keeps its own text; the status bar says what was stopped.
         if (m_reading != Reading::None)
             statusBar()->showMessage(
-                m_reading == Reading::Verify ? texts::VerifyStopped : texts::ReadStopped);
+                m_reading == Reading::Verify ? texts::VerifyStopped() : texts::ReadStopped());
         m_session.readConfig();
         return;
     }
-    logProcedureStart(texts::ReadConfigName);
-    m_document.replacing(texts::ReadConfigName);
+    logProcedureStart(texts::ReadConfigName());
+    m_document.replacing(texts::ReadConfigName());
     m_reading = Reading::ReadConfig;
     runProcedure([this] { m_session.readConfig(); });
     m_reading = Reading::None;
@@ -221,7 +221,7 @@ void MainWindow::readConfig()
 
 void MainWindow::writeConfig()
 {
-    logProcedureStart(texts::WriteConfigName);
+    logProcedureStart(texts::WriteConfigName());
     if (!runProcedure([this] { return m_session.writeConfig(); }))
         return;
     m_document.written();
@@ -237,7 +237,7 @@ void MainWindow::verify()
         return;
     FieldRecord tracker;
     statusBar()->clearMessage();
-    logProcedureStart(texts::VerifyName);
+    logProcedureStart(texts::VerifyName());
     m_reading = Reading::Verify;
     const bool arrived = runProcedure([&] { return m_session.readInto(tracker); });
     m_reading = Reading::None;
@@ -252,7 +252,7 @@ void MainWindow::verify()
     QList<VerifyRow> rows;
     for (const FieldInfo &info : fieldTable()) {
         VerifyRow row;
-        row.field = info.displayName;
+        row.field = fieldDisplayName(info.field);
         row.windowValue = valueWords(valueOf(*m_form, info.field), WordColumn::Window);
         row.trackerValue = valueWords(valueOf(tracker, info.field), WordColumn::Window);
         if (comparison.differing.contains(info.field)) {
@@ -261,12 +261,12 @@ void MainWindow::verify()
             differing << row.field;
         } else if (comparison.notCompared.contains(info.field)) {
             row.result = VerifyRow::Result::NotCompared;
-            row.why = texts::WriteWouldNotSend;
+            row.why = texts::WriteWouldNotSend();
             notCompared << row.field;
         }
         rows << row;
     }
-    QString result = differing.isEmpty() ? texts::VerifySame : texts::verifyDiffers(differing);
+    QString result = differing.isEmpty() ? texts::VerifySame() : texts::verifyDiffers(differing);
     if (!notCompared.isEmpty())
         result += QStringLiteral("\r\n") + texts::notCompared(notCompared);
     // The whole result is in the Verify window; the status line keeps a summary that fits.
@@ -281,7 +281,7 @@ void MainWindow::exitFromButton()
 {
     if (!settleChanges())
         return;
-    logProcedureStart(texts::ExitName);
+    logProcedureStart(texts::ExitName());
     runProcedure([this] { m_session.exit(); });
 }
 
@@ -291,7 +291,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
     event->ignore();
     if (!settleChanges())
         return;
-    logProcedureStart(texts::ExitName);
+    logProcedureStart(texts::ExitName());
     runProcedure([this] { m_session.closeRequested(); });
 }
 
@@ -303,9 +303,9 @@ bool MainWindow::settleChanges()
         texts::saveChangesQuestion(m_document.state().displayName()),
         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
     box.setDefaultButton(QMessageBox::Save);
-    box.button(QMessageBox::Save)->setText(texts::SaveButton);
-    box.button(QMessageBox::Discard)->setText(texts::DiscardButton);
-    box.button(QMessageBox::Cancel)->setText(texts::CancelButton);
+    box.button(QMessageBox::Save)->setText(texts::SaveButton());
+    box.button(QMessageBox::Discard)->setText(texts::DiscardButton());
+    box.button(QMessageBox::Cancel)->setText(texts::CancelButton());
     switch (box.exec()) {
     case QMessageBox::Save:
         return save();
@@ -345,7 +345,7 @@ void MainWindow::newForm()
     m_document.renew(m_startUpForm);
     // As at start-up: nothing to write until a read, a file or the factory values fill the form.
     m_form->setControlEnabled(Control::WriteConfig, false);
-    statusBar()->showMessage(texts::FormCleared);
+    statusBar()->showMessage(texts::FormCleared());
 }
 
 QString MainWindow::dialogFolder() const
@@ -360,8 +360,8 @@ void MainWindow::chooseAndOpen()
 {
     if (!settleChanges())
         return;
-    const QString path
-        = QFileDialog::getOpenFileName(this, texts::OpenTitle, dialogFolder(), texts::ConfigFilter);
+    const QString path = QFileDialog::getOpenFileName(
+        this, texts::OpenTitle(), dialogFolder(), texts::ConfigFilter());
     if (!path.isEmpty())
         openFile(path);
 }
@@ -381,8 +381,8 @@ bool MainWindow::saveAs()
         : callsign.isEmpty()
         ? texts::UntitledFileName
         : texts::proposedFileName(callsign, m_form->text(Field::Ssid).trimmed());
-    const QString chosen = QFileDialog::getSaveFileName(this, texts::SaveAsTitle,
-        QDir(dialogFolder()).filePath(proposed), texts::ConfigFilter, nullptr,
+    const QString chosen = QFileDialog::getSaveFileName(this, texts::SaveAsTitle(),
+        QDir(dialogFolder()).filePath(proposed), texts::ConfigFilter(), nullptr,
         QFileDialog::DontConfirmOverwrite);
     if (chosen.isEmpty())
         return false;
@@ -410,7 +410,7 @@ void MainWindow::fillRecentMenu()
         connect(action, &QAction::triggered, this, [this, path] { openRecent(path); });
     }
     if (files.isEmpty())
-        menu->addAction(texts::NoRecentFiles)->setEnabled(false);
+        menu->addAction(texts::NoRecentFiles())->setEnabled(false);
 }
 
 void MainWindow::openRecent(const QString &path)
@@ -430,7 +430,7 @@ void MainWindow::undo()
     const QString undoneName = m_document.undoName();
     m_document.undo();
     // The form before New was a filled one, which Write may send again.
-    if (undoneName == texts::NewName)
+    if (undoneName == texts::NewName())
         m_session.defaultsLoaded();
     statusBar()->showMessage(texts::undone(undoneName));
 }
@@ -468,7 +468,7 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 
 void MainWindow::showAbout()
 {
-    QMessageBox::about(this, texts::AboutTitle, aboutText(diagnosticFacts()));
+    QMessageBox::about(this, texts::AboutTitle(), aboutText(diagnosticFacts()));
 }
 
 void MainWindow::openUserGuide()
@@ -502,7 +502,7 @@ void MainWindow::copyDiagnostics()
 {
     QGuiApplication::clipboard()->setText(
         diagnosticsText(diagnosticFacts(), m_log.lastLines(DiagnosticLogLines)));
-    m_view.setStatusText(texts::DiagnosticsCopied);
+    m_view.setStatusText(texts::DiagnosticsCopied());
 }
 
 void MainWindow::refresh()

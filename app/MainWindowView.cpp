@@ -12,7 +12,7 @@ MainWindowView::MainWindowView(
     , m_progress(progress)
     , m_buttonsChanged(std::move(buttonsChanged))
 {
-    m_progress.setAccessibleName(texts::ProgressName);
+    m_progress.setAccessibleName(texts::ProgressName());
 }
 
 void MainWindowView::setButtonCaption(ProcedureButton button, const QString &caption)

@@ -11,7 +11,7 @@ PathLabel::PathLabel(QWidget *parent)
 {
     setTextFormat(Qt::PlainText);
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    setAccessibleName(texts::PathLabelName);
+    setAccessibleName(texts::PathLabelName());
 }
 
 void PathLabel::setPath(const QString &path)

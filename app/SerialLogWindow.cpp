@@ -30,7 +30,7 @@ SerialLogWindow::SerialLogWindow(SerialLog &log, QWidget *parent)
     , m_log(log)
     , m_view(new QPlainTextEdit(this))
 {
-    setWindowTitle(logview::WindowTitle);
+    setWindowTitle(logview::WindowTitle());
     m_view->setReadOnly(true);
     m_view->setUndoRedoEnabled(false);
     // The hex column stays on its line; the view holds what the log holds.
@@ -38,10 +38,10 @@ SerialLogWindow::SerialLogWindow(SerialLog &log, QWidget *parent)
     m_view->setMaximumBlockCount(int(SerialLog::LineLimit));
     m_view->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
 
-    auto *copy = new QPushButton(logview::Copy, this);
-    auto *save = new QPushButton(logview::Save, this);
-    auto *clear = new QPushButton(logview::Clear, this);
-    auto *close = new QPushButton(logview::Close, this);
+    auto *copy = new QPushButton(logview::Copy(), this);
+    auto *save = new QPushButton(logview::Save(), this);
+    auto *clear = new QPushButton(logview::Clear(), this);
+    auto *close = new QPushButton(logview::Close(), this);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(copy);
     buttons->addWidget(save);
@@ -110,12 +110,12 @@ bool SerialLogWindow::saveTo(const QString &path, QString *error) const
 void SerialLogWindow::askAndSave()
 {
     const QString path = QFileDialog::getSaveFileName(
-        this, logview::SaveDialogTitle, logview::SaveFileName, logview::SaveFilter);
+        this, logview::SaveDialogTitle(), logview::SaveFileName, logview::SaveFilter());
     if (path.isEmpty())
         return;
     QString error;
     if (!saveTo(path, &error))
-        QMessageBox::warning(this, logview::SaveDialogTitle, error);
+        QMessageBox::warning(this, logview::SaveDialogTitle(), error);
 }
 
 } // namespace ve715

@@ -19,9 +19,9 @@ QString resultText(const VerifyRow &row)
 {
     switch (row.result) {
     case VerifyRow::Result::Same:
-        return texts::VerifySameResult;
+        return texts::VerifySameResult();
     case VerifyRow::Result::Differs:
-        return texts::VerifyDiffersResult;
+        return texts::VerifyDiffersResult();
     case VerifyRow::Result::NotCompared:
         break;
     }
@@ -35,21 +35,21 @@ VerifyWindow::VerifyWindow(QWidget *parent)
     , m_summary(new QLabel(this))
     , m_table(new QTableWidget(this))
 {
-    setWindowTitle(texts::VerifyWindowTitle);
+    setWindowTitle(texts::VerifyWindowTitle());
     m_summary->setWordWrap(true);
     m_summary->setTextFormat(Qt::PlainText);
     m_table->setColumnCount(4);
-    m_table->setHorizontalHeaderLabels({ texts::VerifyFieldColumn, texts::VerifyWindowColumn,
-        texts::VerifyTrackerColumn, texts::VerifyResultColumn });
-    m_table->setAccessibleName(texts::VerifyWindowTitle);
+    m_table->setHorizontalHeaderLabels({ texts::VerifyFieldColumn(), texts::VerifyWindowColumn(),
+        texts::VerifyTrackerColumn(), texts::VerifyResultColumn() });
+    m_table->setAccessibleName(texts::VerifyWindowTitle());
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setTabKeyNavigation(false); // Tab leaves the table for the buttons
     m_table->verticalHeader()->hide();
     m_table->horizontalHeader()->setStretchLastSection(true);
 
-    auto *copy = new QPushButton(texts::CopyButton, this);
-    auto *close = new QPushButton(texts::CloseButton, this);
+    auto *copy = new QPushButton(texts::CopyButton(), this);
+    auto *close = new QPushButton(texts::CloseButton(), this);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(copy);
     buttons->addStretch();
@@ -90,8 +90,8 @@ QString VerifyWindow::summary() const
 QString VerifyWindow::asText() const
 {
     QStringList lines { m_summary->text() };
-    lines << QStringList { texts::VerifyFieldColumn, texts::VerifyWindowColumn,
-        texts::VerifyTrackerColumn, texts::VerifyResultColumn }
+    lines << QStringList { texts::VerifyFieldColumn(), texts::VerifyWindowColumn(),
+        texts::VerifyTrackerColumn(), texts::VerifyResultColumn() }
                  .join(u'\t');
     for (const VerifyRow &row : m_rows)
         lines << QStringList { row.field, row.windowValue, row.trackerValue, resultText(row) }.join(

@@ -4,6 +4,7 @@
 #include "app/MainWindow.h"
 #include "cli/Texts.h"
 #include "editor/ControlTable.h"
+#include "files/Languages.h"
 
 #include <QApplication>
 
@@ -17,14 +18,18 @@ int main(int argc, char *argv[])
     const bool platformChosen
         = start.platformChosen || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
     if (!platformChosen && !ve715::displayReachable()) {
+        const QCoreApplication shell(argc, argv);
+        ve715::installTranslations();
         ve715::reportToShell(ve715::cli::texts::noDisplay());
         return 1;
     }
 
     QApplication app(argc, argv);
+    // Before the first text of the window is built.
+    ve715::installTranslations();
     QApplication::setApplicationName(QStringLiteral("ve715-config"));
     // The title of the exit question, and the end of the window's title.
-    QApplication::setApplicationDisplayName(ve715::form::TitleText);
+    QApplication::setApplicationDisplayName(ve715::form::TitleText());
     QApplication::setApplicationVersion(QStringLiteral(VE715_VERSION));
     QApplication::setWindowIcon(ve715::applicationIcon());
 

@@ -142,7 +142,7 @@ bool benchWriteConfig()
         timer.start();
         tool.click(Control::WriteConfig);
         const double ms = elapsedMs(timer);
-        if (tool.window.statusText() != status::WriteSuccessful) {
+        if (tool.window.statusText() != status::WriteSuccessful()) {
             std::printf(
                 "write: run %d ended with \"%s\"\n", run + 1, qPrintable(tool.window.statusText()));
             return false;
@@ -175,7 +175,7 @@ bool benchSilentReadConfig()
         tool.click(Control::ReadConfig);
         const double cpuMs = processCpuMs() - cpuBefore;
         const double wallMs = elapsedMs(timer);
-        if (!tool.window.statusText().endsWith(status::ConnectionFails)) {
+        if (!tool.window.statusText().endsWith(status::ConnectionFails())) {
             std::printf(
                 "read: run %d ended with \"%s\"\n", run + 1, qPrintable(tool.window.statusText()));
             return false;
@@ -340,7 +340,7 @@ double readConfigCpuMs(Logging logging, Traffic *traffic = nullptr)
     tool.click(Control::ReadConfig);
     QTest::qWait(2 * int(SerialLogWindow::RefreshInterval.count())); // the last log update
     const double cpuMs = processCpuMs() - cpuBefore;
-    if (!tool.window.statusText().endsWith(status::ReadSuccessfully)) {
+    if (!tool.window.statusText().endsWith(status::ReadSuccessfully())) {
         std::printf("log: a read ended with \"%s\"\n", qPrintable(tool.window.statusText()));
         return -1;
     }

@@ -1,5 +1,6 @@
 // The main window: opening and applying a configuration file, and how long the window takes
-// to be mapped against the form alone, as the tool showed it before the main window.
+// to be mapped against the form alone, as the tool showed it before the main window, with the
+// translation of the environment's language installed first.
 #include "BenchEnvironment.h"
 #include "app/MainWindow.h"
 #include "app/WindowSession.h"
@@ -7,6 +8,7 @@
 #include "fields/ConfigFile.h"
 #include "fields/FactoryValues.h"
 #include "fields/FieldRecord.h"
+#include "files/Languages.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -92,6 +94,14 @@ int main(int argc, char *argv[])
 {
     const BenchEnvironment environment;
     QApplication app(argc, argv);
+    // As the program does before its first text, in the language the environment asks for.
+    QElapsedTimer translationTimer;
+    translationTimer.start();
+    const QString language
+        = ve715::installTranslations({ QStringLiteral(VE715_TRANSLATIONS_BUILT) });
+    std::printf("Translations installed: %.3f ms (%s)\n",
+        double(translationTimer.nsecsElapsed()) / 1e6,
+        language.isEmpty() ? "English, none needed" : qPrintable(language));
 
     constexpr int OpenRounds = 200;
     std::printf("Open and apply a configuration file: median %.3f ms (%d rounds)\n",

@@ -16,8 +16,8 @@ ConfigLoad loadStandardInput()
 {
     const files::FileRead read = files::readStandardInput(ConfigFileLimit);
     if (!read.ok())
-        return { std::nullopt, fieldtexts::cannotOpen(texts::StandardInput, read.error) };
-    return parseConfig(read.bytes, texts::StandardInput);
+        return { std::nullopt, fieldtexts::cannotOpen(texts::StandardInput(), read.error) };
+    return parseConfig(read.bytes, texts::StandardInput());
 }
 
 } // namespace
@@ -32,7 +32,7 @@ std::optional<LoadedConfig> loadConfigArgument(const QString &command, const QSt
         err << texts::commandPrefix(command) << load.error << Qt::endl;
         return std::nullopt;
     }
-    const QString shownName = fromInput ? texts::StandardInput : path;
+    const QString shownName = fromInput ? texts::StandardInput() : path;
     for (const Field field : given)
         load.config->missing.removeAll(fieldInfo(field).name);
     if (missingFields == MissingFields::Refused && !load.config->missing.isEmpty()) {

@@ -37,7 +37,7 @@ int DiffCommand::execute(const QStringList &arguments)
         return exitcode::ConfigFile;
 
     // The files' own values, as the window would show them: no rule of Write applies here.
-    QList<QStringList> rows { { texts::FieldHeading, paths[0], paths[1] } };
+    QList<QStringList> rows { { texts::FieldHeading(), paths[0], paths[1] } };
     // A field a file lacks differs from any value the other holds, the empty text included.
     const auto valueIn = [](const LoadedConfig &config, const FieldInfo &info) {
         return config.missing.contains(info.name)
@@ -45,7 +45,7 @@ int DiffCommand::execute(const QStringList &arguments)
             : std::optional<FieldValue>(valueOf(config.fields, info.field));
     };
     const auto shown = [](const std::optional<FieldValue> &value) {
-        return value ? valueText(*value) : texts::MissingValue;
+        return value ? valueText(*value) : texts::MissingValue();
     };
     for (const FieldInfo &info : fieldTable()) {
         const std::optional<FieldValue> inA = valueIn(*a, info);

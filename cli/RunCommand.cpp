@@ -4,6 +4,7 @@
 #include "cli/ExitCodes.h"
 #include "cli/Streams.h"
 #include "cli/Texts.h"
+#include "files/Languages.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -15,6 +16,8 @@ int runCommand(int &argc, char **argv)
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("ve715-config"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VE715_VERSION));
+    // Before the commands build their texts.
+    installTranslations();
 
     const QStringList arguments = QCoreApplication::arguments().mid(1);
     const CommandRegistry registry;

@@ -37,10 +37,11 @@ int ShowCommand::execute(const QStringList &arguments)
     QList<QStringList> rows;
     for (const FieldInfo &info : fieldTable()) {
         if (config->missing.contains(info.name)) {
-            rows.append({ info.displayName, texts::MissingValue });
+            rows.append({ fieldDisplayName(info.field), texts::MissingValue() });
             continue;
         }
-        QStringList row { info.displayName, valueText(valueOf(config->fields, info.field)) };
+        QStringList row { fieldDisplayName(info.field),
+            valueText(valueOf(config->fields, info.field)) };
         for (const Refusal &refusal : refusals) {
             if (refusal.field == info.field)
                 row << texts::refusedMark(refusal.reason);

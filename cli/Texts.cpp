@@ -2,13 +2,15 @@
 
 #include "procedures/StatusTexts.h"
 
+#include <QCoreApplication>
+
 #include <csignal>
 
 namespace ve715::cli::texts {
 
 QString overviewHelp(const QString &commandList)
 {
-    return QStringLiteral(
+    return QCoreApplication::translate("CliTexts",
         "Usage: ve715-config [--help | --version]\n"
         "       ve715-config [--log FILE] [FILE.ve715] [Qt options, such as -style NAME]\n"
         "       ve715-config COMMAND [options] [arguments]\n"
@@ -51,12 +53,13 @@ QString commandPrefix(const QString &command)
 
 QString outputFailed()
 {
-    return programError(QStringLiteral("could not write to standard output."));
+    return programError(
+        QCoreApplication::translate("CliTexts", "could not write to standard output."));
 }
 
 QString noDisplay()
 {
-    return QStringLiteral(
+    return QCoreApplication::translate("CliTexts",
         "no display to open the window on (DISPLAY and WAYLAND_DISPLAY reach none); the "
         "commands need none: see \"ve715-config --help\".");
 }
@@ -64,166 +67,184 @@ QString noDisplay()
 QString helpHint(const QString &command)
 {
     if (command.isEmpty())
-        return QStringLiteral("See \"ve715-config --help\".");
-    return QStringLiteral("See \"ve715-config %1 --help\".").arg(command);
+        return QCoreApplication::translate("CliTexts", "See \"ve715-config --help\".");
+    return QCoreApplication::translate("CliTexts", "See \"ve715-config %1 --help\".").arg(command);
 }
 
 QString helpOptionDescription()
 {
-    return QStringLiteral("Show this help.");
+    return QCoreApplication::translate("CliTexts", "Show this help.");
 }
 
 QString unknownArgument(const QString &argument)
 {
-    return QStringLiteral("unknown argument \"%1\".").arg(argument);
+    return QCoreApplication::translate("CliTexts", "unknown argument \"%1\".").arg(argument);
 }
 
 QString unknownOption(const QString &option)
 {
-    return QStringLiteral("unknown option \"%1\".").arg(option);
+    return QCoreApplication::translate("CliTexts", "unknown option \"%1\".").arg(option);
 }
 
 QString missingValue(const QString &option)
 {
-    return QStringLiteral("%1 needs a value.").arg(option);
+    return QCoreApplication::translate("CliTexts", "%1 needs a value.").arg(option);
 }
 
 QString missingArgument(const QString &name)
 {
-    return QStringLiteral("%1 is missing.").arg(name);
+    return QCoreApplication::translate("CliTexts", "%1 is missing.").arg(name);
 }
 
 QString unexpectedArgument(const QString &argument)
 {
-    return QStringLiteral("unexpected argument \"%1\".").arg(argument);
+    return QCoreApplication::translate("CliTexts", "unexpected argument \"%1\".").arg(argument);
 }
 
 QString answersAlone(const QString &option)
 {
-    return QStringLiteral("%1 takes no other argument.").arg(option);
+    return QCoreApplication::translate("CliTexts", "%1 takes no other argument.").arg(option);
 }
 
 QString readDescription()
 {
-    return QStringLiteral("Read the tracker's configuration into a configuration file.");
+    return QCoreApplication::translate(
+        "CliTexts", "Read the tracker's configuration into a configuration file.");
 }
 
 QString writeDescription()
 {
-    return QStringLiteral("Write a configuration file to the tracker and verify it.");
+    return QCoreApplication::translate(
+        "CliTexts", "Write a configuration file to the tracker and verify it.");
 }
 
 QString verifyDescription()
 {
-    return QStringLiteral("Compare the tracker's configuration with a file.");
+    return QCoreApplication::translate(
+        "CliTexts", "Compare the tracker's configuration with a file.");
 }
 
 QString checkDescription()
 {
-    return QStringLiteral("Run Write's checks on a file, without a tracker.");
+    return QCoreApplication::translate(
+        "CliTexts", "Run Write's checks on a file, without a tracker.");
 }
 
 QString defaultsDescription()
 {
-    return QStringLiteral("Print or save the factory values as a configuration file.");
+    return QCoreApplication::translate(
+        "CliTexts", "Print or save the factory values as a configuration file.");
 }
 
 QString showDescription()
 {
-    return QStringLiteral("Show a configuration file's fields as a table.");
+    return QCoreApplication::translate(
+        "CliTexts", "Show a configuration file's fields as a table.");
 }
 
 QString diffDescription()
 {
-    return QStringLiteral("Show the fields in which two configuration files differ.");
+    return QCoreApplication::translate(
+        "CliTexts", "Show the fields in which two configuration files differ.");
 }
 
 QString portOptionDescription()
 {
-    return QStringLiteral("The tracker's port: COMn as the window maps it, a device path, or "
-                          "auto, the one USB serial adapter present.");
+    return QCoreApplication::translate("CliTexts",
+        "The tracker's port: COMn as the window maps it, a device path, or "
+        "auto, the one USB serial adapter present.");
 }
 
 QString attemptsOptionDescription(int attempts)
 {
-    return QStringLiteral("The setup requests to make, 500 ms apart, while you restart the "
-                          "tracker (%1 unless given).")
+    return QCoreApplication::translate("CliTexts",
+        "The setup requests to make, 500 ms apart, while you restart the "
+        "tracker (%1 unless given).")
         .arg(attempts);
 }
 
 QString keepSetupOptionDescription()
 {
-    return QStringLiteral("Leave the tracker in its setup mode: no exit request at the end, so a "
-                          "following command connects at once.");
+    return QCoreApplication::translate("CliTexts",
+        "Leave the tracker in its setup mode: no exit request at the end, so a "
+        "following command connects at once.");
 }
 
 QString logOptionDescription()
 {
-    return QStringLiteral("Append every byte sent and received, with its time, to FILE, as the "
-                          "window's serial log shows it.");
+    return QCoreApplication::translate("CliTexts",
+        "Append every byte sent and received, with its time, to FILE, as the "
+        "window's serial log shows it.");
 }
 
 QString outputOptionDescription()
 {
-    return QStringLiteral("Save the configuration as FILE instead of printing it (- prints it).");
+    return QCoreApplication::translate(
+        "CliTexts", "Save the configuration as FILE instead of printing it (- prints it).");
 }
 
 QString setOptionDescription()
 {
-    return QStringLiteral("Set a field before the write, its value as a file holds it: true, "
-                          "false or grey for a check box, a caption or none for OutputMode. May "
-                          "be given more than once.");
+    return QCoreApplication::translate("CliTexts",
+        "Set a field before the write, its value as a file holds it: true, "
+        "false or grey for a check box, a caption or none for OutputMode. May "
+        "be given more than once.");
 }
 
 QString noVerifyOptionDescription()
 {
-    return QStringLiteral("Do not read the configuration back to compare it.");
+    return QCoreApplication::translate(
+        "CliTexts", "Do not read the configuration back to compare it.");
 }
 
 QString writeFileDescription()
 {
-    return QStringLiteral("The configuration file (.ve715) to write.");
+    return QCoreApplication::translate("CliTexts", "The configuration file (.ve715) to write.");
 }
 
 QString verifyFileDescription()
 {
-    return QStringLiteral("The configuration file to compare with.");
+    return QCoreApplication::translate("CliTexts", "The configuration file to compare with.");
 }
 
 QString configFileDescription()
 {
-    return QStringLiteral("A configuration file (.ve715); - reads standard input.");
+    return QCoreApplication::translate(
+        "CliTexts", "A configuration file (.ve715); - reads standard input.");
 }
 
 QString firstFileDescription()
 {
-    return QStringLiteral("The first configuration file.");
+    return QCoreApplication::translate("CliTexts", "The first configuration file.");
 }
 
 QString secondFileDescription()
 {
-    return QStringLiteral("The second configuration file.");
+    return QCoreApplication::translate("CliTexts", "The second configuration file.");
 }
 
 QString emptyPort()
 {
-    return QStringLiteral("-p needs a port: COMn, a device path or auto.");
+    return QCoreApplication::translate("CliTexts", "-p needs a port: COMn, a device path or auto.");
 }
 
 QString badAttempts(int most)
 {
-    return QStringLiteral("--attempts takes a whole number from 1 to %1.").arg(most);
+    return QCoreApplication::translate("CliTexts", "--attempts takes a whole number from 1 to %1.")
+        .arg(most);
 }
 
 QString notAnAssignment(const QString &text)
 {
-    return QStringLiteral("--set takes Field=Value, not \"%1\".").arg(text);
+    return QCoreApplication::translate("CliTexts", "--set takes Field=Value, not \"%1\".")
+        .arg(text);
 }
 
 QString unknownField(const QString &name)
 {
-    return QStringLiteral("unknown field \"%1\"; the fields are named as in a configuration "
-                          "file, such as Callsign or DelayTime.")
+    return QCoreApplication::translate("CliTexts",
+        "unknown field \"%1\"; the fields are named as in a configuration "
+        "file, such as Callsign or DelayTime.")
         .arg(name);
 }
 
@@ -231,14 +252,17 @@ QString notOneOf(const QString &field, const QString &value, const QStringList &
 {
     const QString choices = values.size() < 2
         ? values.join(QString())
-        : values.first(values.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" or ")
-            + values.last();
-    return QStringLiteral("%1 cannot hold \"%2\"; it takes %3.").arg(field, value, choices);
+        : values.first(values.size() - 1).join(QStringLiteral(", "))
+            + QCoreApplication::translate("CliTexts", " or ") + values.last();
+    return QCoreApplication::translate("CliTexts", "%1 cannot hold \"%2\"; it takes %3.")
+        .arg(field, value, choices);
 }
 
 QString valueTooLong(const QString &field, int limit)
 {
-    return QStringLiteral("the value for %1 is longer than %2 characters.").arg(field).arg(limit);
+    return QCoreApplication::translate("CliTexts", "the value for %1 is longer than %2 characters.")
+        .arg(field)
+        .arg(limit);
 }
 
 QString refusalLine(const QString &file, const QString &field, const QString &reason)
@@ -248,50 +272,52 @@ QString refusalLine(const QString &file, const QString &field, const QString &re
 
 QString refusedMark(const QString &reason)
 {
-    return QStringLiteral("refused: %1").arg(reason);
+    return QCoreApplication::translate("CliTexts", "refused: %1").arg(reason);
 }
 
 QString writeTakesAll(const QString &file)
 {
-    return QStringLiteral("%1: Write takes every value.").arg(file);
+    return QCoreApplication::translate("CliTexts", "%1: Write takes every value.").arg(file);
 }
 
 QString sameValues(const QString &a, const QString &b)
 {
-    return QStringLiteral("%1 and %2 hold the same values.").arg(a, b);
+    return QCoreApplication::translate("CliTexts", "%1 and %2 hold the same values.").arg(a, b);
 }
 
 QString trackerHolds(const QString &file)
 {
-    return QStringLiteral("The tracker holds what %1 holds.").arg(file);
+    return QCoreApplication::translate("CliTexts", "The tracker holds what %1 holds.").arg(file);
 }
 
 QString withOverrides(const QString &file)
 {
-    return QStringLiteral("%1 with --set").arg(file);
+    return QCoreApplication::translate("CliTexts", "%1 with --set").arg(file);
 }
 
 QStringList comparisonHeader(const QString &file)
 {
-    return { FieldHeading, file, QStringLiteral("Tracker") };
+    return { FieldHeading(), file, QCoreApplication::translate("CliTexts", "Tracker") };
 }
 
 QString notCompared(const QStringList &fields)
 {
-    return QStringLiteral("Not compared, as Write would not send them or would refuse them: %1.")
+    return QCoreApplication::translate(
+        "CliTexts", "Not compared, as Write would not send them or would refuse them: %1.")
         .arg(fields.join(QStringLiteral(", ")));
 }
 
 QString notInFile(const QString &file, const QStringList &fields)
 {
-    return QStringLiteral("Not compared, as %1 lacks them: %2.")
+    return QCoreApplication::translate("CliTexts", "Not compared, as %1 lacks them: %2.")
         .arg(file, fields.join(QStringLiteral(", ")));
 }
 
 QString fieldsMissing(const QString &file, const QStringList &fields)
 {
-    return QStringLiteral("%1 lacks %2: Write would empty them on the tracker, so the file is "
-                          "refused.")
+    return QCoreApplication::translate("CliTexts",
+        "%1 lacks %2: Write would empty them on the tracker, so the file is "
+        "refused.")
         .arg(file, fields.join(QStringLiteral(", ")));
 }
 
@@ -300,23 +326,27 @@ QString portFailure(const QString &port, const QString &reason)
     return QStringLiteral("%1: %2").arg(port, reason);
 }
 
-const QString PartlyWritten
-    = QStringLiteral(" The tracker may now be partly written: write the file again.");
+QString partlyWritten()
+{
+    return QCoreApplication::translate(
+        "CliTexts", " The tracker may now be partly written: write the file again.");
+}
 
 QString portLost(const QString &port, const QString &reason, bool duringWrite)
 {
-    return portFailure(port, reason) + (duringWrite ? PartlyWritten : QString());
+    return portFailure(port, reason) + (duringWrite ? partlyWritten() : QString());
 }
 
 QString linkClosed(const QString &port)
 {
-    return QStringLiteral("%1: the link closed.").arg(port);
+    return QCoreApplication::translate("CliTexts", "%1: the link closed.").arg(port);
 }
 
 QString noAnswer(int attempts)
 {
-    return QStringLiteral("the tracker did not answer %1 setup requests. Restart it (power it "
-                          "off and on) while the requests go out.")
+    return QCoreApplication::translate("CliTexts",
+        "the tracker did not answer %1 setup requests. Restart it (power it "
+        "off and on) while the requests go out.")
         .arg(attempts);
 }
 
@@ -325,27 +355,32 @@ QString linesMissing(const QList<int> &lines)
     QStringList numbers;
     for (const int line : lines)
         numbers << QStringLiteral("%1").arg(line, 2, 10, QLatin1Char('0'));
-    return QStringLiteral("the tracker's reply lacks %1 %2.")
-        .arg(lines.size() == 1 ? QStringLiteral("line") : QStringLiteral("lines"),
+    return QCoreApplication::translate("CliTexts", "the tracker's reply lacks %1 %2.")
+        .arg(lines.size() == 1 ? QCoreApplication::translate("CliTexts", "line")
+                               : QCoreApplication::translate("CliTexts", "lines"),
             numbers.join(QStringLiteral(", ")));
 }
 
 QString writeStopped(int commandsSent)
 {
-    return QStringLiteral("the write stopped after %1 commands.").arg(commandsSent) + PartlyWritten;
+    return QCoreApplication::translate("CliTexts", "the write stopped after %1 commands.")
+               .arg(commandsSent)
+        + partlyWritten();
 }
 
 QString notAcknowledged(int acknowledged, int sent)
 {
-    return QStringLiteral("the tracker acknowledged %1 of the %2 commands sent.")
+    return QCoreApplication::translate(
+               "CliTexts", "the tracker acknowledged %1 of the %2 commands sent.")
                .arg(acknowledged)
                .arg(sent)
-        + PartlyWritten;
+        + partlyWritten();
 }
 
 QString portEchoes(const QString &port)
 {
-    return QStringLiteral("%1: the port returns what is sent: is it a loopback plug or a modem?")
+    return QCoreApplication::translate(
+        "CliTexts", "%1: the port returns what is sent: is it a loopback plug or a modem?")
         .arg(port);
 }
 
@@ -365,89 +400,100 @@ QString stopped(int signal, bool duringWrite, int exitRequestsSent)
         break;
 #endif
     default:
-        name = QStringLiteral("signal %1").arg(signal);
+        name = QCoreApplication::translate("CliTexts", "signal %1").arg(signal);
     }
     QString sent;
     switch (exitRequestsSent) {
     case 0:
-        sent = QStringLiteral("no exit request was sent.");
+        sent = QCoreApplication::translate("CliTexts", "no exit request was sent.");
         break;
     case 1:
-        sent = QStringLiteral("one of the two exit requests was sent.");
+        sent = QCoreApplication::translate("CliTexts", "one of the two exit requests was sent.");
         break;
     default:
-        sent = QStringLiteral("both exit requests were sent.");
+        sent = QCoreApplication::translate("CliTexts", "both exit requests were sent.");
     }
-    return QStringLiteral("stopped by %1: the link is closed, %2").arg(name, sent)
-        + (duringWrite ? PartlyWritten : QString());
+    return QCoreApplication::translate("CliTexts", "stopped by %1: the link is closed, %2")
+               .arg(name, sent)
+        + (duringWrite ? partlyWritten() : QString());
 }
 
 QString noSuchComPort(const QString &name)
 {
-    return QStringLiteral("%1: No such port . \"ve715-config ports\" lists the ports there are.")
+    return QCoreApplication::translate(
+        "CliTexts", "%1: No such port . \"ve715-config ports\" lists the ports there are.")
         .arg(name);
 }
 
 QString comPortUnmapped(const QString &name, const IniFileStatus &settingsFile)
 {
-    return QStringLiteral("%1: %2 Its [Ports] section may pin %1 to another device than the one "
-                          "it would map to, so COM ports are not used: give the device instead, "
-                          "-p DEVICE (\"ve715-config ports\" lists them).")
+    return QCoreApplication::translate("CliTexts",
+        "%1: %2 Its [Ports] section may pin %1 to another device than the one "
+        "it would map to, so COM ports are not used: give the device instead, "
+        "-p DEVICE (\"ve715-config ports\" lists them).")
         .arg(name, status::settingsFileReason(settingsFile));
 }
 
 QString settingsFileUnused(const IniFileStatus &settingsFile)
 {
-    return QStringLiteral("%1 Its [Ports] section is not used, and COM ports are not mapped.")
+    return QCoreApplication::translate(
+        "CliTexts", "%1 Its [Ports] section is not used, and COM ports are not mapped.")
         .arg(status::settingsFileReason(settingsFile));
 }
 
 QString autoFoundNone(const QStringList &otherDevices)
 {
-    const QString none = QStringLiteral("-p auto: no USB serial adapter is present");
+    const QString none
+        = QCoreApplication::translate("CliTexts", "-p auto: no USB serial adapter is present");
     if (otherDevices.isEmpty())
-        return none + QStringLiteral(". Check the cable.");
+        return none + QCoreApplication::translate("CliTexts", ". Check the cable.");
     return none
-        + QStringLiteral(", only %1. Name the port with -p COMn or -p DEVICE.")
+        + QCoreApplication::translate(
+            "CliTexts", ", only %1. Name the port with -p COMn or -p DEVICE.")
               .arg(otherDevices.join(QStringLiteral(", ")));
 }
 
 QString autoFoundSeveral(const QStringList &usbDevices)
 {
-    return QStringLiteral("-p auto: %1 USB serial adapters are present: %2. Name one with -p.")
+    return QCoreApplication::translate(
+        "CliTexts", "-p auto: %1 USB serial adapters are present: %2. Name one with -p.")
         .arg(usbDevices.size())
         .arg(usbDevices.join(QStringLiteral(", ")));
 }
 
 QString portsDescription()
 {
-    return QStringLiteral("List the COM ports: devices, USB adapters, which are in use.");
+    return QCoreApplication::translate(
+        "CliTexts", "List the COM ports: devices, USB adapters, which are in use.");
 }
 
 QString noPortFound()
 {
-    return QStringLiteral(
+    return QCoreApplication::translate("CliTexts",
         "No serial port found. Check the cable; on Linux, that your user is in the dialout group.");
 }
 
 QStringList portsHeader()
 {
-    return { QStringLiteral("Port"), QStringLiteral("Device"), QStringLiteral("State"),
-        QStringLiteral("Adapter") };
+    return { QCoreApplication::translate("CliTexts", "Port"),
+        QCoreApplication::translate("CliTexts", "Device"),
+        QCoreApplication::translate("CliTexts", "State"),
+        QCoreApplication::translate("CliTexts", "Adapter") };
 }
 
 QString portState(const PortCheck &check)
 {
     switch (check.error) {
     case LinkError::None:
-        return QStringLiteral("free");
+        return QCoreApplication::translate("CliTexts", "free");
     case LinkError::Busy:
-        return check.holder.isEmpty() ? QStringLiteral("in use")
-                                      : QStringLiteral("in use by %1").arg(check.holder);
+        return check.holder.isEmpty()
+            ? QCoreApplication::translate("CliTexts", "in use")
+            : QCoreApplication::translate("CliTexts", "in use by %1").arg(check.holder);
     case LinkError::PermissionDenied:
-        return QStringLiteral("denied");
+        return QCoreApplication::translate("CliTexts", "denied");
     case LinkError::NoSuchPort:
-        return QStringLiteral("missing");
+        return QCoreApplication::translate("CliTexts", "missing");
     case LinkError::SettingsUnusable:
     case LinkError::AlreadyOpen:
     case LinkError::NotAccepted:
@@ -455,20 +501,23 @@ QString portState(const PortCheck &check)
     case LinkError::Other:
         break;
     }
-    return check.systemText.isEmpty() ? QStringLiteral("fails")
-                                      : QStringLiteral("fails: %1").arg(check.systemText);
+    return check.systemText.isEmpty()
+        ? QCoreApplication::translate("CliTexts", "fails")
+        : QCoreApplication::translate("CliTexts", "fails: %1").arg(check.systemText);
 }
 
 QString portStateNote(LinkError state)
 {
     switch (state) {
     case LinkError::Busy:
-        return QStringLiteral("in use: another program holds the port.");
+        return QCoreApplication::translate("CliTexts", "in use: another program holds the port.");
     case LinkError::PermissionDenied:
-        return QStringLiteral("denied: you may not use the device; on Linux add your user to the "
-                              "dialout group and log in again.");
+        return QCoreApplication::translate("CliTexts",
+            "denied: you may not use the device; on Linux add your user to the "
+            "dialout group and log in again.");
     case LinkError::NoSuchPort:
-        return QStringLiteral("missing: the [Ports] entry names a device that is not there.");
+        return QCoreApplication::translate(
+            "CliTexts", "missing: the [Ports] entry names a device that is not there.");
     default:
         return {};
     }

@@ -2,6 +2,7 @@
 
 #include "cli/PortEnvironment.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -57,14 +58,26 @@ QString notOneOf(const QString &field, const QString &value, const QStringList &
 QString valueTooLong(const QString &field, int limit);
 
 // What messages call the file "-" stands for.
-inline const QString StandardInput = QStringLiteral("standard input");
+inline QString StandardInput()
+{
+    return QCoreApplication::translate("CliTexts", "standard input");
+}
 
 // Fields and values in tables and lines.
-inline const QString MissingValue = QStringLiteral("(missing)"); // a field the file lacks
-inline const QString FieldHeading = QStringLiteral("Field");
+inline QString MissingValue()
+{
+    return QCoreApplication::translate("CliTexts", "(missing)");
+} // a field the file lacks
+inline QString FieldHeading()
+{
+    return QCoreApplication::translate("CliTexts", "Field");
+}
 QString refusalLine(const QString &file, const QString &field, const QString &reason);
 QString refusedMark(const QString &reason);
-inline const QString NothingSent = QStringLiteral("nothing was sent to the tracker.");
+inline QString NothingSent()
+{
+    return QCoreApplication::translate("CliTexts", "nothing was sent to the tracker.");
+}
 QString writeTakesAll(const QString &file);
 QString sameValues(const QString &a, const QString &b);
 QString trackerHolds(const QString &file);
@@ -75,7 +88,10 @@ QString notInFile(const QString &file, const QStringList &fields); // not compar
 QString fieldsMissing(const QString &file, const QStringList &fields);
 
 // The exchanges with the tracker.
-inline const QString ReadingBack = QStringLiteral("Reading the configuration back ......");
+inline QString ReadingBack()
+{
+    return QCoreApplication::translate("CliTexts", "Reading the configuration back ......");
+}
 QString portFailure(const QString &port, const QString &reason);
 QString portLost(const QString &port, const QString &reason, bool duringWrite);
 QString linkClosed(const QString &port);

@@ -89,7 +89,7 @@ int TrackerSession::handshake(int attempts)
         = connectToTracker(m_view, m_link, m_rx, attempts, LastAnswer::Honoured, alwaysCurrent);
     switch (connection.end) {
     case ConnectionEnd::Acknowledged:
-        m_view.setStatusText(status::ConnectionSuccessful);
+        m_view.setStatusText(status::ConnectionSuccessful());
         return exitcode::Done;
     case ConnectionEnd::NoAnswer:
         if (m_link.isOpen())
@@ -132,21 +132,21 @@ int TrackerSession::write(FieldValues &fields)
     if (!m_link.isOpen())
         return interrupted(true);
     if (sent.error) {
-        m_view.setStatusText(status::WriteError + *sent.error);
+        m_view.setStatusText(status::WriteError() + *sent.error);
         return fail(exitcode::Refused, texts::writeStopped(sent.commands));
     }
     const int acknowledged = int(m_rx.OkLines - okBefore);
     if (acknowledged < sent.commands) {
-        m_view.setStatusText(status::WriteFailure);
+        m_view.setStatusText(status::WriteFailure());
         return fail(exitcode::Refused, texts::notAcknowledged(acknowledged, sent.commands));
     }
-    m_view.setStatusText(status::WriteSuccessful);
+    m_view.setStatusText(status::WriteSuccessful());
     return exitcode::Done;
 }
 
 int TrackerSession::readBack()
 {
-    m_view.setStatusText(texts::ReadingBack);
+    m_view.setStatusText(texts::ReadingBack());
     requestConfiguration(m_link, m_rx);
     if (!m_link.isOpen())
         return interrupted(false);

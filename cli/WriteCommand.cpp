@@ -61,7 +61,7 @@ int WriteCommand::execute(const QStringList &arguments)
     if (!refusals.isEmpty()) {
         for (const Refusal &refusal : refusals)
             printError(texts::refusalLine(fileName, fieldInfo(refusal.field).name, refusal.reason));
-        printError(texts::NothingSent);
+        printError(texts::NothingSent());
         return exitcode::Refused;
     }
 

@@ -114,7 +114,7 @@ void appendItems(QComboBox *box, const QStringList &items)
 ConfigWindow::ConfigWindow(QWidget *parent)
     : QWidget(parent)
 {
-    setWindowTitle(form::TitleText);
+    setWindowTitle(form::TitleText());
     setFixedSize(clientSize());
     setFont(look::windowFont());
     ComboBoxAccessible::install();
@@ -188,8 +188,8 @@ void ConfigWindow::Form_Load(const StartUpSteps &steps)
         steps.probePorts();
     if (portNames().isEmpty()) {
         auto *portName = qobject_cast<QComboBox *>(widget(Control::PortName));
-        portName->lineEdit()->setPlaceholderText(form::NoPortText);
-        portName->setToolTip(form::NoPortHint);
+        portName->lineEdit()->setPlaceholderText(form::NoPortText());
+        portName->setToolTip(form::NoPortHint());
     }
     setText(Control::Ctcss, form::CtcssText);
     setControlEnabled(Control::Ctcss, false);
@@ -373,7 +373,7 @@ void ConfigWindow::Command0_Click()
 {
     emit loadingDefaults();
     loadFactoryValues(*this);
-    setStatusText(form::DefaultsLoadedText);
+    setStatusText(form::DefaultsLoadedText());
     if (isSignalConnected(QMetaMethod::fromSignal(&ConfigWindow::defaultsLoaded))) {
         emit defaultsLoaded();
         return;

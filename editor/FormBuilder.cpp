@@ -88,7 +88,7 @@ QLabel *makeLabel(QLabel *label, const ControlEntry &entry)
     // Texts from the tracker are shown as they are, never read as markup.
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(entry.alignment ? entry.alignment : Qt::AlignLeft | Qt::AlignTop);
-    label->setAccessibleDescription(entry.role);
+    label->setAccessibleDescription(roleText(entry));
     return label;
 }
 
@@ -122,16 +122,16 @@ QWidget *makeControl(QWidget *container, const ControlEntry &entry, QButtonGroup
     case Kind::Background:
         return new BackgroundArea(container);
     case Kind::Frame:
-        return new QGroupBox(entry.caption, container);
+        return new QGroupBox(captionText(entry), container);
     case Kind::Label:
-        return makeLabel(new QLabel(entry.caption, container), entry);
+        return makeLabel(new QLabel(captionText(entry), container), entry);
     case Kind::StatusLine: {
         QLabel *label = makeLabel(new QLabel(container), entry);
         label->setWordWrap(true);
         return label;
     }
     case Kind::HoverLabel: {
-        QLabel *label = makeLabel(new HoverLabel(entry.caption, container), entry);
+        QLabel *label = makeLabel(new HoverLabel(captionText(entry), container), entry);
         label->setFont(look::hoverFont());
         return label;
     }
@@ -142,17 +142,17 @@ QWidget *makeControl(QWidget *container, const ControlEntry &entry, QButtonGroup
         return makeComboBox(container, entry);
     case Kind::CheckBox:
     case Kind::GreyCheckBox: {
-        auto *box = new GreyCheckBox(entry.caption, container);
+        auto *box = new GreyCheckBox(captionText(entry), container);
         box->setTristate(entry.kind == Kind::GreyCheckBox);
         return box;
     }
     case Kind::Option: {
-        auto *option = new OptionButton(entry.caption, container);
+        auto *option = new OptionButton(captionText(entry), container);
         outputGroup->addButton(option, int(outputGroup->buttons().size()));
         return option;
     }
     case Kind::Button:
-        return new PushButton(entry.caption, container);
+        return new PushButton(captionText(entry), container);
     }
     return nullptr;
 }
@@ -166,13 +166,13 @@ void nameForScreenReaders(QWidget *control, const ControlEntry &entry)
     case Kind::FixedList:
     case Kind::CheckBox:
     case Kind::GreyCheckBox:
-        control->setAccessibleName(entry.role);
+        control->setAccessibleName(roleText(entry));
         break;
     case Kind::Frame:
     case Kind::Option:
     case Kind::Button:
         if (!entry.caption.isEmpty())
-            control->setAccessibleName(entry.caption);
+            control->setAccessibleName(captionText(entry));
         break;
     default:
         break;

@@ -100,7 +100,7 @@ QString formatRefusal(const QJsonObject &top)
     const QJsonValue value = top.value(FormatVersionKey);
     const double version = value.toDouble();
     if (!value.isDouble() || version < 1 || version != std::floor(version))
-        return fieldtexts::NoFormatVersion;
+        return fieldtexts::NoFormatVersion();
     if (version > ConfigFormatVersion)
         return fieldtexts::newerFormatVersion(
             QString::number(version, 'g', 17), ConfigFormatVersion);
@@ -187,7 +187,7 @@ ConfigLoad parseConfig(const QByteArray &bytes, const QString &fileName)
     if (parseError.error != QJsonParseError::NoError)
         return refused(fieldtexts::notJson(lineAt(bytes, parseError.offset)));
     if (!document.isObject())
-        return refused(fieldtexts::NotAnObject);
+        return refused(fieldtexts::NotAnObject());
     const QJsonObject top = document.object();
 
     if (const QString refusal = formatRefusal(top); !refusal.isEmpty())

@@ -2,6 +2,8 @@
 
 #include "fields/Choices.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 namespace ve715 {
@@ -11,31 +13,32 @@ namespace {
 using namespace Qt::Literals::StringLiterals;
 using K = FieldKind;
 
-// A field whose messages call it by its caption leaves displayName empty.
+// A field whose messages call it by its caption leaves displayName empty. Captions and display
+// names are English source texts, translated where they are shown (fieldCaption()).
 constexpr std::array Rows = std::to_array<FieldInfo>({
     // clang-format off
-    // field               name               caption            label        display name            kind              control        limit
-    { Field::Callsign,       "Callsign"_L1,       "Callsign"_L1,       "Label4"_L1,  {},                     K::TextBox,       "Text1"_L1,    6 },
-    { Field::Ssid,           "Ssid"_L1,           "SSID"_L1,           "Label8"_L1,  {},                     K::EditableList,  "Combo5"_L1,   0 },
-    { Field::DigiPath,       "DigiPath"_L1,       "Digi Path"_L1,      "Label5"_L1,  {},                     K::FixedList,     "Combo1"_L1,   0 },
-    { Field::PttDelay,       "PttDelay"_L1,       "PTT Delay ms"_L1,   "Label10"_L1, {},                     K::EditableList,  "Combo2"_L1,   0 },
-    { Field::Symbol,         "Symbol"_L1,         "Symbol"_L1,         "Label6"_L1,  {},                     K::FixedList,     "Combo7"_L1,   0 },
-    { Field::Overlay,        "Overlay"_L1,        "Overlay"_L1,        "Label7"_L1,  {},                     K::TextBox,       "Text4"_L1,    1 },
-    { Field::MicE,           "MicE"_L1,           "MIC-E"_L1,          {},           {},                     K::CheckBox,      "Check1"_L1,   0 },
-    { Field::OutputMode,     "OutputMode"_L1,     {},                  {},           "Output Mode"_L1,       K::Options,       "Option2"_L1,  0 },
-    { Field::TransMode,      "TransMode"_L1,      "trans Mode"_L1,     "Label14"_L1, {},                     K::EditableList,  "Combo3"_L1,   0 },
-    { Field::DelayTime,      "DelayTime"_L1,      "Delay Time(s)"_L1,  "Label13"_L1, {},                     K::TextBox,       "Text10"_L1,   4 },
-    { Field::StatusText,     "StatusText"_L1,     "Status Text"_L1,    "Label12"_L1, {},                     K::TextBox,       "Text6"_L1,   14 },
-    { Field::CommentText,    "CommentText"_L1,    "Comment Text"_L1,   "Label11"_L1, {},                     K::TextBox,       "Text7"_L1,   14 },
-    { Field::DigiEnable,     "DigiEnable"_L1,     "Digi Enable"_L1,    {},           {},                     K::GreyCheckBox,  "Check2"_L1,   0 },
-    { Field::SavePower,      "SavePower"_L1,      "90 Min Off"_L1,     {},           "Save Power"_L1,        K::GreyCheckBox,  "Check5"_L1,   0 },
-    { Field::MapFix,         "MapFix"_L1,         "Map fix"_L1,        {},           {},                     K::CheckBox,      "Check4"_L1,   0 },
-    { Field::MapFixLon,      "MapFixLon"_L1,      "Lon"_L1,            "Label15"_L1, "Map fix Lon"_L1,       K::EditableList,  "Combo6"_L1,   0 },
-    { Field::MapFixLat,      "MapFixLat"_L1,      "Lat"_L1,            "Label16"_L1, "Map fix Lat"_L1,       K::EditableList,  "Combo4"_L1,   0 },
-    { Field::VirtualGps,     "VirtualGps"_L1,     "Virtual GPS"_L1,    {},           {},                     K::CheckBox,      "Check6"_L1,   0 },
-    { Field::VirtualGpsText, "VirtualGpsText"_L1, {},                  {},           "Virtual GPS Text"_L1,  K::TextBox,       "Text2"_L1,   27 },
-    { Field::Frequency,      "Frequency"_L1,      "Tx/Rx"_L1,          "Label2"_L1,  {},                     K::TextBox,       "Text3"_L1,    8 },
-    { Field::Beep,           "Beep"_L1,           " Enable"_L1,        {},           "Beep"_L1,              K::CheckBox,      "Check3"_L1,   0 },
+    // field               name               caption                                                      label        display name                                                      kind              control        limit
+    { Field::Callsign,       "Callsign"_L1,       QLatin1StringView(QT_TRANSLATE_NOOP("FieldTable", "Callsign")),       "Label4"_L1,  {},                     K::TextBox,       "Text1"_L1,    6 },
+    { Field::Ssid,           "Ssid"_L1,           QLatin1StringView(QT_TRANSLATE_NOOP("FieldTable", "SSID")),           "Label8"_L1,  {},                     K::EditableList,  "Combo5"_L1,   0 },
+    { Field::DigiPath,       "DigiPath"_L1,       QLatin1StringView(QT_TRANSLATE_NOOP("FieldTable", "Digi Path")),      "Label5"_L1,  {},                     K::FixedList,     "Combo1"_L1,   0 },
+    { Field::PttDelay,       "PttDelay"_L1,       QLatin1StringView(QT_TRANSLATE_NOOP("FieldTable", "PTT Delay ms")),   "Label10"_L1, {},                     K::EditableList,  "Combo2"_L1,   0 },
+    { Field::Symbol,         "Symbol"_L1,         QLatin1StringView(QT_TRANSLATE_NOOP("FieldTable", "Symbol")),         "Label6"_L1,  {},                     K::FixedList,     "Combo7"_L1,   0 },
+    { Field::Overlay,        "Overlay"_L1,        QLatin1StringView(QT_TRANSLATE_NOOP("FieldTable", "Overlay")),        "Label7"_L1,  {},                     K::TextBox,       "Text4"_L1,    1 },
+    { Field::MicE,           "MicE"_L1,           QLatin1StringView(QT_TRANSLATE_NOOP("FieldTable", "MIC-E")),          {},           {},                     K::CheckBox,      "Check1"_L1,   0 },
+    { Field::OutputMode,     "OutputMode"_L1,     {},                  {},           QLatin1StringView(QT_TRANSLATE_NOOP("FieldTable", "Output Mode")),       K::Options,       "Option2"_L1,  0 },
+    { Field::TransMode,      "TransMode"_L1,      QLatin1StringView(QT_TRANSLATE_NOOP("FieldTable", "trans Mode")),     "Label14"_L1, {},                     K::EditableList,  "Combo3"_L1,   0 },
+    { Field::DelayTime,      "DelayTime"_L1,      QLatin1StringView(QT_TRANSLATE_NOOP("FieldTable", "Delay Time(s)")),  "Label13"_L1, {},                     K::TextBox,       "Text10"_L1,   4 },
+    { Field::StatusText,     "StatusText"_L1,     QLatin1StringView(QT_TRANSLATE_NOOP("FieldTable", "Status Text")),    "Label12"_L1, {},                     K::TextBox,       "Text6"_L1,   14 },
+    { Field::CommentText,    "CommentText"_L1,    QLatin1StringView(QT_TRANSLATE_NOOP("FieldTable", "Comment Text")),   "Label11"_L1, {},                     K::TextBox,       "Text7"_L1,   14 },
+    { Field::DigiEnable,     "DigiEnable"_L1,     QLatin1StringView(QT_TRANSLATE_NOOP("FieldTable", "Digi Enable")),    {},           {},                     K::GreyCheckBox,  "Check2"_L1,   0 },
+    { Field::SavePower,      "SavePower"_L1,      QLatin1StringView(QT_TRANSLATE_NOOP("FieldTable", "90 Min Off")),     {},           QLatin1StringView(QT_TRANSLATE_NOOP("FieldTable", "Save Power")),        K::GreyCheckBox,  "Check5"_L1,   0 },
+    { Field::MapFix,         "MapFix"_L1,         QLatin1StringView(QT_TRANSLATE_NOOP("FieldTable", "Map fix")),        {},           {},                     K::CheckBox,      "Check4"_L1,   0 },
+    { Field::MapFixLon,      "MapFixLon"_L1,      QLatin1StringView(QT_TRANSLATE_NOOP("FieldTable", "Lon")),            "Label15"_L1, QLatin1StringView(QT_TRANSLATE_NOOP("FieldTable", "Map fix Lon")),       K::EditableList,  "Combo6"_L1,   0 },
+    { Field::MapFixLat,      "MapFixLat"_L1,      QLatin1StringView(QT_TRANSLATE_NOOP("FieldTable", "Lat")),            "Label16"_L1, QLatin1StringView(QT_TRANSLATE_NOOP("FieldTable", "Map fix Lat")),       K::EditableList,  "Combo4"_L1,   0 },
+    { Field::VirtualGps,     "VirtualGps"_L1,     QLatin1StringView(QT_TRANSLATE_NOOP("FieldTable", "Virtual GPS")),    {},           {},                     K::CheckBox,      "Check6"_L1,   0 },
+    { Field::VirtualGpsText, "VirtualGpsText"_L1, {},                  {},           QLatin1StringView(QT_TRANSLATE_NOOP("FieldTable", "Virtual GPS Text")),  K::TextBox,       "Text2"_L1,   27 },
+    { Field::Frequency,      "Frequency"_L1,      QLatin1StringView(QT_TRANSLATE_NOOP("FieldTable", "Tx/Rx")),          "Label2"_L1,  {},                     K::TextBox,       "Text3"_L1,    8 },
+    { Field::Beep,           "Beep"_L1,           QLatin1StringView(QT_TRANSLATE_NOOP("FieldTable", " Enable")),        {},           QLatin1StringView(QT_TRANSLATE_NOOP("FieldTable", "Beep")),              K::CheckBox,      "Check3"_L1,   0 },
     // clang-format on
 });
 
@@ -103,6 +106,18 @@ std::optional<Field> fieldNamed(QStringView name)
             return info.field;
     }
     return std::nullopt;
+}
+
+QString fieldCaption(Field field)
+{
+    const QLatin1StringView caption = fieldInfo(field).caption;
+    return caption.isEmpty() ? QString()
+                             : QCoreApplication::translate("FieldTable", caption.data());
+}
+
+QString fieldDisplayName(Field field)
+{
+    return QCoreApplication::translate("FieldTable", fieldInfo(field).displayName.data());
 }
 
 bool holdsText(Field field)

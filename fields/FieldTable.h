@@ -29,6 +29,10 @@ struct FieldInfo {
 
 std::span<const FieldInfo> fieldTable();
 const FieldInfo &fieldInfo(Field field);
+// The caption and the display name in the user's language; fieldInfo() holds their English
+// source texts, which files, the command line's field names and JSON keep.
+QString fieldCaption(Field field);
+QString fieldDisplayName(Field field);
 // The field of a name as fieldInfo().name spells it (case counts).
 std::optional<Field> fieldNamed(QStringView name);
 

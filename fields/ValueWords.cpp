@@ -3,6 +3,8 @@
 #include "fields/FieldTable.h"
 #include "fields/FieldTexts.h"
 
+#include <QCoreApplication>
+
 namespace ve715 {
 
 namespace {
@@ -20,7 +22,9 @@ const CheckWord CheckWords[] = {
 
 QString inColumn(const fieldtexts::ValueWord &word, WordColumn column)
 {
-    return column == WordColumn::Window ? QString(word.window) : QString(word.file);
+    return column == WordColumn::Window
+        ? QCoreApplication::translate("FieldTexts", word.window.data())
+        : QString(word.file);
 }
 
 } // namespace
@@ -28,7 +32,7 @@ QString inColumn(const fieldtexts::ValueWord &word, WordColumn column)
 QString valueWords(const FieldValue &value, WordColumn column)
 {
     if (const auto *text = std::get_if<QString>(&value))
-        return text->isEmpty() ? fieldtexts::EmptyValue : *text;
+        return text->isEmpty() ? fieldtexts::EmptyValue() : *text;
     if (const auto *check = std::get_if<CheckValue>(&value)) {
         for (const CheckWord &word : CheckWords) {
             if (word.value == *check)

@@ -1,23 +1,42 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 // Every text that the files layer gives: the reasons a file is not read or not saved. The
 // layer that names the file puts them into its own message.
 namespace ve715::filetexts {
 
-inline const QString NoFileName = QStringLiteral("no file name was given");
+inline QString NoFileName()
+{
+    return QCoreApplication::translate("FileTexts", "no file name was given");
+}
 
 // What stands at a path where a regular file should be.
-inline const QString AFolder = QStringLiteral("a folder");
-inline const QString AFifo = QStringLiteral("a FIFO");
-inline const QString ADevice = QStringLiteral("a device");
-inline const QString ASocket = QStringLiteral("a socket");
-inline const QString SomethingElse = QStringLiteral("something else");
+inline QString AFolder()
+{
+    return QCoreApplication::translate("FileTexts", "a folder");
+}
+inline QString AFifo()
+{
+    return QCoreApplication::translate("FileTexts", "a FIFO");
+}
+inline QString ADevice()
+{
+    return QCoreApplication::translate("FileTexts", "a device");
+}
+inline QString ASocket()
+{
+    return QCoreApplication::translate("FileTexts", "a socket");
+}
+inline QString SomethingElse()
+{
+    return QCoreApplication::translate("FileTexts", "something else");
+}
 
 inline QString notRegularFile(const QString &what)
 {
-    return QStringLiteral("it is %1, not a regular file").arg(what);
+    return QCoreApplication::translate("FileTexts", "it is %1, not a regular file").arg(what);
 }
 
 } // namespace ve715::filetexts

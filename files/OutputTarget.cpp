@@ -12,7 +12,7 @@ namespace ve715::files {
 QString outputTargetProblem(const QString &path)
 {
     if (path.isEmpty())
-        return filetexts::NoFileName;
+        return filetexts::NoFileName();
     struct stat status { };
     if (::stat(QFile::encodeName(path).constData(), &status) != 0)
         return {};

@@ -33,22 +33,22 @@ QString notRegularReason(mode_t mode)
     if (S_ISREG(mode))
         return {};
     if (S_ISDIR(mode))
-        return filetexts::notRegularFile(filetexts::AFolder);
+        return filetexts::notRegularFile(filetexts::AFolder());
     if (S_ISFIFO(mode))
-        return filetexts::notRegularFile(filetexts::AFifo);
+        return filetexts::notRegularFile(filetexts::AFifo());
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return filetexts::notRegularFile(filetexts::ADevice);
+        return filetexts::notRegularFile(filetexts::ADevice());
 #ifdef S_ISSOCK // Windows keeps no sockets among its files
     if (S_ISSOCK(mode))
-        return filetexts::notRegularFile(filetexts::ASocket);
+        return filetexts::notRegularFile(filetexts::ASocket());
 #endif
-    return filetexts::notRegularFile(filetexts::SomethingElse);
+    return filetexts::notRegularFile(filetexts::SomethingElse());
 }
 
 FileRead readRegularFile(const QString &path, qsizetype limit)
 {
     if (path.isEmpty())
-        return { {}, filetexts::NoFileName };
+        return { {}, filetexts::NoFileName() };
     QFile file;
     if (const QString problem = openRegularForReading(file, path); !problem.isEmpty())
         return { {}, problem };

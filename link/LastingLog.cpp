@@ -76,14 +76,14 @@ void LastingLog::append(const QByteArray &text)
         return;
     QString reason;
     if (!QDir().mkpath(QFileInfo(m_path).absolutePath())) {
-        reason = QStringLiteral("its folder cannot be made");
+        reason = lastingLogFolderUnmade();
     } else {
         QLockFile lock(m_path + QStringLiteral(".lock"));
         // Without the lock the lines still go in; only a rotation might race another program's.
         lock.tryLock(LockWaitMs);
         QFile file(m_path);
         if (!rotateIfFull(text.size()))
-            reason = QStringLiteral("it cannot be rotated");
+            reason = lastingLogNotRotated();
         else if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
             reason = file.errorString();
         else if (file.write(text) != text.size() || !file.flush())

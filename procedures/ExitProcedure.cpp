@@ -22,12 +22,12 @@ ExitProcedure::ExitProcedure(
 
 void ExitProcedure::Command3_Click()
 {
-    run(status::ExitButtonQuestion);
+    run(status::ExitButtonQuestion());
 }
 
 void ExitProcedure::Form_Unload()
 {
-    run(status::CloseBoxQuestion);
+    run(status::CloseBoxQuestion());
 }
 
 // Returns only when the user said No.

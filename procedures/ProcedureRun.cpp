@@ -37,7 +37,7 @@ void ProcedureRun::setButtons(Buttons buttons)
 
 void ProcedureRun::showReading()
 {
-    m_view.setButtonCaption(ProcedureButton::ReadConfig, status::StopCaption);
+    m_view.setButtonCaption(ProcedureButton::ReadConfig, status::StopCaption());
     m_view.setButtonEnabled(ProcedureButton::WriteConfig, false);
 }
 
@@ -54,7 +54,7 @@ void ProcedureRun::showIdle()
 
 void ProcedureRun::offerNewRead()
 {
-    m_view.setButtonCaption(ProcedureButton::ReadConfig, status::ReadConfigCaption);
+    m_view.setButtonCaption(ProcedureButton::ReadConfig, status::ReadConfigCaption());
 }
 
 void ProcedureRun::enableReadButton()

@@ -68,19 +68,19 @@ bool ReadConfig::Command1_Click()
     case ConnectionEnd::Stopped:    // the stop click has restored the button
         return false;
     case ConnectionEnd::Acknowledged: {
-        m_view.setStatusText(status::ConnectionSuccessful);
+        m_view.setStatusText(status::ConnectionSuccessful());
         const bool linesCame = requestConfiguration(m_link, m_rx);
         // Success only when the tracker's configuration actually arrived.
         if (m_run.isCurrent(ticket) && !wasLost()) {
             arrived = linesCame;
-            m_view.appendStatusText(linesCame ? status::ReadSuccessfully : status::ReadFailure);
+            m_view.appendStatusText(linesCame ? status::ReadSuccessfully() : status::ReadFailure());
         }
         break;
     }
     case ConnectionEnd::NoAnswer:
         // "Connection fails" stays; a port that only echoed is named after it.
         if (connection.echoed && m_run.isCurrent(ticket) && m_link.isOpen())
-            m_view.appendStatusText(status::PortEchoes);
+            m_view.appendStatusText(status::PortEchoes());
         break;
     case ConnectionEnd::Lost:
         break;

@@ -48,7 +48,7 @@ Connection connectToTracker(ProcedureView &view, SerialLink &link, ReceiveState 
         view.showProgress(attempt, attempts);
         link.send(commands::Setup);
         if (attempt == attempts && last == LastAnswer::TooLate)
-            view.appendStatusText(status::ConnectionFails);
+            view.appendStatusText(status::ConnectionFails());
         if (rx.SetupAck == 1)
             return ended(ConnectionEnd::Acknowledged, attempt);
         WaitMs(AttemptWaitMs);
@@ -59,7 +59,7 @@ Connection connectToTracker(ProcedureView &view, SerialLink &link, ReceiveState 
             link.send(commands::Setup);
             return ended(ConnectionEnd::Acknowledged, attempts + 1);
         }
-        view.appendStatusText(status::ConnectionFails);
+        view.appendStatusText(status::ConnectionFails());
     }
     return ended(ConnectionEnd::NoAnswer, attempts + 1);
 }
@@ -98,7 +98,7 @@ ReadEnd readInto(FieldValues &target, ReceiveHandler &handler, ProcedureView &vi
     case ConnectionEnd::Superseded:
         return ReadEnd::Superseded;
     }
-    view.setStatusText(status::ConnectionSuccessful);
+    view.setStatusText(status::ConnectionSuccessful());
     requestConfiguration(link, rx);
     if (!isCurrent())
         return ReadEnd::Superseded;
@@ -106,7 +106,7 @@ ReadEnd readInto(FieldValues &target, ReceiveHandler &handler, ProcedureView &vi
         return wasLost(link) ? ReadEnd::Lost : ReadEnd::Stopped;
     if (!missingConfigLines(rx).isEmpty())
         return ReadEnd::LinesMissing;
-    view.appendStatusText(status::ReadSuccessfully);
+    view.appendStatusText(status::ReadSuccessfully());
     return ReadEnd::Read;
 }
 

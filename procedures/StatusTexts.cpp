@@ -3,24 +3,27 @@
 #include "link/IniFile.h"
 #include "link/SerialLink.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace ve715::status {
 
 QString portOpen(const QString &portText)
 {
-    return QStringLiteral("ComPort") + portText + QStringLiteral(" is Open , Connecting.....");
+    return QCoreApplication::translate("StatusTexts", "ComPort%1 is Open , Connecting.....")
+        .arg(portText);
 }
 
 QString startFailure(const QString &portText, const QString &reason)
 {
-    return QStringLiteral("ComPort") + portText + QStringLiteral(" Open Error , ") + reason;
+    return QCoreApplication::translate("StatusTexts", "ComPort%1 Open Error , %2")
+        .arg(portText, reason);
 }
 
 QString linkLost(const SerialLink &link)
 {
-    return QStringLiteral("ComPort") + link.portName() + QStringLiteral(" Error , ")
-        + linkFailureReason(link);
+    return QCoreApplication::translate("StatusTexts", "ComPort%1 Error , %2")
+        .arg(link.portName(), linkFailureReason(link));
 }
 
 QString linkFailureReason(const SerialLink &link)
@@ -29,22 +32,26 @@ QString linkFailureReason(const SerialLink &link)
     case LinkError::None:
         return {};
     case LinkError::NoSuchPort:
-        return QStringLiteral("No such port .");
+        return QCoreApplication::translate("StatusTexts", "No such port .");
     case LinkError::SettingsUnusable:
-        return QStringLiteral("No COM port is mapped while the settings file %1 cannot be read .")
+        return QCoreApplication::translate(
+            "StatusTexts", "No COM port is mapped while the settings file %1 cannot be read .")
             .arg(QDir::toNativeSeparators(link.settingsFileStatus().path));
     case LinkError::Busy:
         return link.lastHolder().isEmpty()
-            ? QStringLiteral("Port in use by another program .")
-            : QStringLiteral("Port in use by another program , %1 .").arg(link.lastHolder());
+            ? QCoreApplication::translate("StatusTexts", "Port in use by another program .")
+            : QCoreApplication::translate("StatusTexts", "Port in use by another program , %1 .")
+                  .arg(link.lastHolder());
     case LinkError::PermissionDenied:
-        return QStringLiteral("Permission denied , on Linux add your user to the dialout group .");
+        return QCoreApplication::translate(
+            "StatusTexts", "Permission denied , on Linux add your user to the dialout group .");
     case LinkError::AlreadyOpen:
-        return QStringLiteral("The port is open already .");
+        return QCoreApplication::translate("StatusTexts", "The port is open already .");
     case LinkError::NotAccepted:
-        return QStringLiteral("The port does not accept the line settings .");
+        return QCoreApplication::translate(
+            "StatusTexts", "The port does not accept the line settings .");
     case LinkError::Lost:
-        return QStringLiteral("The port went away .");
+        return QCoreApplication::translate("StatusTexts", "The port went away .");
     case LinkError::Other:
         break;
     }
@@ -53,39 +60,44 @@ QString linkFailureReason(const SerialLink &link)
 
 QString settingsMissingReason()
 {
-    return QStringLiteral("No port settings stored yet , Read Config stores them .");
+    return QCoreApplication::translate(
+        "StatusTexts", "No port settings stored yet , Read Config stores them .");
 }
 
 QString settingFailureReason(SettingFault fault, const QString &key)
 {
-    const QString setting = QStringLiteral("Setting %1 in ZIVIver.ini ").arg(key);
+    const QString setting
+        = QCoreApplication::translate("StatusTexts", "Setting %1 in ZIVIver.ini ").arg(key);
     switch (fault) {
     case SettingFault::NotWholeNumber:
-        return setting + QStringLiteral("is not a whole number .");
+        return setting + QCoreApplication::translate("StatusTexts", "is not a whole number .");
     case SettingFault::OutOfRange:
-        return setting + QStringLiteral("is out of range .");
+        return setting + QCoreApplication::translate("StatusTexts", "is out of range .");
     case SettingFault::NotAccepted:
-        return setting + QStringLiteral("is not a handshaking mode the port accepts , 0 to 3 .");
+        return setting
+            + QCoreApplication::translate(
+                "StatusTexts", "is not a handshaking mode the port accepts , 0 to 3 .");
     case SettingFault::NoPortNumber:
-        return setting + QStringLiteral("has no port number .");
+        return setting + QCoreApplication::translate("StatusTexts", "has no port number .");
     }
     return {};
 }
 
 QString settingsFileReason(const IniFileStatus &status)
 {
-    const QString file = QStringLiteral("Settings file ") + QDir::toNativeSeparators(status.path);
+    const QString file = QCoreApplication::translate("StatusTexts", "Settings file ")
+        + QDir::toNativeSeparators(status.path);
     switch (status.problem) {
     case IniFileStatus::Problem::None:
         return {};
     case IniFileStatus::Problem::NotRegularFile:
-        return file + QStringLiteral(" is not a regular file .");
+        return file + QCoreApplication::translate("StatusTexts", " is not a regular file .");
     case IniFileStatus::Problem::TooLarge:
-        return file + QStringLiteral(" is larger than 1 MiB .");
+        return file + QCoreApplication::translate("StatusTexts", " is larger than 1 MiB .");
     case IniFileStatus::Problem::Unreadable:
-        return file + QStringLiteral(" cannot be read .");
+        return file + QCoreApplication::translate("StatusTexts", " cannot be read .");
     case IniFileStatus::Problem::Unwritable:
-        return file + QStringLiteral(" cannot be written .");
+        return file + QCoreApplication::translate("StatusTexts", " cannot be written .");
     }
     return {};
 }
@@ -97,7 +109,7 @@ QString settingsNotStored(const IniFileStatus &status)
 
 QString noPortNumberReason(const QString &portName)
 {
-    return portName + QStringLiteral(" has no port number .");
+    return portName + QCoreApplication::translate("StatusTexts", " has no port number .");
 }
 
 } // namespace ve715::status

@@ -2,6 +2,7 @@
 
 #include "procedures/SettingFault.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace ve715 {
@@ -16,29 +17,69 @@ namespace ve715::status {
 // Attempt n of 20, as Read Config makes them (the command line may make another number).
 inline QString attempt(int n, int attempts = 20)
 {
-    return QStringLiteral("Please restart VE715......Connection %1/%2Times......")
+    return QCoreApplication::translate(
+        "StatusTexts", "Please restart VE715......Connection %1/%2Times......")
         .arg(n)
         .arg(attempts);
 }
-inline const QString ConnectionFails = QStringLiteral("\r\nConnection fails");
+inline QString ConnectionFails()
+{
+    return QCoreApplication::translate("StatusTexts", "\r\nConnection fails");
+}
 // After "Connection fails", when what came back was the tool's own setup requests.
-inline const QString PortEchoes
-    = QStringLiteral("\r\nThe port returns what is sent , is it a loopback plug or a modem ?");
-inline const QString ConnectionSuccessful = QStringLiteral("Connection is successful\r\n");
-inline const QString ReadSuccessfully = QStringLiteral("Read successfully");
-inline const QString ReadFailure = QStringLiteral("Read failure , Please try again !");
+inline QString PortEchoes()
+{
+    return QCoreApplication::translate(
+        "StatusTexts", "\r\nThe port returns what is sent , is it a loopback plug or a modem ?");
+}
+inline QString ConnectionSuccessful()
+{
+    return QCoreApplication::translate("StatusTexts", "Connection is successful\r\n");
+}
+inline QString ReadSuccessfully()
+{
+    return QCoreApplication::translate("StatusTexts", "Read successfully");
+}
+inline QString ReadFailure()
+{
+    return QCoreApplication::translate("StatusTexts", "Read failure , Please try again !");
+}
 
-inline const QString Writing = QStringLiteral("Writing ...... ");
-inline const QString WriteSuccessful = QStringLiteral("Write successful !");
-inline const QString WriteFailure = QStringLiteral("Write failure , Please try again !");
-inline const QString WriteError = QStringLiteral("Write Error , ");
+inline QString Writing()
+{
+    return QCoreApplication::translate("StatusTexts", "Writing ...... ");
+}
+inline QString WriteSuccessful()
+{
+    return QCoreApplication::translate("StatusTexts", "Write successful !");
+}
+inline QString WriteFailure()
+{
+    return QCoreApplication::translate("StatusTexts", "Write failure , Please try again !");
+}
+inline QString WriteError()
+{
+    return QCoreApplication::translate("StatusTexts", "Write Error , ");
+}
 // The reasons for a refused value, which follow it, are in protocol/RefusalTexts.h.
 
-inline const QString ReadConfigCaption = QStringLiteral("Read Config");
-inline const QString StopCaption = QStringLiteral("Stop");
+inline QString ReadConfigCaption()
+{
+    return QCoreApplication::translate("StatusTexts", "Read Config");
+}
+inline QString StopCaption()
+{
+    return QCoreApplication::translate("StatusTexts", "Stop");
+}
 
-inline const QString ExitButtonQuestion = QStringLiteral("Areyou EXIT) ?");
-inline const QString CloseBoxQuestion = QStringLiteral("Are you Exit ?");
+inline QString ExitButtonQuestion()
+{
+    return QCoreApplication::translate("StatusTexts", "Areyou EXIT) ?");
+}
+inline QString CloseBoxQuestion()
+{
+    return QCoreApplication::translate("StatusTexts", "Are you Exit ?");
+}
 
 // START's and the link's reports.
 

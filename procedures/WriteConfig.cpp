@@ -82,12 +82,12 @@ bool WriteConfig::Command2_Click()
     const bool acknowledged
         = m_link.isOpen() && m_rx.OkLines - okLinesBefore >= quint32(commandsSent);
     if (error) {
-        m_view.setStatusText(status::WriteError + *error);
+        m_view.setStatusText(status::WriteError() + *error);
     } else if (acknowledged) {
-        m_view.setStatusText(status::WriteSuccessful);
+        m_view.setStatusText(status::WriteSuccessful());
         m_rx.WriteAck = 0;
     } else {
-        m_view.setStatusText(status::WriteFailure);
+        m_view.setStatusText(status::WriteFailure());
     }
     returnToIdle(m_run, m_link);
     if (!error)
@@ -98,7 +98,7 @@ bool WriteConfig::Command2_Click()
 
 WriteConfig::Sent WriteConfig::sendCommands()
 {
-    m_view.setStatusText(status::Writing);
+    m_view.setStatusText(status::Writing());
     m_commandsSent = 0;
     std::optional<QString> error;
     const std::span<const int> lines = wire::writeOrder();
@@ -165,8 +165,8 @@ std::optional<QString> WriteConfig::sendField(int fieldNumber)
     case FieldCommand::Outcome::NumberUnreadable:
     case FieldCommand::Outcome::CodeOutOfRange:
         return wire::rowOf(command.stoppedBy).numberCheck == wire::NumberCheck::Ssid
-            ? refusal::SsidReason
-            : refusal::MapOffsetReason;
+            ? refusal::SsidReason()
+            : refusal::MapOffsetReason();
     }
     return std::nullopt;
 }

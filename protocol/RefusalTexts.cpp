@@ -2,26 +2,30 @@
 
 #include "fields/FieldTable.h"
 
+#include <QCoreApplication>
+
 namespace ve715::refusal {
 
 // Fields are named by their caption in the window, which is what the user looks for.
 
 QString unstorableCharactersReason(Field field)
 {
-    return fieldInfo(field).displayName
-        + QStringLiteral(" holds characters the tracker cannot store .");
+    return fieldDisplayName(field)
+        + QCoreApplication::translate(
+            "RefusalTexts", " holds characters the tracker cannot store .");
 }
 
 QString commandMarkReason(Field field)
 {
-    return fieldInfo(field).displayName
-        + QStringLiteral(" holds \"@\" , which the tracker reads as a command .");
+    return fieldDisplayName(field)
+        + QCoreApplication::translate(
+            "RefusalTexts", " holds \"@\" , which the tracker reads as a command .");
 }
 
 QString tooLongReason(Field field, qsizetype limit)
 {
-    return fieldInfo(field).displayName
-        + QStringLiteral(
+    return fieldDisplayName(field)
+        + QCoreApplication::translate("RefusalTexts",
             " is longer than %1 characters , the tracker would not give it back whole .")
               .arg(limit);
 }

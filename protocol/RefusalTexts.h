@@ -2,17 +2,30 @@
 
 #include "fields/Field.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 // Every reason for which Write refuses a value, in one place: the text that follows
 // "Write Error , " on the status line.
 namespace ve715::refusal {
 
-inline const QString DelayTimeReason = QStringLiteral("Delay Time Value Must be 0000-9999 .");
-inline const QString MapOffsetReason
-    = QStringLiteral("Longitude And Latitude Value Must be -45 ---45 Between");
-inline const QString FrequencyReason = QStringLiteral("Tx/Rx Value Must be xxx.xxxx .");
-inline const QString SsidReason = QStringLiteral("SSID Value Must be 0-15 .");
+inline QString DelayTimeReason()
+{
+    return QCoreApplication::translate("RefusalTexts", "Delay Time Value Must be 0000-9999 .");
+}
+inline QString MapOffsetReason()
+{
+    return QCoreApplication::translate(
+        "RefusalTexts", "Longitude And Latitude Value Must be -45 ---45 Between");
+}
+inline QString FrequencyReason()
+{
+    return QCoreApplication::translate("RefusalTexts", "Tx/Rx Value Must be xxx.xxxx .");
+}
+inline QString SsidReason()
+{
+    return QCoreApplication::translate("RefusalTexts", "SSID Value Must be 0-15 .");
+}
 
 // E.g. "Callsign holds characters the tracker cannot store ."
 QString unstorableCharactersReason(Field field);

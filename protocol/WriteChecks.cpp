@@ -65,19 +65,19 @@ std::optional<QString> numberRefusal(wire::NumberCheck check, QStringView text)
         break;
     case NumberCheck::Ssid:
         if (!isWholeNumberIn(text, 0, 15))
-            return refusal::SsidReason;
+            return refusal::SsidReason();
         break;
     case NumberCheck::DelayTime:
         if (!matchesDigitPattern(text, u"9999"))
-            return refusal::DelayTimeReason;
+            return refusal::DelayTimeReason();
         break;
     case NumberCheck::MapOffset:
         if (!isWholeNumberIn(text, -45, 45))
-            return refusal::MapOffsetReason;
+            return refusal::MapOffsetReason();
         break;
     case NumberCheck::Frequency:
         if (!matchesDigitPattern(text, u"999.9999"))
-            return refusal::FrequencyReason;
+            return refusal::FrequencyReason();
         break;
     }
     return std::nullopt;

@@ -3,18 +3,19 @@
 # and builds in build/. Sourced, not run.
 
 # Debian packages that building and running the tool need (scripts/run): the compiler and
-# Qt, dpkg-dev for the distribution's hardening flags, and the fonts the window was laid out
-# for. Both lists are read by the scripts that source this file.
+# Qt, Qt's translation tools and its own translations, dpkg-dev for the distribution's
+# hardening flags, and the fonts the window was laid out for. Both lists are read by the scripts that source this file.
 # shellcheck disable=SC2034
 VE715_RUN_PACKAGES=(cmake ninja-build g++ pkg-config dpkg-dev qt6-base-dev qt6-serialport-dev
+                    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
                     fonts-dejavu-core fonts-liberation2 fonts-liberation)
 # What the tests and the package check add (scripts/test): a virtual X server with a small
-# window manager and the tools that drive it, the tools that check the package, its
-# files, its man pages and the shell scripts, and mingw-w64 for the Windows guard
-# (scripts/check-windows).
+# window manager and the tools that drive it, a CJK font for the Chinese captions, the tools
+# that check the package, its files, its man pages and the shell scripts, and mingw-w64 for
+# the Windows guard (scripts/check-windows).
 # shellcheck disable=SC2034
 VE715_TEST_PACKAGES=("${VE715_RUN_PACKAGES[@]}"
-                     xvfb xauth matchbox-window-manager wmctrl xdotool x11-utils
+                     xvfb xauth matchbox-window-manager wmctrl xdotool x11-utils fonts-wqy-microhei
                      file desktop-file-utils appstream shared-mime-info
                      lintian mandoc groff shellcheck g++-mingw-w64-x86-64-posix)
 

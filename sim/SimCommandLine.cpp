@@ -4,6 +4,7 @@
 #include "sim/SimTracker.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 #include <cstdio>
 #include <cstdlib>
@@ -33,7 +34,8 @@ int count(const QCommandLineParser &parser, const QCommandLineOption &option, in
     bool ok = false;
     const int value = parser.value(option).toInt(&ok);
     if (!ok || value < lowest)
-        fail(QStringLiteral("--%1 needs a whole number of at least %2")
+        fail(QCoreApplication::translate(
+            "SimCommandLine", "--%1 needs a whole number of at least %2")
                  .arg(option.names().constFirst())
                  .arg(lowest));
     return value;
@@ -41,7 +43,7 @@ int count(const QCommandLineParser &parser, const QCommandLineOption &option, in
 
 QString description()
 {
-    return QStringLiteral(
+    return QCoreApplication::translate("SimCommandLine",
         "A simulated Duvidav VE715 tracker on a pseudo-terminal, for trying and testing\n"
         "ve715-config without hardware. The first line printed is the device to open as\n"
         "the tool's port. Commands are told apart by the pauses between them: a request\n"
@@ -62,40 +64,56 @@ SimCommandLine parseSimCommandLine(const QStringList &arguments)
     parser.setApplicationDescription(description());
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption link("link",
-        "Make a symbolic link to the slave at <path> (an existing symbolic link is replaced, "
-        "any other file refused); it is removed at the end.",
+        QCoreApplication::translate("SimCommandLine",
+            "Make a symbolic link to the slave at <path> (an existing symbolic link is replaced, "
+            "any other file refused); it is removed at the end."),
         "path");
     const QCommandLineOption config("config",
-        "Load the configuration from the .ve715 <file> (factory values when it does not exist, "
-        "for each field it lacks) and save it there after every field command.",
+        QCoreApplication::translate("SimCommandLine",
+            "Load the configuration from the .ve715 <file> (factory values when it does not exist, "
+            "for each field it lacks) and save it there after every field command."),
         "file");
     const QCommandLineOption log("log",
-        "Print every command received (ms since start, text with escapes, hex) and every "
-        "reply to stdout.");
-    const QCommandLineOption version("version", "Print the program's version and exit.");
+        QCoreApplication::translate("SimCommandLine",
+            "Print every command received (ms since start, text with escapes, hex) and every "
+            "reply to stdout."));
+    const QCommandLineOption version("version",
+        QCoreApplication::translate("SimCommandLine", "Print the program's version and exit."));
     const QCommandLineOption trackerVersion("tracker-version",
-        QStringLiteral("Version text of the 00 line (default: the configuration file's "
-                       "trackerVersion, else %1).")
+        QCoreApplication::translate("SimCommandLine",
+            "Version text of the 00 line (default: the configuration file's "
+            "trackerVersion, else %1).")
             .arg(QLatin1StringView(DefaultTrackerVersion)),
         "text");
-    const QCommandLineOption silent("silent", "Answer nothing.");
-    const QCommandLineOption echo(
-        "echo", "Return every byte received at once and answer nothing, as a loopback plug does.");
-    const QCommandLineOption ackFrom("ack-from", "Answer only the <n>-th and later @SETUP.", "n");
-    const QCommandLineOption noOk("no-ok", "Never answer a field command with OK.");
+    const QCommandLineOption silent(
+        "silent", QCoreApplication::translate("SimCommandLine", "Answer nothing."));
+    const QCommandLineOption echo("echo",
+        QCoreApplication::translate("SimCommandLine",
+            "Return every byte received at once and answer nothing, as a loopback plug does."));
+    const QCommandLineOption ackFrom("ack-from",
+        QCoreApplication::translate("SimCommandLine", "Answer only the <n>-th and later @SETUP."),
+        "n");
+    const QCommandLineOption noOk("no-ok",
+        QCoreApplication::translate("SimCommandLine", "Never answer a field command with OK."));
     const QCommandLineOption split("split",
-        QStringLiteral("Send every reply byte by byte, %1 ms before each byte.")
+        QCoreApplication::translate(
+            "SimCommandLine", "Send every reply byte by byte, %1 ms before each byte.")
             .arg(ReplyWriter::kBytePause.count()));
-    const QCommandLineOption lf("lf", "End lines with LF alone.");
-    const QCommandLineOption garbage(
-        "garbage", "Send <n> random bytes, none of them CR or LF, after the display lines.", "n");
+    const QCommandLineOption lf(
+        "lf", QCoreApplication::translate("SimCommandLine", "End lines with LF alone."));
+    const QCommandLineOption garbage("garbage",
+        QCoreApplication::translate("SimCommandLine",
+            "Send <n> random bytes, none of them CR or LF, after the display lines."),
+        "n");
     const QCommandLineOption hangup("hangup-after",
-        "Close the line when the <n>-th command has arrived (it is applied, not answered) "
-        "and end.",
+        QCoreApplication::translate("SimCommandLine",
+            "Close the line when the <n>-th command has arrived (it is applied, not answered) "
+            "and end."),
         "n");
     const QCommandLineOption okLimit("ok-limit",
-        "Answer only the first <n> field commands with OK, none of the later ones (they are "
-        "still applied).",
+        QCoreApplication::translate("SimCommandLine",
+            "Answer only the first <n> field commands with OK, none of the later ones (they are "
+            "still applied)."),
         "n");
     parser.addOptions({ version, link, config, log, trackerVersion, silent, echo, ackFrom, noOk,
         okLimit, split, lf, garbage, hangup });
@@ -104,7 +122,7 @@ SimCommandLine parseSimCommandLine(const QStringList &arguments)
     if (parser.isSet(help) || parser.isSet("help-all"))
         parser.showHelp(0);
     if (!parser.positionalArguments().isEmpty())
-        fail(QStringLiteral("unexpected argument %1")
+        fail(QCoreApplication::translate("SimCommandLine", "unexpected argument %1")
                  .arg(parser.positionalArguments().constFirst()));
     if (parser.isSet(version))
         printVersion();

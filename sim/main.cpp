@@ -1,5 +1,6 @@
 // ve715-sim: a simulated VE715 tracker on a pseudo-terminal (see --help).
 
+#include "files/Languages.h"
 #include "files/StopSignals.h"
 #include "sim/ByteEscape.h"
 #include "sim/SimCommandLine.h"
@@ -37,6 +38,8 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName("ve715-sim");
+    // Its help is translated; its exchanges with the tool are not texts a user reads.
+    ve715::installTranslations();
     const SimCommandLine commandLine = parseSimCommandLine(QCoreApplication::arguments());
 
     SimTracker tracker(commandLine.options);

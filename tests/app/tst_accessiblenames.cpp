@@ -83,8 +83,8 @@ void AccessibleNamesTest::namesAfterARead()
     QCOMPARE(nameOf(form.findChild<QWidget *>("Frame8")), QStringLiteral("VER"));
 
     QStatusBar *bar = rig.window->statusBar();
-    QCOMPARE(nameOf(bar->findChild<PathLabel *>()), texts::PathLabelName);
-    QCOMPARE(nameOf(bar->findChild<QProgressBar *>()), texts::ProgressName);
+    QCOMPARE(nameOf(bar->findChild<PathLabel *>()), texts::PathLabelName());
+    QCOMPARE(nameOf(bar->findChild<QProgressBar *>()), texts::ProgressName());
 }
 
 QTEST_MAIN(AccessibleNamesTest)

@@ -267,7 +267,7 @@ void MainWindowTest::modifiedFollowsTheUserAndTheReplacements()
     QVERIFY(window.saveFile(file));
     rig.click(Control::LoadDefault);
     QVERIFY(!window.isWindowModified());
-    QCOMPARE(window.document().undoName(), texts::LoadDefaultName);
+    QCOMPARE(window.document().undoName(), texts::LoadDefaultName());
 }
 
 void MainWindowTest::readAndWriteSetTheModifiedState()
@@ -283,7 +283,7 @@ void MainWindowTest::readAndWriteSetTheModifiedState()
     QVERIFY(statusLine(window).endsWith(QStringLiteral("Read successfully")));
     QCOMPARE(rig.form().text(Field::Callsign), QStringLiteral("NOCALL"));
     QVERIFY(window.isWindowModified());
-    QCOMPARE(window.document().undoName(), texts::ReadConfigName);
+    QCOMPARE(window.document().undoName(), texts::ReadConfigName());
 
     rig.click(Control::WriteConfig);
     QCOMPARE(statusLine(window), QStringLiteral("Write successful !"));
@@ -294,7 +294,7 @@ void MainWindowTest::readAndWriteSetTheModifiedState()
     rig.click(Control::ReadConfig);
     QVERIFY(statusLine(window).endsWith(QStringLiteral("Read successfully")));
     QVERIFY(!window.isWindowModified());
-    QCOMPARE(window.document().undoName(), texts::ReadConfigName);
+    QCOMPARE(window.document().undoName(), texts::ReadConfigName());
     window.actions().undo->trigger();
     QCOMPARE(rig.form().text(Field::Callsign), QString());
     QVERIFY(!window.document().canUndo());
@@ -543,7 +543,7 @@ void MainWindowTest::saveAsAddsTheExtension()
         QMetaObject::invokeMethod(dialog, "accept");
     });
     rig.window->actions().saveAs->trigger();
-    QCOMPARE(filter, texts::ConfigFilter);
+    QCOMPARE(filter, texts::ConfigFilter());
     const QString file = m_dir->filePath(QStringLiteral("rover.ve715"));
     QVERIFY(QFileInfo::exists(file));
     QCOMPARE(rig.window->document().state().filePath(), file);
@@ -795,7 +795,7 @@ void MainWindowTest::verifyFindsTheTrackerHoldingTheForm()
     // "VE715 V1.3" is not shown), and nothing is modified or kept for Undo.
     QVERIFY(sameForm(rig.form(), before));
     QVERIFY(!window.isWindowModified());
-    QCOMPARE(window.document().undoName(), texts::LoadDefaultName);
+    QCOMPARE(window.document().undoName(), texts::LoadDefaultName());
     QCOMPARE(rig.form().buttonCaption(Control::ReadConfig), QStringLiteral("Read Config"));
     QCOMPARE(rig.commandBytes().last(), QByteArray("@DISP"));
 }
@@ -898,7 +898,7 @@ void MainWindowTest::serialLogAndDiagnostics()
     // Both directions of the read are in it: the requests and the tracker's lines.
     QVERIFY2(logPart.contains(QStringLiteral("@DISP")), qPrintable(logPart));
     QVERIFY2(logPart.contains(QStringLiteral("NOCALL")), qPrintable(logPart));
-    QCOMPARE(statusLine(*rig.window), texts::DiagnosticsCopied);
+    QCOMPARE(statusLine(*rig.window), texts::DiagnosticsCopied());
 }
 
 // --log FILE: the window's serial log appends each line it makes to the file, both directions.

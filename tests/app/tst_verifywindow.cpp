@@ -67,7 +67,7 @@ void VerifyWindowTest::showsEveryFieldWithBothValues()
     // Copy: the summary, the header and a line a field, tab-separated.
     QPushButton *copy = nullptr;
     for (QPushButton *button : window->findChildren<QPushButton *>()) {
-        if (button->text() == texts::CopyButton)
+        if (button->text() == texts::CopyButton())
             copy = button;
     }
     QVERIFY(copy);

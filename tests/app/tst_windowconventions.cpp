@@ -152,7 +152,7 @@ void WindowConventionsTest::newGivesTheEmptyFormOfStartUp()
     QVERIFY(!rig.form().versionText().isEmpty());
     QVERIFY(!rig.window->isWindowModified());
     QVERIFY(!rig.form().isControlEnabled(Control::WriteConfig));
-    QCOMPARE(rig.window->windowTitle().section(u'[', 0, 0), texts::Untitled);
+    QCOMPARE(rig.window->windowTitle().section(u'[', 0, 0), texts::Untitled());
 
     // Undo gives back the read, which Write may send again.
     rig.window->actions().undo->trigger();
@@ -167,7 +167,7 @@ void WindowConventionsTest::statusBarShowsModifiedAndWhatUndoGaveBack()
     QVERIFY(QTest::qWaitForWindowExposed(rig.window.get()));
     QLabel *modified = nullptr;
     for (QLabel *label : rig.window->statusBar()->findChildren<QLabel *>()) {
-        if (label->text() == texts::Modified)
+        if (label->text() == texts::Modified())
             modified = label;
     }
     QVERIFY(modified);
@@ -177,7 +177,7 @@ void WindowConventionsTest::statusBarShowsModifiedAndWhatUndoGaveBack()
     QVERIFY(modified->isVisible());
     rig.window->actions().undo->trigger();
     QVERIFY(!modified->isVisible());
-    QCOMPARE(rig.window->statusBar()->currentMessage(), texts::undone(texts::LoadDefaultName));
+    QCOMPARE(rig.window->statusBar()->currentMessage(), texts::undone(texts::LoadDefaultName()));
 }
 
 // A stop leaves the form's status line as the tool always left it; the status bar says what
@@ -204,7 +204,7 @@ void WindowConventionsTest::statusBarSaysAReadWasStopped()
             rig.click(Control::ReadConfig);
         QObject::disconnect(connection);
         QCOMPARE(rig.window->statusBar()->currentMessage(),
-            verify ? texts::VerifyStopped : texts::ReadStopped);
+            verify ? texts::VerifyStopped() : texts::ReadStopped());
     }
 }
 

@@ -66,8 +66,8 @@ void TestExit::yesTellsTheTrackerTwiceAndEnds_data()
 {
     QTest::addColumn<QString>("mode");
     QTest::addColumn<QString>("question");
-    QTest::newRow("Exit button") << "button" << status::ExitButtonQuestion;
-    QTest::newRow("close box") << "close" << status::CloseBoxQuestion;
+    QTest::newRow("Exit button") << "button" << status::ExitButtonQuestion();
+    QTest::newRow("close box") << "close" << status::CloseBoxQuestion();
 }
 
 // Ending the program is what these check, so the tool runs as a process of its own.
@@ -131,7 +131,7 @@ void TestExit::noKeepsTheToolRunning()
     QVERIFY(rig.ready());
     storeTrackerPort();
     rig.window->show();
-    const QString before = status::ConnectionSuccessful + status::ReadSuccessfully;
+    const QString before = status::ConnectionSuccessful() + status::ReadSuccessfully();
     rig.window->setStatusText(before);
     QString shownAtTheQuestion;
     QuestionAnswerer answerer([&](QMessageBox *box) {
@@ -145,7 +145,7 @@ void TestExit::noKeepsTheToolRunning()
 
     QCOMPARE(answerer.questions.size(), 1);
     const auto &question = answerer.questions.first();
-    QCOMPARE(question.text, closeBox ? status::CloseBoxQuestion : status::ExitButtonQuestion);
+    QCOMPARE(question.text, closeBox ? status::CloseBoxQuestion() : status::ExitButtonQuestion());
     QCOMPARE(question.icon, QMessageBox::Question);
     QCOMPARE(question.defaultButton, QMessageBox::No);
     QCOMPARE(question.title, QApplication::applicationDisplayName());
@@ -173,7 +173,7 @@ void TestExit::noDuringAWriteLetsItFinish()
 
     QCOMPARE(answerer.questions.size(), 1);
     QCOMPARE(rig.commandBytes().size(), samples::factoryCommands().size());
-    QCOMPARE(rig.window->statusText(), status::WriteSuccessful);
+    QCOMPARE(rig.window->statusText(), status::WriteSuccessful());
     QVERIFY(rig.idle());
 }
 

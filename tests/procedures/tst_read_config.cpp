@@ -93,7 +93,7 @@ void TestReadConfig::acknowledgementIsSeenAtTheSecondAttempt()
         rig.commandBytes(), (QList<QByteArray> { SetupRequest, SetupRequest, DisplayRequest }));
     QVERIFY(rig.sendGaps()[0] >= 500); // the attempt's wait, on the tool's clock
     QVERIFY(rig.arrivalGaps()[0] >= 250);
-    QCOMPARE(rig.window->statusText(), status::ConnectionSuccessful + status::ReadSuccessfully);
+    QCOMPARE(rig.window->statusText(), status::ConnectionSuccessful() + status::ReadSuccessfully());
     QCOMPARE(rig.window->versionText(), QStringLiteral("VE715 V2.0"));
     QCOMPARE(rig.window->text(Field::Callsign), QStringLiteral("NOCALL"));
     QCOMPARE(rig.window->text(Field::Frequency), QStringLiteral("144.6400"));
@@ -140,7 +140,7 @@ void TestReadConfig::silentTrackerGetsTwentyRequests()
         QVERIFY2(gap >= 500, qPrintable(QString::number(gap)));
     for (const qint64 gap : rig.arrivalGaps())
         QVERIFY2(gap >= 250, qPrintable(QString::number(gap)));
-    QCOMPARE(rig.window->statusText(), status::attempt(20) + status::ConnectionFails);
+    QCOMPARE(rig.window->statusText(), status::attempt(20) + status::ConnectionFails());
     QVERIFY(rig.idle());
 }
 
@@ -154,7 +154,7 @@ void TestReadConfig::loopbackPlugIsNamedAfterTheUsualText()
 
     QCOMPARE(rig.commandBytes(), times(20, SetupRequest));
     QCOMPARE(rig.window->statusText(),
-        status::attempt(20) + status::ConnectionFails + status::PortEchoes);
+        status::attempt(20) + status::ConnectionFails() + status::PortEchoes());
     QVERIFY(rig.idle());
 }
 
@@ -185,7 +185,7 @@ void TestReadConfig::stopDuringTheDisplayWaitCleansUp()
 
     QCOMPARE(
         rig.commandBytes(), (QList<QByteArray> { SetupRequest, SetupRequest, DisplayRequest }));
-    QCOMPARE(rig.window->statusText(), status::ConnectionSuccessful + status::ReadSuccessfully);
+    QCOMPARE(rig.window->statusText(), status::ConnectionSuccessful() + status::ReadSuccessfully());
     QCOMPARE(rig.window->text(Field::Callsign), QStringLiteral("NOCALL"));
     QVERIFY(rig.idle());
 }
@@ -202,7 +202,7 @@ void TestReadConfig::leftOverAcknowledgementConnectsAtOnce()
     QCOMPARE(rig.commandBytes(),
         (QList<QByteArray> {
             SetupRequest, SetupRequest, DisplayRequest, SetupRequest, DisplayRequest }));
-    QCOMPARE(rig.window->statusText(), status::ConnectionSuccessful + status::ReadSuccessfully);
+    QCOMPARE(rig.window->statusText(), status::ConnectionSuccessful() + status::ReadSuccessfully());
 }
 
 void TestReadConfig::leftOverAcknowledgementStaysWithItsDevice_data()
@@ -244,7 +244,7 @@ void TestReadConfig::leftOverAcknowledgementStaysWithItsDevice()
             otherBytes << command.bytes;
         QCOMPARE(otherBytes, firstRead);
     }
-    QCOMPARE(rig.window->statusText(), status::ConnectionSuccessful + status::ReadSuccessfully);
+    QCOMPARE(rig.window->statusText(), status::ConnectionSuccessful() + status::ReadSuccessfully());
 }
 
 void TestReadConfig::acknowledgedButSilentDisplayIsAFailure()
@@ -258,7 +258,7 @@ void TestReadConfig::acknowledgedButSilentDisplayIsAFailure()
     rig.click(Control::ReadConfig);
 
     QCOMPARE(rig.commandBytes(), (QList<QByteArray> { SetupRequest, DisplayRequest }));
-    QCOMPARE(rig.window->statusText(), status::ConnectionSuccessful + status::ReadFailure);
+    QCOMPARE(rig.window->statusText(), status::ConnectionSuccessful() + status::ReadFailure());
     QVERIFY(rig.idle());
 }
 
@@ -319,7 +319,7 @@ void TestReadConfig::stoppedReadStaysSilentUnderANewerOne()
     rig.clickAtCommand(2, Control::ReadConfig); // right after it: Read Config again
     rig.click(Control::ReadConfig);
 
-    QCOMPARE(rig.window->statusText(), status::ConnectionSuccessful + status::ReadSuccessfully);
+    QCOMPARE(rig.window->statusText(), status::ConnectionSuccessful() + status::ReadSuccessfully());
     QVERIFY(rig.idle());
 }
 
@@ -337,7 +337,7 @@ void TestReadConfig::readIntoARecordGivesWhatTheWindowShows()
     ProcedureRig rig(options);
     QVERIFY(rig.ready());
     rig.click(Control::ReadConfig);
-    QCOMPARE(rig.window->statusText(), status::ConnectionSuccessful + status::ReadSuccessfully);
+    QCOMPARE(rig.window->statusText(), status::ConnectionSuccessful() + status::ReadSuccessfully());
     QCOMPARE(rig.window->text(Field::Callsign), QStringLiteral("AB1CD "));
     QCOMPARE(rig.window->text(Field::Ssid), QStringLiteral("10"));
     QCOMPARE(rig.window->text(Field::CommentText), QStringLiteral("Gr\u00FC\u00DFe"));
@@ -358,7 +358,7 @@ void TestReadConfig::readIntoARecordGivesWhatTheWindowShows()
     const QStringList differences = fieldDifferences(*rig.window, record);
     QVERIFY2(differences.isEmpty(), qPrintable(differences.join(u'\n')));
     QVERIFY(!session.link().isOpen());
-    QCOMPARE(view.captions[0], status::ReadConfigCaption);
+    QCOMPARE(view.captions[0], status::ReadConfigCaption());
     QVERIFY(view.enabled[0] && view.enabled[1]);
     QCOMPARE(programEnded, 0);
 }
@@ -384,7 +384,7 @@ void TestReadConfig::unstoredSettingsStillUseThePortChosen()
     }
 
     QCOMPARE(rig.window->statusText(),
-        status::ConnectionSuccessful + status::ReadSuccessfully + "\r\nSettings file "
+        status::ConnectionSuccessful() + status::ReadSuccessfully() + "\r\nSettings file "
             + settingsFilePath() + " cannot be written .");
     QCOMPARE(rig.window->text(Field::Callsign), QStringLiteral("NOCALL"));
     QVERIFY(rig.idle());

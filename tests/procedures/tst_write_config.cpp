@@ -50,7 +50,7 @@ void TestWriteConfig::factoryValuesReachTheTrackerInOrderAndPaced()
         QVERIFY2(paused[i] >= quint32(expected[i].pauseMs), qPrintable(QString::number(i)));
         QVERIFY2(arrivedApart[i] >= expected[i].pauseMs / 2, qPrintable(QString::number(i)));
     }
-    QCOMPARE(rig.window->statusText(), status::WriteSuccessful);
+    QCOMPARE(rig.window->statusText(), status::WriteSuccessful());
     QVERIFY(rig.idle());
     QCOMPARE(rig.session->receiveState().WriteAck, quint8(0));
     QVERIFY(rig.session->receiveState().LineBuffer.isEmpty());
@@ -137,11 +137,11 @@ void TestWriteConfig::valueChangedDuringTheWriteStopsIt_data()
     QTest::addColumn<int>("commandsSent");
     QTest::addColumn<QString>("reason");
 
-    QTest::newRow("DelayTime") << Field::DelayTime << "15" << 7 << refusal::DelayTimeReason;
+    QTest::newRow("DelayTime") << Field::DelayTime << "15" << 7 << refusal::DelayTimeReason();
     QTest::newRow("StatusText") << Field::StatusText << "@" << 8
                                 << refusal::commandMarkReason(Field::StatusText);
-    QTest::newRow("MapFixLat") << Field::MapFixLat << "46" << 12 << refusal::MapOffsetReason;
-    QTest::newRow("Frequency") << Field::Frequency << "144.640" << 14 << refusal::FrequencyReason;
+    QTest::newRow("MapFixLat") << Field::MapFixLat << "46" << 12 << refusal::MapOffsetReason();
+    QTest::newRow("Frequency") << Field::Frequency << "144.640" << 14 << refusal::FrequencyReason();
 }
 
 // The checks before the write cannot see a value changed while it runs: its command's own
@@ -163,7 +163,7 @@ void TestWriteConfig::valueChangedDuringTheWriteStopsIt()
         });
     rig.click(Control::WriteConfig);
 
-    QCOMPARE(rig.window->statusText(), status::WriteError + reason);
+    QCOMPARE(rig.window->statusText(), status::WriteError() + reason);
     QVERIFY(rig.idle());
     waitForStrayBytes();
     QList<QByteArray> expected;
@@ -180,7 +180,7 @@ void TestWriteConfig::silentTrackerIsAFailure()
     rig.click(Control::WriteConfig);
 
     QCOMPARE(rig.tracker->commands().size(), samples::factoryCommands().size());
-    QCOMPARE(rig.window->statusText(), status::WriteFailure);
+    QCOMPARE(rig.window->statusText(), status::WriteFailure());
     QVERIFY(rig.idle());
 }
 
@@ -190,10 +190,10 @@ void TestWriteConfig::successNeedsAnOkForEveryCommand_data()
     QTest::addColumn<int>("hangupAfter");
     QTest::addColumn<QString>("result");
 
-    QTest::newRow("every command acknowledged") << 16 << 0 << status::WriteSuccessful;
-    QTest::newRow("only the first acknowledged") << 1 << 0 << status::WriteFailure;
-    QTest::newRow("all but the last acknowledged") << 15 << 0 << status::WriteFailure;
-    QTest::newRow("hung up at the last command") << -1 << 16 << status::WriteFailure;
+    QTest::newRow("every command acknowledged") << 16 << 0 << status::WriteSuccessful();
+    QTest::newRow("only the first acknowledged") << 1 << 0 << status::WriteFailure();
+    QTest::newRow("all but the last acknowledged") << 15 << 0 << status::WriteFailure();
+    QTest::newRow("hung up at the last command") << -1 << 16 << status::WriteFailure();
 }
 
 void TestWriteConfig::successNeedsAnOkForEveryCommand()
@@ -221,7 +221,7 @@ void TestWriteConfig::okFromAnEarlierProcedureDoesNotCount()
     rig.window->Command0_Click();
     rig.session->receiveState().WriteAck = 1;
     rig.click(Control::WriteConfig);
-    QCOMPARE(rig.window->statusText(), status::WriteFailure);
+    QCOMPARE(rig.window->statusText(), status::WriteFailure());
 }
 
 void TestWriteConfig::mapOffsetMinus16TravelsAsExclamationMark()
@@ -246,7 +246,7 @@ void TestWriteConfig::unreadableSsidSendsNothing()
     rig.click(Control::WriteConfig);
 
     QVERIFY(rig.tracker->commands().isEmpty());
-    QCOMPARE(rig.window->statusText(), status::WriteError + refusal::SsidReason);
+    QCOMPARE(rig.window->statusText(), status::WriteError() + refusal::SsidReason());
     QVERIFY(rig.idle());
 }
 
@@ -258,12 +258,13 @@ void TestWriteConfig::missingPortIsReportedThenTheCorrectedOneUsed()
     rig.window->Command0_Click();
     rig.window->setText(Control::PortName, QStringLiteral("COM99"));
     rig.click(Control::WriteConfig);
-    QCOMPARE(rig.window->statusText(), status::WriteError + QStringLiteral("COM99 No such port ."));
+    QCOMPARE(
+        rig.window->statusText(), status::WriteError() + QStringLiteral("COM99 No such port ."));
     QVERIFY(rig.idle());
 
     rig.window->setText(Control::PortName, QStringLiteral("COM1"));
     rig.click(Control::WriteConfig);
-    QCOMPARE(rig.window->statusText(), status::WriteSuccessful);
+    QCOMPARE(rig.window->statusText(), status::WriteSuccessful());
     QCOMPARE(rig.tracker->commands().size(), samples::factoryCommands().size());
 }
 
@@ -275,8 +276,8 @@ void TestWriteConfig::pulledCableStopsTheWrite()
     rig.click(Control::WriteConfig);
 
     QCOMPARE(rig.tracker->commands().size(), 3);
-    QCOMPARE(
-        rig.window->statusText(), status::WriteError + QStringLiteral("COM1 The port went away ."));
+    QCOMPARE(rig.window->statusText(),
+        status::WriteError() + QStringLiteral("COM1 The port went away ."));
     QVERIFY(rig.idle());
 }
 
@@ -296,7 +297,7 @@ void TestWriteConfig::loadDefaultDuringAWriteKeepsItsButtons()
 
     QVERIFY(!readEnabled);
     QVERIFY(!writeEnabled);
-    QCOMPARE(rig.window->statusText(), status::WriteSuccessful);
+    QCOMPARE(rig.window->statusText(), status::WriteSuccessful());
     QVERIFY(rig.idle());
 }
 

@@ -68,20 +68,20 @@ void TestWriteChecks::refusesWhatTheTrackerCannotTake_data()
 
     for (const char *value : { "15", "-999", "9.99", " 12 ", "-1.5", "", "12a4", "00150" })
         QTest::addRow("DelayTime \"%s\"", value)
-            << Field::DelayTime << QString::fromLatin1(value) << refusal::DelayTimeReason;
+            << Field::DelayTime << QString::fromLatin1(value) << refusal::DelayTimeReason();
     for (const char *value :
         { "144.640", "-1.00000", "99999999", "  144.64", "144,6400", "", "144.64000" })
         QTest::addRow("Frequency \"%s\"", value)
-            << Field::Frequency << QString::fromLatin1(value) << refusal::FrequencyReason;
+            << Field::Frequency << QString::fromLatin1(value) << refusal::FrequencyReason();
     for (const Field field : { Field::MapFixLon, Field::MapFixLat }) {
         for (const char *value :
             { "46", "-46", "45.5", "-45.5", "45.9", "-45.9", "0.5", "east", "" })
             QTest::addRow("%s \"%s\"", qPrintable(name(field)), value)
-                << field << QString::fromLatin1(value) << refusal::MapOffsetReason;
+                << field << QString::fromLatin1(value) << refusal::MapOffsetReason();
     }
     for (const char *value : { "16", "-1", "-38", "-48", "207", "x", "", "9.5", "1e1" })
         QTest::addRow("Ssid \"%s\"", value)
-            << Field::Ssid << QString::fromLatin1(value) << refusal::SsidReason;
+            << Field::Ssid << QString::fromLatin1(value) << refusal::SsidReason();
 
     const struct {
         const char *name;
@@ -218,7 +218,7 @@ void TestWriteChecks::firstInTheOrderOfTheCommands_data()
     const QString bad = QStringLiteral("@");
     QTest::newRow("Frequency (16) after DelayTime (08)") << Edits {
         { Field::Frequency, QStringLiteral("144.640") }, { Field::DelayTime, QStringLiteral("15") }
-    } << Field::DelayTime << refusal::DelayTimeReason;
+    } << Field::DelayTime << refusal::DelayTimeReason();
     QTest::newRow("map offsets (14) after CommentText (10)")
         << Edits { { Field::MapFixLon, QStringLiteral("46") }, { Field::CommentText, bad } }
         << Field::CommentText << refusal::commandMarkReason(Field::CommentText);
@@ -230,7 +230,7 @@ void TestWriteChecks::firstInTheOrderOfTheCommands_data()
         << Field::Callsign << refusal::commandMarkReason(Field::Callsign);
     QTest::newRow("in 14, MapFixLon before MapFixLat") << Edits {
         { Field::MapFixLat, QStringLiteral("x") }, { Field::MapFixLon, QStringLiteral("50") }
-    } << Field::MapFixLon << refusal::MapOffsetReason;
+    } << Field::MapFixLon << refusal::MapOffsetReason();
     QTest::newRow("in 16, the characters before the form")
         << Edits { { Field::Frequency, QStringLiteral("1\n") } } << Field::Frequency
         << refusal::unstorableCharactersReason(Field::Frequency);
@@ -269,7 +269,7 @@ void TestWriteChecks::everyRefusedFieldOnceInCommandOrder()
         (QList<Field> { Field::Ssid, Field::DelayTime, Field::StatusText, Field::MapFixLon,
             Field::MapFixLat, Field::Frequency }));
     QCOMPARE(refused.last().reason, refusal::commandMarkReason(Field::Frequency));
-    QCOMPARE(firstRefusal(fields)->reason, refusal::SsidReason);
+    QCOMPARE(firstRefusal(fields)->reason, refusal::SsidReason());
 }
 
 void TestWriteChecks::reasonsNameTheFieldByItsCaption()
@@ -293,7 +293,7 @@ void TestWriteChecks::oneCommandJudgedAlone()
         { Field::VirtualGps, CheckValue::Unchecked },
         { Field::VirtualGpsText, QStringLiteral("@") },
     });
-    QCOMPARE(commandRefusal(8, fields)->reason, refusal::DelayTimeReason);
+    QCOMPARE(commandRefusal(8, fields)->reason, refusal::DelayTimeReason());
     QCOMPARE(commandRefusal(14, fields)->field, Field::MapFixLat);
     for (const int fieldNumber : { 1, 5, 2, 6, 4, 3, 7, 9, 10, 12, 13, 15, 16, 17 })
         QVERIFY2(!commandRefusal(fieldNumber, fields), qPrintable(QString::number(fieldNumber)));
