@@ -19,8 +19,9 @@
 
 namespace ve715 {
 
-#ifdef Q_OS_LINUX
 namespace {
+
+#ifdef Q_OS_LINUX
 
 // The 8250 driver registers its ports whether or not a UART is behind them; like
 // QSerialPortInfo, count only those whose UART type is known.
@@ -44,9 +45,7 @@ bool isVirtualTerminal(const QString &name)
     return pattern.match(name).hasMatch();
 }
 
-} // namespace
-
-QList<SerialDevice> presentSerialDevices()
+QList<SerialDevice> listSerialDevices()
 {
     const QString ttyClass = QStringLiteral("/sys/class/tty/");
     QList<SerialDevice> devices;
@@ -67,7 +66,7 @@ QList<SerialDevice> presentSerialDevices()
     return devices;
 }
 #else
-QList<SerialDevice> presentSerialDevices()
+QList<SerialDevice> listSerialDevices()
 {
     QList<SerialDevice> devices;
     for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts())
@@ -75,5 +74,27 @@ QList<SerialDevice> presentSerialDevices()
     return devices;
 }
 #endif
+
+// The snapshot presentSerialDevices() answers from; null while none lives.
+const PresentDevicesSnapshot *currentSnapshot = nullptr;
+
+} // namespace
+
+QList<SerialDevice> presentSerialDevices()
+{
+    return currentSnapshot ? currentSnapshot->m_devices : listSerialDevices();
+}
+
+PresentDevicesSnapshot::PresentDevicesSnapshot()
+    : m_outer(currentSnapshot)
+    , m_devices(listSerialDevices())
+{
+    currentSnapshot = this;
+}
+
+PresentDevicesSnapshot::~PresentDevicesSnapshot()
+{
+    currentSnapshot = m_outer;
+}
 
 } // namespace ve715
