@@ -64,6 +64,11 @@ QString noDisplay()
         "commands need none: see \"ve715-config --help\".");
 }
 
+QString windowLibraryFailed(const QString &reason)
+{
+    return QCoreApplication::translate("CliTexts", "the window cannot be opened: %1").arg(reason);
+}
+
 QString helpHint(const QString &command)
 {
     if (command.isEmpty())

@@ -17,6 +17,8 @@ QString commandPrefix(const QString &command); // "ve715-config NAME: "
 QString outputFailed();
 // Why the window mode cannot start where no display can be reached.
 QString noDisplay();
+// Why the window cannot open when its library cannot be loaded; the reason is the loader's.
+QString windowLibraryFailed(const QString &reason);
 
 // Usage errors.
 QString helpHint(const QString &command); // for the program itself when empty

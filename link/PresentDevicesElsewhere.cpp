@@ -4,7 +4,7 @@
 
 namespace ve715 {
 
-QList<SerialDevice> presentSerialDevices()
+QList<SerialDevice> listSerialDevices()
 {
     QList<SerialDevice> devices;
     for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts())

@@ -39,7 +39,7 @@ bool isVirtualTerminal(const QString &name)
 
 } // namespace
 
-QList<SerialDevice> presentSerialDevices()
+QList<SerialDevice> listSerialDevices()
 {
     const QString ttyClass = QStringLiteral("/sys/class/tty/");
     QList<SerialDevice> devices;

@@ -1,5 +1,6 @@
 #include "procedures/StartUp.h"
 
+#include "link/PresentDevices.h"
 #include "link/SerialLink.h"
 #include "link/SettingsFile.h"
 #include "procedures/ProcedureView.h"
@@ -14,6 +15,8 @@ QString savedPortName()
 void probePorts(ProcedureView &view, SerialLink &link)
 {
     constexpr quint16 LastProbedPort = 16;
+    // The sixteen opens follow each other at once: the devices are listed once for all.
+    const PresentDevicesSnapshot devices;
     for (quint16 port = 1; port <= LastProbedPort; ++port) {
         link.setCommPort(port);
         if (!link.open())

@@ -605,6 +605,10 @@ Rückgabewerte:
         <source>Reading the configuration back ......</source>
         <translation>Die Konfiguration wird zurückgelesen ......</translation>
     </message>
+    <message>
+        <source>the window cannot be opened: %1</source>
+        <translation>das Fenster kann nicht geöffnet werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>ControlTable</name>

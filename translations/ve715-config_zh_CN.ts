@@ -602,6 +602,10 @@ Exit status:
         <source>Reading the configuration back ......</source>
         <translation>正在回读配置……</translation>
     </message>
+    <message>
+        <source>the window cannot be opened: %1</source>
+        <translation>无法打开窗口：%1</translation>
+    </message>
 </context>
 <context>
     <name>ControlTable</name>
