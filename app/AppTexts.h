@@ -107,6 +107,16 @@ inline QString verifyDiffers(const QStringList &fields)
     return QStringLiteral("Verify: the tracker holds other values for %1 .")
         .arg(fields.join(QStringLiteral(", ")));
 }
+// The tracker's reply lacked lines: nothing was compared.
+inline QString verifyLinesMissing(const QList<int> &lines)
+{
+    QStringList numbers;
+    for (const int line : lines)
+        numbers << QStringLiteral("%1").arg(line, 2, 10, QLatin1Char('0'));
+    return QStringLiteral("Verify: the tracker's reply lacks %1 %2 , nothing was compared .")
+        .arg(lines.size() == 1 ? QStringLiteral("line") : QStringLiteral("lines"),
+            numbers.join(QStringLiteral(", ")));
+}
 inline QString notCompared(const QStringList &fields)
 {
     return QStringLiteral("%1 not compared , Write would not send them : %2 .")

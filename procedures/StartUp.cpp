@@ -1,6 +1,6 @@
 #include "procedures/StartUp.h"
 
-#include "link/SerialLink.h"
+#include "link/Link.h"
 #include "link/SettingsFile.h"
 #include "procedures/ProcedureView.h"
 
@@ -11,7 +11,7 @@ QString savedPortName()
     return readSetting(QStringLiteral("par5"));
 }
 
-void probePorts(ProcedureView &view, SerialLink &link)
+void probePorts(ProcedureView &view, Link &link)
 {
     constexpr quint16 LastProbedPort = 16;
     for (quint16 port = 1; port <= LastProbedPort; ++port) {

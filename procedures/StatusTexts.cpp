@@ -1,7 +1,7 @@
 #include "procedures/StatusTexts.h"
 
 #include "link/IniFile.h"
-#include "link/SerialLink.h"
+#include "link/Link.h"
 
 #include <QDir>
 
@@ -17,13 +17,13 @@ QString startFailure(const QString &portText, const QString &reason)
     return QStringLiteral("ComPort") + portText + QStringLiteral(" Open Error , ") + reason;
 }
 
-QString linkLost(const SerialLink &link)
+QString linkLost(const Link &link)
 {
     return QStringLiteral("ComPort") + link.portName() + QStringLiteral(" Error , ")
         + linkFailureReason(link);
 }
 
-QString linkFailureReason(const SerialLink &link)
+QString linkFailureReason(const Link &link)
 {
     switch (link.lastError()) {
     case LinkError::None:
