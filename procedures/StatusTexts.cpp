@@ -19,7 +19,12 @@ QString startFailure(const QString &portText, const QString &reason)
 
 QString linkLost(const Link &link)
 {
-    return QStringLiteral("ComPort") + link.portName() + QStringLiteral(" Error , ")
+    return linkLost(link.portName(), link);
+}
+
+QString linkLost(const QString &portName, const Link &link)
+{
+    return QStringLiteral("ComPort") + portName + QStringLiteral(" Error , ")
         + linkFailureReason(link);
 }
 

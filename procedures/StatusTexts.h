@@ -49,6 +49,8 @@ QString portOpen(const QString &portText);
 QString startFailure(const QString &portText, const QString &reason);
 // The report of a link that went away while in use: "ComPortCOM3 Error , The port went away ."
 QString linkLost(const Link &link);
+// The same for a port as an outcome names it: the link may have taken its configuration back.
+QString linkLost(const QString &portName, const Link &link);
 
 // The sentence that says why the link failed, e.g. "No such port ."; Write Config reports it
 // as "Write Error , " followed by the port and this reason.

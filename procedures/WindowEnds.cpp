@@ -18,7 +18,7 @@ bool showReadFailure(ProcedureView &view, const Link &link, const Outcome &outco
     case Outcome::Kind::LinkFailed:
         // A START that could not open the port has said why.
         if (!outcome.startSaid)
-            view.setStatusText(status::linkLost(link));
+            view.setStatusText(status::linkLost(outcome.port, link));
         return true;
     case Outcome::Kind::Stopped:    // the stop click has restored the button
     case Outcome::Kind::Superseded: // the view is the newer procedure's business now
