@@ -127,7 +127,7 @@ void TestExit::yesDuringAWriteEndsWithoutResumingIt()
     QSignalSpy finished(&tool, &QProcess::finished);
     tool.start(QStringLiteral(EXIT_CHILD), { QStringLiteral("during-write") });
     QVERIFY(finished.wait(20000));
-    QTest::qWait(500); // anything the write would still send
+    quietFor(500); // anything the write would still send
 
     QCOMPARE(tool.exitCode(), 0);
     QList<QByteArray> received = rig.commandBytes();

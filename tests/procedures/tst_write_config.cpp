@@ -62,7 +62,7 @@ namespace {
 // Long enough for the tracker to have taken any byte sent as a command.
 void waitForStrayBytes()
 {
-    QTest::qWait(int(3 * sim::SimTracker::kCommandSilence.count()));
+    quietFor(int(3 * sim::SimTracker::kCommandSilence.count()));
 }
 
 } // namespace

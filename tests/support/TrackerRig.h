@@ -5,6 +5,7 @@
 #include "link/Link.h"
 #include "link/SettingsFile.h"
 #include "sim/SimTracker.h"
+#include "tests/support/QuietFor.h"
 
 #include <QFile>
 #include <QList>
@@ -13,13 +14,6 @@
 
 #include <functional>
 #include <memory>
-
-// Lets the event loop run for `ms` while the test expects nothing to happen (no further
-// command, no late notification); what came meanwhile is the test's to check after.
-inline void quietFor(int ms)
-{
-    QTest::qWait(ms);
-}
 
 // The simulated tracker on one side of a real pseudo-terminal, mapped as COM1 in a settings
 // file of its own, and the tool's link on the other, both on the test's thread; the base of
