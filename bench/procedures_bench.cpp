@@ -1,4 +1,4 @@
-// The procedures end to end, with the real window and session: how long a whole Write Config
+// The procedures end to end, with the form and the engine: how long a whole Write Config
 // takes beyond its pauses, the CPU a Read Config uses while the tracker stays silent, how
 // soon a reply line that has reached the port shows in its field, and what the serial log
 // adds to the CPU of a Read Config.
@@ -69,7 +69,7 @@ void mapCom1To(const QString &device)
 // The tool as the user sees it: the form shown, with the engine behind it, PortName on COM1.
 struct Tool {
     ConfigWindow window;
-    FormWithEngine session { window };
+    FormWithEngine engine { window };
 
     Tool()
     {
@@ -247,7 +247,7 @@ bool benchReplyLatency()
     mapCom1To(wire.slavePath());
     Tool tool;
     // The link as START leaves it while a procedure waits for the tracker's lines.
-    SerialLink &link = tool.session.link();
+    SerialLink &link = tool.engine.link();
     configureLink(link, StartConfiguration {});
     if (!link.open()) {
         std::printf("reply: %s\n", qPrintable(link.lastErrorString()));
@@ -327,10 +327,10 @@ double readConfigCpuMs(Logging logging, Traffic *traffic = nullptr)
     std::unique_ptr<Recording> recording;
     if (logging != Logging::Off) {
         recording = std::make_unique<Recording>(logging);
-        recording->log.watch(tool.session.link());
+        recording->log.watch(tool.engine.link());
     }
     if (traffic) {
-        QObject::connect(&tool.session.link(), &SerialLink::traffic, &tool.window,
+        QObject::connect(&tool.engine.link(), &SerialLink::traffic, &tool.window,
             [traffic](LinkDirection direction, const QByteArray &bytes) {
                 traffic->append({ direction, bytes });
             });

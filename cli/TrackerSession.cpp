@@ -64,7 +64,7 @@ int TrackerSession::open(const QString &portArgument, const PortEnvironment &env
         return fail(
             exitcode::Port, texts::portFailure(m_portName, status::linkFailureReason(m_link)));
     if (!opened.is(Outcome::Kind::Done))
-        return interrupted(false);
+        return interrupted(opened, false);
     return exitcode::Done;
 }
 
@@ -78,7 +78,7 @@ int TrackerSession::handshake(int attempts)
         return fail(exitcode::NoAnswer,
             connection.echoed ? texts::portEchoes(m_portName) : texts::noAnswer(attempts));
     default:
-        return interrupted(false);
+        return interrupted(connection, false);
     }
 }
 
@@ -100,7 +100,7 @@ int TrackerSession::readEnded(const ReadOutcome &outcome, int attempts)
     case Outcome::Kind::ReplyIncomplete:
         return fail(exitcode::NoAnswer, texts::linesMissing(outcome.missingLines));
     default:
-        return interrupted(false);
+        return interrupted(outcome, false);
     }
 }
 
@@ -119,7 +119,7 @@ int TrackerSession::write(FieldValues &fields)
         return fail(
             exitcode::Refused, texts::notAcknowledged(written.okLines, written.commandsSent));
     default:
-        return interrupted(true);
+        return interrupted(written, true);
     }
 }
 
@@ -140,7 +140,7 @@ int TrackerSession::end(bool keepSetup)
     m_link.close();
     // A stop that no step has seen: it came after the last one, or during the exit requests.
     if (m_stop.caught() && !m_stopSaid)
-        return interrupted(false);
+        return interrupted({}, false);
     return exitcode::Done;
 }
 
@@ -150,14 +150,14 @@ int TrackerSession::endWith(int exitCode, bool keepSetup)
     return exitCode != exitcode::Done ? exitCode : ended;
 }
 
-int TrackerSession::interrupted(bool duringWrite)
+int TrackerSession::interrupted(const Outcome &outcome, bool duringWrite)
 {
     if (const int signal = m_stop.caught()) {
         m_stopSaid = true;
         return fail(
             exitcode::ofSignal(signal), texts::stopped(signal, duringWrite, m_exitRequestsSent));
     }
-    if (m_link.lastError() == LinkError::Lost)
+    if (outcome.is(Outcome::Kind::LinkFailed))
         return fail(exitcode::Port,
             texts::portLost(m_portName, status::linkFailureReason(m_link), duringWrite));
     return fail(exitcode::Failure, texts::linkClosed(m_portName));

@@ -56,8 +56,9 @@ public:
 
 private:
     int fail(int exitCode, const QString &message);
-    // Why the link closed under a step: a signal, or the device gone.
-    int interrupted(bool duringWrite);
+    // Why the link closed under a step: a signal, or the device gone (the outcome's
+    // LinkFailed).
+    int interrupted(const Outcome &outcome, bool duringWrite);
     // The exit code and message of a read's outcome.
     int readEnded(const ReadOutcome &outcome, int attempts);
 

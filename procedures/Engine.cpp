@@ -172,6 +172,7 @@ ReadOutcome Engine::readConfig()
         return outcome;
     }
 
+    m_portChosen = true;
     CopyingFields fields(m_fields, outcome.record);
     exchange(outcome, fields, ReadAttempts, LastAnswer::TooLate, isCurrent, true);
     // A stop in the attempts has restored the button already; a newer procedure owns the view.
@@ -191,13 +192,13 @@ VerifyOutcome Engine::verify(const FieldValues &intended)
     const auto isCurrent = [this, ticket] { return m_run.isCurrent(ticket); };
 
     VerifyOutcome outcome;
-    // The port Write would use: the link's own once START has configured it, otherwise
+    // The port Write would use: the link's own once a Read or a Write has opened it, otherwise
     // START's configuration for PortName's port, which goes again once Verify has closed it
-    // (unless a procedure inside Verify's waits has run START meanwhile).
-    const bool configuredBefore = m_link.configuredByStart();
+    // (unless a procedure inside Verify's waits has chosen a port meanwhile).
+    const bool configuredBefore = m_portChosen;
     const Link::Configuration found = m_link.configuration();
     const auto restore = qScopeGuard([&] {
-        if (!configuredBefore && !m_link.configuredByStart() && !m_link.isOpen())
+        if (!configuredBefore && !m_portChosen && !m_link.isOpen())
             m_link.setConfiguration(found);
     });
     bool opened = false;
@@ -256,6 +257,7 @@ Outcome Engine::writeConfig()
     if (const std::optional<Outcome> refusal = refusalBeforeWrite(m_fields))
         outcome = *refusal;
     else if (m_write.openLink(outcome)) {
+        m_portChosen = true;
         m_write.sendCommands(m_fields, okLinesBefore, outcome);
         sent = outcome.allStepsRun;
     }

@@ -97,6 +97,8 @@ private:
     WriteConfig m_write;
     ExitProcedure m_exit;
     ProcedureRun::Ticket m_readTicket = 0; // of the latest Read or Verify started
+    // A Read or a Write has opened the link: its configuration names the tracker's port.
+    bool m_portChosen = false;
 };
 
 } // namespace ve715

@@ -138,7 +138,7 @@ bool settleLink(ProcedureView &view, Link &link)
     WaitMs(200);
     if (!link.isOpen()) {
         // Closed by a stop click, or the device went away.
-        if (link.lastError() == LinkError::Lost)
+        if (link.wasLost())
             view.setStatusText(status::linkLost(link));
         return false;
     }
