@@ -190,6 +190,19 @@ inline QString verifyDiffers(const QStringList &fields)
         "AppTexts", "Verify: the tracker holds other values for %1 .")
         .arg(fields.join(QStringLiteral(", ")));
 }
+// The tracker's reply lacked lines: nothing was compared.
+inline QString verifyLinesMissing(const QList<int> &lines)
+{
+    QStringList numbers;
+    for (const int line : lines)
+        numbers << QStringLiteral("%1").arg(line, 2, 10, QLatin1Char('0'));
+    return (lines.size() == 1
+            ? QCoreApplication::translate(
+                "AppTexts", "Verify: the tracker's reply lacks line %1 , nothing was compared .")
+            : QCoreApplication::translate(
+                "AppTexts", "Verify: the tracker's reply lacks lines %1 , nothing was compared ."))
+        .arg(numbers.join(QStringLiteral(", ")));
+}
 inline QString notCompared(const QStringList &fields)
 {
     return QCoreApplication::translate(

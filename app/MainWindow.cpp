@@ -16,6 +16,7 @@
 #include "procedures/Comparison.h"
 #include "procedures/StartUp.h"
 #include "procedures/StatusTexts.h"
+#include "procedures/WindowEnds.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -66,7 +67,7 @@ MainWindow::MainWindow(std::function<void()> endProgram)
     , m_progress(new QProgressBar(this))
     , m_view(*m_form, *m_progress, [this] { refresh(); })
     // The exit requests still reach the lasting log before the program ends.
-    , m_session(*m_form, m_view,
+    , m_engine(m_link, *m_form, m_view,
           [this, end = std::move(endProgram)] {
               m_lastingLog.flush();
               end ? end() : endProcessNow();
@@ -88,7 +89,7 @@ MainWindow::MainWindow(std::function<void()> endProgram)
             child->installEventFilter(this);
     }
 
-    m_log.watch(m_session.link());
+    m_log.watch(m_link);
     connect(&m_log, &SerialLog::fileFailed, this, &MainWindow::showWarning);
     // Reported once; the procedures go on without it.
     connect(&m_lastingLog, &LastingLog::failed, this, &MainWindow::showWarning);
@@ -97,7 +98,7 @@ MainWindow::MainWindow(std::function<void()> endProgram)
     m_actions.verifyAfterWrite->setChecked(m_preferences.verifyAfterWrite());
 
     m_form->Form_Load(
-        { .savedPortName = savedPortName, .probePorts = [this] { m_session.probePorts(); } });
+        { .savedPortName = savedPortName, .probePorts = [this] { m_engine.probePorts(); } });
     m_startUpForm = FieldRecord(*m_form);
     refresh();
     // Said at once: while the file cannot be read no COM port is mapped, so a Read would fail.
@@ -137,7 +138,7 @@ void MainWindow::connectForm()
     connect(m_form, &ConfigWindow::loadingDefaults, this,
         [this] { m_document.replacing(texts::LoadDefaultName()); });
     connect(m_form, &ConfigWindow::defaultsLoaded, this, [this] {
-        m_session.defaultsLoaded();
+        m_engine.defaultsLoaded();
         m_document.replaced();
     });
 
@@ -202,27 +203,29 @@ void MainWindow::logProcedureStart(const QString &procedure)
 void MainWindow::readConfig()
 {
     // A click while the link is open stops the running exchange; only a start replaces the form.
-    const bool starts = !m_session.link().isOpen();
-    if (!starts) {
+    if (m_link.isOpen()) {
         // The form's status line keeps its own text; the status bar says what was stopped.
         if (m_reading != Reading::None)
             statusBar()->showMessage(
                 m_reading == Reading::Verify ? texts::VerifyStopped() : texts::ReadStopped());
-        m_session.readConfig();
+        m_engine.stop();
         return;
     }
     logProcedureStart(texts::ReadConfigName());
     m_document.replacing(texts::ReadConfigName());
     m_reading = Reading::ReadConfig;
-    runProcedure([this] { m_session.readConfig(); });
+    const ReadOutcome outcome = runProcedure([this] { return m_engine.readConfig(); });
     m_reading = Reading::None;
+    showReadEnd(m_view, m_link, outcome);
     m_document.replaced();
 }
 
 void MainWindow::writeConfig()
 {
     logProcedureStart(texts::WriteConfigName());
-    if (!runProcedure([this] { return m_session.writeConfig(); }))
+    const Outcome outcome = runProcedure([this] { return m_engine.writeConfig(); });
+    showWriteEnd(m_view, outcome);
+    if (!outcome.is(Outcome::Kind::Done))
         return;
     m_document.written();
     if (m_actions.verifyAfterWrite->isChecked())
@@ -235,17 +238,21 @@ void MainWindow::verify()
 {
     if (procedureRuns() || !m_form->isControlEnabled(Control::ReadConfig))
         return;
-    FieldRecord tracker;
     statusBar()->clearMessage();
     logProcedureStart(texts::VerifyName());
     m_reading = Reading::Verify;
-    const bool arrived = runProcedure([&] { return m_session.readInto(tracker); });
+    const VerifyOutcome outcome = runProcedure([this] { return m_engine.verify(*m_form); });
     m_reading = Reading::None;
     // When the configuration did not arrive, the status line says why, as after a Read.
-    if (!arrived)
+    if (showReadFailure(m_view, m_link, outcome))
         return;
+    if (outcome.is(Outcome::Kind::ReplyIncomplete)) {
+        m_view.setStatusText(texts::verifyLinesMissing(outcome.missingLines));
+        return;
+    }
 
-    const Comparison comparison = compareAsWritten(*m_form, tracker);
+    const Comparison &comparison = outcome.comparison;
+    const FieldRecord &tracker = outcome.record;
     m_marks.clearAll();
     QStringList differing;
     QStringList notCompared;
@@ -282,7 +289,7 @@ void MainWindow::exitFromButton()
     if (!settleChanges())
         return;
     logProcedureStart(texts::ExitName());
-    runProcedure([this] { m_session.exit(); });
+    runProcedure([this] { return m_engine.exit(); });
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
@@ -292,7 +299,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
     if (!settleChanges())
         return;
     logProcedureStart(texts::ExitName());
-    runProcedure([this] { m_session.closeRequested(); });
+    runProcedure([this] { return m_engine.closeRequested(); });
 }
 
 bool MainWindow::settleChanges()
@@ -323,7 +330,7 @@ bool MainWindow::openFile(const QString &path)
     const ConfigDocument::Outcome outcome = m_document.open(path);
     m_view.setStatusText(outcome.message);
     if (outcome.done) {
-        m_session.defaultsLoaded();
+        m_engine.defaultsLoaded();
         m_preferences.setLastFolder(QFileInfo(m_document.state().filePath()).path());
     }
     return outcome.done;
@@ -431,7 +438,7 @@ void MainWindow::undo()
     m_document.undo();
     // The form before New was a filled one, which Write may send again.
     if (undoneName == texts::NewName())
-        m_session.defaultsLoaded();
+        m_engine.defaultsLoaded();
     statusBar()->showMessage(texts::undone(undoneName));
 }
 

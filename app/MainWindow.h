@@ -9,8 +9,9 @@
 #include "editor/Controls.h"
 #include "fields/FieldRecord.h"
 #include "link/LastingLog.h"
+#include "link/SerialLink.h"
 #include "link/SerialLog.h"
-#include "procedures/Session.h"
+#include "procedures/Engine.h"
 
 #include <QMainWindow>
 
@@ -40,7 +41,7 @@ public:
     ~MainWindow() override;
 
     ConfigWindow &form() { return *m_form; }
-    Session &session() { return m_session; }
+    Engine &engine() { return m_engine; }
     const ConfigDocument &document() const { return m_document; }
     const MainActions &actions() const { return m_actions; }
     // What went over the serial link; setLogFile() keeps it in a file too (--log FILE).
@@ -104,7 +105,8 @@ private:
     ConfigWindow *m_form;
     QProgressBar *m_progress;
     MainWindowView m_view;
-    Session m_session;
+    SerialLink m_link;
+    Engine m_engine;
     ConfigDocument m_document;
     VerifyMarks m_marks;
     SerialLog m_log;

@@ -1,4 +1,4 @@
-// The procedures end to end, with the real window and session: how long a whole Write Config
+// The procedures end to end, with the form and the engine: how long a whole Write Config
 // takes beyond its pauses, the CPU a Read Config uses while the tracker stays silent, how
 // soon a reply line that has reached the port shows in its field, and what the serial log
 // adds to the CPU of a Read Config.
@@ -6,8 +6,8 @@
 //     ve715_bench_procedures [write] [read] [reply] [log]     (none: all four)
 
 #include "BenchEnvironment.h"
+#include "FormWithEngine.h"
 #include "app/SerialLogWindow.h"
-#include "app/WindowSession.h"
 #include "editor/ConfigWindow.h"
 #include "link/IniFile.h"
 #include "link/SerialLink.h"
@@ -66,10 +66,10 @@ void mapCom1To(const QString &device)
     WriteINI(QStringLiteral("Ports"), QStringLiteral("COM1"), device, settingsFilePath());
 }
 
-// The tool as the user sees it: the window shown, with its session, PortName on COM1.
+// The tool as the user sees it: the form shown, with the engine behind it, PortName on COM1.
 struct Tool {
     ConfigWindow window;
-    WindowSession session { window, [] {} };
+    FormWithEngine engine { window };
 
     Tool()
     {
@@ -247,7 +247,7 @@ bool benchReplyLatency()
     mapCom1To(wire.slavePath());
     Tool tool;
     // The link as START leaves it while a procedure waits for the tracker's lines.
-    SerialLink &link = tool.session.session().link();
+    SerialLink &link = tool.engine.link();
     configureLink(link, StartConfiguration {});
     if (!link.open()) {
         std::printf("reply: %s\n", qPrintable(link.lastErrorString()));
@@ -327,10 +327,10 @@ double readConfigCpuMs(Logging logging, Traffic *traffic = nullptr)
     std::unique_ptr<Recording> recording;
     if (logging != Logging::Off) {
         recording = std::make_unique<Recording>(logging);
-        recording->log.watch(tool.session.session().link());
+        recording->log.watch(tool.engine.link());
     }
     if (traffic) {
-        QObject::connect(&tool.session.session().link(), &SerialLink::traffic, &tool.window,
+        QObject::connect(&tool.engine.link(), &SerialLink::traffic, &tool.window,
             [traffic](LinkDirection direction, const QByteArray &bytes) {
                 traffic->append({ direction, bytes });
             });

@@ -2,8 +2,8 @@
 // to be mapped against the form alone, as the tool showed it before the main window, with the
 // translation of the environment's language installed first.
 #include "BenchEnvironment.h"
+#include "FormWithEngine.h"
 #include "app/MainWindow.h"
-#include "app/WindowSession.h"
 #include "editor/ConfigWindow.h"
 #include "fields/ConfigFile.h"
 #include "fields/FactoryValues.h"
@@ -76,16 +76,16 @@ double mappedMs(const std::function<QWidget *()> &create)
     return double(timer.nsecsElapsed()) / 1e6;
 }
 
-// The form with its session, as the program showed it before the main window.
+// The form with the engine behind it, as the program showed it before the main window.
 class FormAlone : public ve715::ConfigWindow {
 public:
     FormAlone()
-        : m_session(*this, [] {})
+        : m_engine(*this)
     {
     }
 
 private:
-    ve715::WindowSession m_session;
+    FormWithEngine m_engine;
 };
 
 } // namespace

@@ -4,32 +4,17 @@
 #include "cli/PortArgument.h"
 #include "cli/Streams.h"
 #include "cli/Texts.h"
-#include "procedures/ExitRequest.h"
-#include "procedures/ReadExchange.h"
-#include "procedures/Receive.h"
 #include "procedures/Start.h"
 #include "procedures/StatusTexts.h"
-#include "procedures/WriteConfig.h"
 
 #include <QTextStream>
 
 namespace ve715::cli {
 
-namespace {
-
-// The command line runs one procedure at a time: none ever takes the view over.
-bool alwaysCurrent()
-{
-    return true;
-}
-
-} // namespace
-
 TrackerSession::TrackerSession(QString command)
     : m_command(std::move(command))
     , m_view(standardError(), standardErrorIsTerminal())
 {
-    connect(&m_link, &SerialLink::received, this, [this] { receiveFrom(m_link, m_handler, m_rx); });
     connect(&m_stop, &files::StopSignals::stopRequested, this, [this] { m_link.close(); });
 }
 
@@ -74,100 +59,88 @@ int TrackerSession::open(const QString &portArgument, const PortEnvironment &env
         m_link.setCommPort(*number); // mapped again as the link opens, as in the window
     else
         m_link.setDevicePath(resolution.port->device);
-    if (!m_link.open())
+    const Outcome opened = m_engine.openPort();
+    if (opened.is(Outcome::Kind::LinkFailed) && opened.linkError != LinkError::Lost)
         return fail(
             exitcode::Port, texts::portFailure(m_portName, status::linkFailureReason(m_link)));
-    m_view.setStatusText(status::portOpen(m_link.portName()));
-    if (!settleLink(m_view, m_link))
-        return interrupted(false);
+    if (!opened.is(Outcome::Kind::Done))
+        return interrupted(opened, false);
     return exitcode::Done;
 }
 
 int TrackerSession::handshake(int attempts)
 {
-    const Connection connection
-        = connectToTracker(m_view, m_link, m_rx, attempts, LastAnswer::Honoured, alwaysCurrent);
-    switch (connection.end) {
-    case ConnectionEnd::Acknowledged:
-        m_view.setStatusText(status::ConnectionSuccessful());
+    const Outcome connection = m_engine.connect(attempts);
+    switch (connection.kind) {
+    case Outcome::Kind::Done:
         return exitcode::Done;
-    case ConnectionEnd::NoAnswer:
-        if (m_link.isOpen())
-            return fail(exitcode::NoAnswer,
-                connection.echoed ? texts::portEchoes(m_portName) : texts::noAnswer(attempts));
-        break;
-    case ConnectionEnd::Stopped:
-    case ConnectionEnd::Lost:
-    case ConnectionEnd::Superseded:
-        break;
+    case Outcome::Kind::NoAnswer:
+        return fail(exitcode::NoAnswer,
+            connection.echoed ? texts::portEchoes(m_portName) : texts::noAnswer(attempts));
+    default:
+        return interrupted(connection, false);
     }
-    return interrupted(false);
 }
 
 int TrackerSession::read(int attempts)
 {
-    switch (readInto(m_tracker, m_handler, m_view, m_link, m_rx, attempts, LastAnswer::Honoured,
-        alwaysCurrent)) {
-    case ReadEnd::Read:
+    m_lastRead = m_engine.read(attempts);
+    return readEnded(m_lastRead, attempts);
+}
+
+int TrackerSession::readEnded(const ReadOutcome &outcome, int attempts)
+{
+    switch (outcome.kind) {
+    case Outcome::Kind::Done:
+        m_view.appendStatusText(status::ReadSuccessfully());
         return exitcode::Done;
-    case ReadEnd::NoAnswer:
-        return fail(exitcode::NoAnswer, texts::noAnswer(attempts));
-    case ReadEnd::Echoed:
-        return fail(exitcode::NoAnswer, texts::portEchoes(m_portName));
-    case ReadEnd::LinesMissing:
-        return linesMissing();
-    case ReadEnd::Stopped:
-    case ReadEnd::Lost:
-    case ReadEnd::Superseded:
-        break;
+    case Outcome::Kind::NoAnswer:
+        return fail(exitcode::NoAnswer,
+            outcome.echoed ? texts::portEchoes(m_portName) : texts::noAnswer(attempts));
+    case Outcome::Kind::ReplyIncomplete:
+        return fail(exitcode::NoAnswer, texts::linesMissing(outcome.missingLines));
+    default:
+        return interrupted(outcome, false);
     }
-    return interrupted(false);
 }
 
 int TrackerSession::write(FieldValues &fields)
 {
-    WriteConfig writeConfig(fields, m_view, m_link, m_rx, m_run);
-    const quint32 okBefore = m_rx.OkLines;
-    const WriteConfig::Sent sent = writeConfig.sendCommands();
-    if (!m_link.isOpen())
-        return interrupted(true);
-    if (sent.error) {
-        m_view.setStatusText(status::WriteError() + *sent.error);
-        return fail(exitcode::Refused, texts::writeStopped(sent.commands));
-    }
-    const int acknowledged = int(m_rx.OkLines - okBefore);
-    if (acknowledged < sent.commands) {
+    const Outcome written = m_engine.write(fields);
+    switch (written.kind) {
+    case Outcome::Kind::Done:
+        m_view.setStatusText(status::WriteSuccessful());
+        return exitcode::Done;
+    case Outcome::Kind::Refused:
+        m_view.setStatusText(status::WriteError() + written.reason);
+        return fail(exitcode::Refused, texts::writeStopped(written.commandsSent));
+    case Outcome::Kind::NotAcknowledged:
         m_view.setStatusText(status::WriteFailure());
-        return fail(exitcode::Refused, texts::notAcknowledged(acknowledged, sent.commands));
+        return fail(
+            exitcode::Refused, texts::notAcknowledged(written.okLines, written.commandsSent));
+    default:
+        return interrupted(written, true);
     }
-    m_view.setStatusText(status::WriteSuccessful());
-    return exitcode::Done;
 }
 
 int TrackerSession::readBack()
 {
     m_view.setStatusText(texts::ReadingBack());
-    requestConfiguration(m_link, m_rx);
-    if (!m_link.isOpen())
-        return interrupted(false);
-    if (!missingConfigLines(m_rx).isEmpty())
-        return linesMissing();
-    return exitcode::Done;
-}
-
-int TrackerSession::linesMissing()
-{
-    return fail(exitcode::NoAnswer, texts::linesMissing(missingConfigLines(m_rx)));
+    m_lastRead = m_engine.readBack();
+    // Its line is the display request's; "Read successfully" is the read's.
+    if (m_lastRead.is(Outcome::Kind::Done))
+        return exitcode::Done;
+    return readEnded(m_lastRead, 0);
 }
 
 int TrackerSession::end(bool keepSetup)
 {
     if (!keepSetup && m_link.isOpen())
-        m_exitRequestsSent = sendExitRequests(m_link);
+        m_exitRequestsSent = m_engine.sendExitRequests();
     m_link.close();
     // A stop that no step has seen: it came after the last one, or during the exit requests.
     if (m_stop.caught() && !m_stopSaid)
-        return interrupted(false);
+        return interrupted({}, false);
     return exitcode::Done;
 }
 
@@ -177,14 +150,14 @@ int TrackerSession::endWith(int exitCode, bool keepSetup)
     return exitCode != exitcode::Done ? exitCode : ended;
 }
 
-int TrackerSession::interrupted(bool duringWrite)
+int TrackerSession::interrupted(const Outcome &outcome, bool duringWrite)
 {
     if (const int signal = m_stop.caught()) {
         m_stopSaid = true;
         return fail(
             exitcode::ofSignal(signal), texts::stopped(signal, duringWrite, m_exitRequestsSent));
     }
-    if (m_link.lastError() == LinkError::Lost)
+    if (outcome.is(Outcome::Kind::LinkFailed))
         return fail(exitcode::Port,
             texts::portLost(m_portName, status::linkFailureReason(m_link), duringWrite));
     return fail(exitcode::Failure, texts::linkClosed(m_portName));

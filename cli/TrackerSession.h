@@ -6,19 +6,17 @@
 #include "files/StopSignals.h"
 #include "link/SerialLink.h"
 #include "link/SerialLog.h"
-#include "procedures/ProcedureRun.h"
-#include "protocol/ReceiveHandler.h"
-#include "protocol/ReceiveState.h"
+#include "procedures/Engine.h"
 
 #include <QObject>
 #include <QString>
 
 namespace ve715::cli {
 
-// What a command does with the tracker, in steps that run the window's exchanges: each step
-// returns the exit code to end with, 0 to go on, after it has said why on standard error. The
-// session owns the link, the receive state and handler, whose lines decode into
-// trackerFields(), the procedures' view on standard error, and the stop on a signal: SIGINT,
+// What a command does with the tracker, in steps of the engine that the window drives too:
+// each step turns the engine's outcome into the exit code to end with, 0 to go on, after it
+// has said why on standard error. The session owns the link, the engine, whose lines decode
+// into trackerFields(), the engine's view on standard error, and the stop on a signal: SIGINT,
 // SIGTERM and SIGHUP close the link as the Stop button does, so no exit request follows.
 class TrackerSession : public QObject {
     Q_OBJECT
@@ -35,7 +33,8 @@ public:
     int open(const QString &portArgument, const PortEnvironment &environment);
     // Read's connection attempts, until the tracker answers the setup request.
     int handshake(int attempts);
-    // The whole Read exchange, every configuration line into trackerFields().
+    // The whole Read exchange, every configuration line into trackerFields(); lastRead() keeps
+    // what it came to.
     int read(int attempts);
     // After handshake(): the sixteen commands of Write, each of them to be acknowledged.
     int write(FieldValues &fields);
@@ -50,22 +49,26 @@ public:
     int concluded(int exitCode) const;
 
     const FieldRecord &trackerFields() const { return m_tracker; }
+    // The outcome of the last read() or readBack(); its trackerRecord() is the tracker's
+    // complete reply, when it came.
+    const ReadOutcome &lastRead() const { return m_lastRead; }
     StderrView &view() { return m_view; }
 
 private:
     int fail(int exitCode, const QString &message);
-    // Why the link closed under a step: a signal, or the device gone.
-    int interrupted(bool duringWrite);
-    int linesMissing();
+    // Why the link closed under a step: a signal, or the device gone (the outcome's
+    // LinkFailed).
+    int interrupted(const Outcome &outcome, bool duringWrite);
+    // The exit code and message of a read's outcome.
+    int readEnded(const ReadOutcome &outcome, int attempts);
 
     QString m_command;
     StderrView m_view;
     SerialLink m_link;
     SerialLog m_log;
-    ReceiveState m_rx;
     FieldRecord m_tracker;
-    ReceiveHandler m_handler { m_tracker, m_rx };
-    ProcedureRun m_run { m_view };
+    Engine m_engine { m_link, m_tracker, m_view };
+    ReadOutcome m_lastRead;
     files::StopSignals m_stop;
     QString m_portName;
     bool m_stopSaid = false;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "link/SerialLink.h"
+#include "link/Link.h"
 
 #include <QByteArray>
 #include <QString>

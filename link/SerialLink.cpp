@@ -121,7 +121,7 @@ LinkError openFailure(QSerialPort::SerialPortError error, const QString &device)
 } // namespace
 
 SerialLink::SerialLink(QObject *parent)
-    : QObject(parent)
+    : Link(parent)
     , m_port(new QSerialPort(this))
 {
     connect(m_port, &QSerialPort::readyRead, this, &SerialLink::onReadyRead);
@@ -130,18 +130,6 @@ SerialLink::SerialLink(QObject *parent)
 }
 
 SerialLink::~SerialLink() = default;
-
-QString SerialLink::portName() const
-{
-    return m_devicePath.isEmpty() ? QStringLiteral("COM%1").arg(m_commPort) : m_devicePath;
-}
-
-bool SerialLink::fail(LinkError error, const QString &text)
-{
-    m_lastError = error;
-    m_lastErrorString = text;
-    return false;
-}
 
 bool SerialLink::failBusy()
 {
@@ -169,10 +157,11 @@ bool SerialLink::open()
     if (m_port->isOpen())
         return fail(LinkError::AlreadyOpen);
     // Mapped anew at every open: a cable may have been plugged in.
-    m_lastDevice
-        = m_devicePath.isEmpty() ? portDevice(m_commPort, &m_settingsFileStatus) : m_devicePath;
+    m_lastDevice = m_config.devicePath.isEmpty()
+        ? portDevice(m_config.commPort, &m_settingsFileStatus)
+        : m_config.devicePath;
     m_lastHolder.clear();
-    if (m_devicePath.isEmpty() && !m_settingsFileStatus.ok())
+    if (m_config.devicePath.isEmpty() && !m_settingsFileStatus.ok())
         return fail(LinkError::SettingsUnusable);
     if (m_lastDevice.isEmpty())
         return fail(LinkError::NoSuchPort);
@@ -180,8 +169,8 @@ bool SerialLink::open()
     // name the user gave it.
     const QString real = QFileInfo(m_lastDevice).canonicalFilePath();
     m_openDevice = real.isEmpty() ? m_lastDevice : real;
-    const std::optional<LineSettings> line = parseLineSettings(m_settings);
-    if (!line || !acceptsHandshaking(m_handshaking))
+    const std::optional<LineSettings> line = parseLineSettings(m_config.settings);
+    if (!line || !acceptsHandshaking(m_config.handshaking))
         return fail(LinkError::NotAccepted);
 
     m_port->setPortName(m_openDevice);
@@ -189,9 +178,9 @@ bool SerialLink::open()
     m_port->setParity(line->parity);
     m_port->setDataBits(line->dataBits);
     m_port->setStopBits(line->stopBits);
-    m_port->setFlowControl(flowControlFor(m_handshaking));
+    m_port->setFlowControl(flowControlFor(m_config.handshaking));
     // Qt has no limit for the bytes waiting to be sent; the transmit buffer size is only kept.
-    m_port->setReadBufferSize(m_inBufferSize);
+    m_port->setReadBufferSize(m_config.inBufferSize);
     if (!m_port->open(QIODevice::ReadWrite)) {
         const LinkError error = openFailure(m_port->error(), m_openDevice);
         return error == LinkError::Busy ? failBusy() : fail(error, m_port->errorString());
@@ -278,7 +267,7 @@ void SerialLink::recordDropped()
 
 void SerialLink::onReadyRead()
 {
-    if (m_rThreshold >= 1 && m_port->bytesAvailable() >= m_rThreshold)
+    if (m_config.rThreshold >= 1 && m_port->bytesAvailable() >= m_config.rThreshold)
         emit received();
 }
 

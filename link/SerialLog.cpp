@@ -26,9 +26,9 @@ SerialLog::SerialLog(QObject *parent)
     connect(&m_partialLineWait, &QTimer::timeout, this, &SerialLog::endLine);
 }
 
-void SerialLog::watch(const SerialLink &link)
+void SerialLog::watch(const Link &link)
 {
-    connect(&link, &SerialLink::traffic, this, &SerialLog::record);
+    connect(&link, &Link::traffic, this, &SerialLog::record);
 }
 
 qint64 SerialLog::timeOfDayMs() const

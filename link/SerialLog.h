@@ -1,6 +1,6 @@
 #pragma once
 
-#include "link/SerialLink.h"
+#include "link/Link.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -36,7 +36,7 @@ public:
     explicit SerialLog(QObject *parent = nullptr);
 
     // Records what the link sends and receives from now on.
-    void watch(const SerialLink &link);
+    void watch(const Link &link);
     // The tap: these bytes have just gone this way.
     void record(LinkDirection direction, const QByteArray &bytes);
 

@@ -5,7 +5,7 @@
 
 namespace ve715 {
 
-class SerialLink;
+class Link;
 
 // Watches a link for one of the tool's own commands coming back. A loopback plug or a modem
 // returns what is sent; a tracker never sends a command of the tool's.
@@ -13,7 +13,7 @@ class EchoWatch : public QObject {
     Q_OBJECT
 
 public:
-    EchoWatch(SerialLink &link, QByteArray command);
+    EchoWatch(Link &link, QByteArray command);
 
     bool echoed() const { return m_echoed; }
 

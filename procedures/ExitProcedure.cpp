@@ -1,6 +1,6 @@
 #include "procedures/ExitProcedure.h"
 
-#include "link/SerialLink.h"
+#include "link/Link.h"
 #include "procedures/ExitRequest.h"
 #include "procedures/ProcedureRun.h"
 #include "procedures/ProcedureView.h"
@@ -12,7 +12,7 @@
 namespace ve715 {
 
 ExitProcedure::ExitProcedure(
-    ProcedureView &view, SerialLink &link, ProcedureRun &run, std::function<void()> endProgram)
+    ProcedureView &view, Link &link, ProcedureRun &run, std::function<void()> endProgram)
     : m_view(view)
     , m_link(link)
     , m_run(run)
@@ -20,23 +20,25 @@ ExitProcedure::ExitProcedure(
 {
 }
 
-void ExitProcedure::Command3_Click()
+Outcome ExitProcedure::Command3_Click()
 {
-    run(status::ExitButtonQuestion());
+    return run(status::ExitButtonQuestion());
 }
 
-void ExitProcedure::Form_Unload()
+Outcome ExitProcedure::Form_Unload()
 {
-    run(status::CloseBoxQuestion());
+    return run(status::CloseBoxQuestion());
 }
 
-// Returns only when the user said No.
-void ExitProcedure::run(const QString &question)
+Outcome ExitProcedure::run(const QString &question)
 {
+    Outcome outcome;
     // One question at a time: an Exit click or a close request during this procedure's own
     // waits is refused.
-    if (m_running)
-        return;
+    if (m_running) {
+        outcome.kind = Outcome::Kind::Superseded;
+        return outcome;
+    }
     const QScopedValueRollback running(m_running, true);
 
     // Inside a running Read Config or Write Config the link is open and belongs to that
@@ -51,14 +53,15 @@ void ExitProcedure::run(const QString &question)
         START(m_view, m_link);
     }
 
-    if (m_view.askYesNo(question)) {
+    const bool yes = m_view.askYesNo(question);
+    if (yes) {
         // Nothing may close the link between the two exit requests.
         m_run.holdButtons();
         // Only a link configured for the tracker is opened: the one the tool starts with
         // may name any device.
         if (!m_link.isOpen() && m_link.rThreshold() > 0)
             m_link.open();
-        sendExitRequests(m_link);
+        outcome.commandsSent = sendExitRequests(m_link);
         m_link.close();
         m_endProgram();
     }
@@ -70,6 +73,9 @@ void ExitProcedure::run(const QString &question)
         m_view.setStatusText(statusBefore);
         m_run.release(ticket);
     }
+    if (!yes)
+        outcome.kind = Outcome::Kind::Stopped;
+    return outcome;
 }
 
 } // namespace ve715

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "procedures/Outcome.h"
+
 #include <QString>
 
 #include <functional>
@@ -8,7 +10,7 @@ namespace ve715 {
 
 class ProcedureRun;
 class ProcedureView;
-class SerialLink;
+class Link;
 
 // Leaving the tool, by the Exit button or by a close request: asks first, and on Yes sends
 // the tracker the exit request twice and ends the program at once.
@@ -16,17 +18,19 @@ class ExitProcedure {
 public:
     // endProgram ends the process without returning; tests replace it.
     ExitProcedure(
-        ProcedureView &view, SerialLink &link, ProcedureRun &run, std::function<void()> endProgram);
+        ProcedureView &view, Link &link, ProcedureRun &run, std::function<void()> endProgram);
 
-    void Command3_Click();
+    // Both return only when the program goes on: Stopped on No, Superseded when another exit
+    // question is open already. (A test's endProgram returns: Done then.)
+    Outcome Command3_Click();
     // A close request, which the caller has refused already: on Yes the program ends anyway.
-    void Form_Unload();
+    Outcome Form_Unload();
 
 private:
-    void run(const QString &question);
+    Outcome run(const QString &question);
 
     ProcedureView &m_view;
-    SerialLink &m_link;
+    Link &m_link;
     ProcedureRun &m_run;
     std::function<void()> m_endProgram;
     bool m_running = false;

@@ -1,12 +1,12 @@
 #include "procedures/ExitRequest.h"
 
-#include "link/SerialLink.h"
+#include "link/Link.h"
 #include "link/WaitMs.h"
 #include "protocol/Commands.h"
 
 namespace ve715 {
 
-int sendExitRequests(SerialLink &link)
+int sendExitRequests(Link &link)
 {
     int sent = 0;
     for (int request = 0; request < 2; ++request) {

@@ -1,11 +1,11 @@
 #include "procedures/Idle.h"
 
-#include "link/SerialLink.h"
+#include "link/Link.h"
 #include "procedures/ProcedureRun.h"
 
 namespace ve715 {
 
-void returnToIdle(ProcedureRun &run, SerialLink &link)
+void returnToIdle(ProcedureRun &run, Link &link)
 {
     link.close();
     run.showIdle();

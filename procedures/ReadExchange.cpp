@@ -1,6 +1,6 @@
 #include "procedures/ReadExchange.h"
 
-#include "link/SerialLink.h"
+#include "link/Link.h"
 #include "link/WaitMs.h"
 #include "procedures/EchoWatch.h"
 #include "procedures/ProcedureView.h"
@@ -9,8 +9,6 @@
 #include "protocol/ReceiveHandler.h"
 #include "protocol/ReceiveState.h"
 
-#include <QScopeGuard>
-
 namespace ve715 {
 
 namespace {
@@ -18,14 +16,9 @@ namespace {
 constexpr int AttemptWaitMs = 500;
 constexpr int DisplayWaitMs = 1000;
 
-bool wasLost(const SerialLink &link)
-{
-    return !link.isOpen() && link.lastError() == LinkError::Lost;
-}
-
 } // namespace
 
-Connection connectToTracker(ProcedureView &view, SerialLink &link, ReceiveState &rx, int attempts,
+Connection connectToTracker(ProcedureView &view, Link &link, ReceiveState &rx, int attempts,
     LastAnswer last, const std::function<bool()> &isCurrent)
 {
     // SetupAck is never cleared but by a success; it still says nothing of another device.
@@ -39,7 +32,7 @@ Connection connectToTracker(ProcedureView &view, SerialLink &link, ReceiveState 
         if (!isCurrent())
             return ended(ConnectionEnd::Superseded, attempt);
         // A pulled cable closed the link: say so instead of counting on.
-        if (wasLost(link))
+        if (link.wasLost())
             return ended(ConnectionEnd::Lost, attempt);
         view.setStatusText(status::attempt(attempt, attempts));
         // A stop has ended the progress display with the procedure; it stays ended.
@@ -64,7 +57,7 @@ Connection connectToTracker(ProcedureView &view, SerialLink &link, ReceiveState 
     return ended(ConnectionEnd::NoAnswer, attempts + 1);
 }
 
-bool requestConfiguration(SerialLink &link, ReceiveState &rx)
+bool requestConfiguration(Link &link, ReceiveState &rx)
 {
     link.send(commands::Display);
     rx.LineBuffer.clear();
@@ -75,39 +68,24 @@ bool requestConfiguration(SerialLink &link, ReceiveState &rx)
     return rx.ConfigLines != linesBefore;
 }
 
-ReadEnd readInto(FieldValues &target, ReceiveHandler &handler, ProcedureView &view,
-    SerialLink &link, ReceiveState &rx, int attempts, LastAnswer last,
-    const std::function<bool()> &isCurrent)
+void judgeClosedLink(Outcome &outcome, const Link &link)
 {
-    FieldValues &ownFields = handler.fields();
-    handler.setFields(target);
-    const auto giveBack = qScopeGuard([&] { handler.setFields(ownFields); });
+    outcome.kind = link.wasLost() ? Outcome::Kind::LinkFailed : Outcome::Kind::Stopped;
+    outcome.linkError = link.lastError();
+    outcome.port = link.portName();
+}
 
-    const Connection connection = connectToTracker(view, link, rx, attempts, last, isCurrent);
-    switch (connection.end) {
-    case ConnectionEnd::Acknowledged:
-        break;
-    case ConnectionEnd::NoAnswer:
-        if (wasLost(link))
-            return ReadEnd::Lost;
-        return connection.echoed ? ReadEnd::Echoed : ReadEnd::NoAnswer;
-    case ConnectionEnd::Stopped:
-        return ReadEnd::Stopped;
-    case ConnectionEnd::Lost:
-        return ReadEnd::Lost;
-    case ConnectionEnd::Superseded:
-        return ReadEnd::Superseded;
+void judgeReply(ReadOutcome &outcome, const Link &link, const ReceiveState &rx, bool linesCame,
+    bool keepStoppedReply)
+{
+    if (link.wasLost() || (!link.isOpen() && !keepStoppedReply)) {
+        judgeClosedLink(outcome, link);
+        return;
     }
-    view.setStatusText(status::ConnectionSuccessful());
-    requestConfiguration(link, rx);
-    if (!isCurrent())
-        return ReadEnd::Superseded;
-    if (!link.isOpen())
-        return wasLost(link) ? ReadEnd::Lost : ReadEnd::Stopped;
-    if (!missingConfigLines(rx).isEmpty())
-        return ReadEnd::LinesMissing;
-    view.appendStatusText(status::ReadSuccessfully());
-    return ReadEnd::Read;
+    outcome.missingLines = missingConfigLines(rx);
+    outcome.linesArrived = linesCame;
+    outcome.kind
+        = outcome.missingLines.isEmpty() ? Outcome::Kind::Done : Outcome::Kind::ReplyIncomplete;
 }
 
 } // namespace ve715

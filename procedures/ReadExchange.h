@@ -1,18 +1,18 @@
 #pragma once
 
+#include "procedures/Outcome.h"
+
 #include <functional>
 
 namespace ve715 {
 
-class FieldValues;
 class ProcedureView;
-class ReceiveHandler;
-class SerialLink;
+class Link;
 struct ReceiveState;
 
 // The Read exchange on a link that is open and settled (START has run), in its two halves:
-// the connection attempts, then the display request. Read Config runs them in turn; the
-// command line also connects before a write, and reads into a record of its own.
+// the connection attempts, then the display request. Read Config and Verify run them in turn;
+// the command line also connects before a write.
 
 // The setup requests Read Config makes.
 inline constexpr int ReadAttempts = 20;
@@ -45,23 +45,23 @@ struct Connection {
 // "Connection fails" comes as `last` says. A SetupAck left over from another device than the
 // one open now is dropped first: an acknowledgement counts only on the device that gave it.
 // isCurrent() says whether the caller still owns the view.
-Connection connectToTracker(ProcedureView &view, SerialLink &link, ReceiveState &rx, int attempts,
+Connection connectToTracker(ProcedureView &view, Link &link, ReceiveState &rx, int attempts,
     LastAnswer last, const std::function<bool()> &isCurrent);
 
 // The display request after an acknowledged connection: sends it, empties LineBuffer, clears
 // SetupAck and the record of whole lines, and waits 1000 ms while the receive handler decodes
 // the tracker's lines. Returns whether configuration lines arrived meanwhile.
-bool requestConfiguration(SerialLink &link, ReceiveState &rx);
+bool requestConfiguration(Link &link, ReceiveState &rx);
 
-enum class ReadEnd { Read, NoAnswer, Echoed, LinesMissing, Stopped, Lost, Superseded };
+// What the tracker's reply to the display request came to: Done when every configuration
+// line came whole, ReplyIncomplete with the lines missing otherwise; Stopped or LinkFailed when
+// the link closed meanwhile, unless keepStoppedReply says that a stop keeps what came (the
+// window's Read Config). linesCame is what requestConfiguration() returned.
+void judgeReply(ReadOutcome &outcome, const Link &link, const ReceiveState &rx, bool linesCame,
+    bool keepStoppedReply);
 
-// Both halves, with the tracker's lines decoded into `target` instead of the handler's own
-// fields, which it gets back at the end: so a read can leave the form as it is (Verify) or
-// run without one (the command line). On "SE" the status line says "Connection is
-// successful"; Read needs every configuration line to come whole, and then appends "Read
-// successfully".
-ReadEnd readInto(FieldValues &target, ReceiveHandler &handler, ProcedureView &view,
-    SerialLink &link, ReceiveState &rx, int attempts, LastAnswer last,
-    const std::function<bool()> &isCurrent);
+// The outcome of a link that closed under an operation: LinkFailed when the device went away,
+// Stopped otherwise.
+void judgeClosedLink(Outcome &outcome, const Link &link);
 
 } // namespace ve715

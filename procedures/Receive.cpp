@@ -1,12 +1,12 @@
 #include "procedures/Receive.h"
 
-#include "link/SerialLink.h"
+#include "link/Link.h"
 #include "protocol/ReceiveHandler.h"
 #include "protocol/ReceiveState.h"
 
 namespace ve715 {
 
-void receiveFrom(SerialLink &link, ReceiveHandler &handler, ReceiveState &rx)
+void receiveFrom(Link &link, ReceiveHandler &handler, ReceiveState &rx)
 {
     const quint32 setupLinesBefore = rx.SetupLines;
     handler.MSComm1_OnComm(link.takeReceived());

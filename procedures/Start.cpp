@@ -1,6 +1,6 @@
 #include "procedures/Start.h"
 
-#include "link/SerialLink.h"
+#include "link/Link.h"
 #include "link/SettingsFile.h"
 #include "link/WaitMs.h"
 #include "procedures/ProcedureView.h"
@@ -42,7 +42,7 @@ std::optional<QString> readConfiguration(const QString &portText, StartConfigura
         return status::settingsMissingReason();
     if (const auto fault = readWholeNumber(readSetting(par0), configuration.handshaking))
         return status::settingFailureReason(*fault, par0);
-    if (!SerialLink::acceptsHandshaking(configuration.handshaking))
+    if (!Link::acceptsHandshaking(configuration.handshaking))
         return status::settingFailureReason(SettingFault::NotAccepted, par0);
 
     if (const auto fault = readPortNumber(portText, configuration.commPort)) {
@@ -68,26 +68,19 @@ std::optional<SettingFault> readPortNumber(const QString &portText, quint16 &por
     return std::nullopt;
 }
 
-void configureLink(SerialLink &link, const StartConfiguration &configuration)
+void configureLink(Link &link, const StartConfiguration &configuration)
 {
     link.setSettings(QStringLiteral("9600,n,8,1"));
     link.setHandshaking(configuration.handshaking);
     link.setCommPort(configuration.commPort);
     link.setRThreshold(1);
-    link.setInputMode(SerialLink::InputMode::Binary);
+    link.setInputMode(Link::InputMode::Binary);
     link.setInBufferSize(configuration.inBufferSize);
     link.setOutBufferSize(configuration.outBufferSize);
 }
 
-namespace {
-
-// Configures and opens the link, says so on the status line and waits for the tracker's first
-// bytes, which are dropped; failures are reported with the port text.
-bool openConfigured(ProcedureView &view, SerialLink &link, const QString &portText,
-    const StartConfiguration &configuration)
+bool openAndSettle(ProcedureView &view, Link &link, const QString &portText)
 {
-    configureLink(link, configuration);
-    link.setConfiguredByStart();
     if (!link.open()) {
         view.setStatusText(status::startFailure(portText, status::linkFailureReason(link)));
         return false;
@@ -97,9 +90,21 @@ bool openConfigured(ProcedureView &view, SerialLink &link, const QString &portTe
     return settleLink(view, link);
 }
 
+namespace {
+
+// Configures and opens the link, says so on the status line and waits for the tracker's first
+// bytes, which are dropped; failures are reported with the port text.
+bool openConfigured(ProcedureView &view, Link &link, const QString &portText,
+    const StartConfiguration &configuration)
+{
+    configureLink(link, configuration);
+    link.setConfiguredByStart();
+    return openAndSettle(view, link, portText);
+}
+
 } // namespace
 
-bool START(ProcedureView &view, SerialLink &link)
+bool START(ProcedureView &view, Link &link)
 {
     // An open link belongs to the procedure inside whose wait this runs; it refuses a new
     // configuration and a second open.
@@ -115,7 +120,7 @@ bool START(ProcedureView &view, SerialLink &link)
     return openConfigured(view, link, portText, configuration);
 }
 
-bool startOnPort(ProcedureView &view, SerialLink &link, const QString &portName)
+bool startOnPort(ProcedureView &view, Link &link, const QString &portName)
 {
     if (link.isOpen())
         return true;
@@ -128,12 +133,12 @@ bool startOnPort(ProcedureView &view, SerialLink &link, const QString &portName)
     return openConfigured(view, link, portName, configuration);
 }
 
-bool settleLink(ProcedureView &view, SerialLink &link)
+bool settleLink(ProcedureView &view, Link &link)
 {
     WaitMs(200);
     if (!link.isOpen()) {
         // Closed by a stop click, or the device went away.
-        if (link.lastError() == LinkError::Lost)
+        if (link.wasLost())
             view.setStatusText(status::linkLost(link));
         return false;
     }

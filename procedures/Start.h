@@ -9,7 +9,7 @@
 namespace ve715 {
 
 class ProcedureView;
-class SerialLink;
+class Link;
 
 // The values START takes from the settings file; the defaults are those that the Read Config
 // procedure stores there.
@@ -27,7 +27,7 @@ std::optional<SettingFault> readPortNumber(const QString &portText, quint16 &por
 // Configures the link as START does, from the given values instead of the settings file:
 // line settings "9600,n,8,1", the port number, the handshaking number, receive threshold 1,
 // binary input and the buffer sizes. The link is not opened.
-void configureLink(SerialLink &link, const StartConfiguration &configuration);
+void configureLink(Link &link, const StartConfiguration &configuration);
 
 // Configures the link from par0, par5, InBuff and OutBuff of the settings file, opens it, shows
 // "ComPort" with par5 and " is Open , Connecting....." on the status line, waits 200 ms and drops
@@ -36,16 +36,21 @@ void configureLink(SerialLink &link, const StartConfiguration &configuration);
 // and keeps its configuration, and the status line says which port failed and why. A link that
 // is open already (START run from inside another procedure's wait) is left as it is. Returns
 // whether the link is open at the end.
-bool START(ProcedureView &view, SerialLink &link);
+bool START(ProcedureView &view, Link &link);
 
 // START's last steps on a link it has just opened, for a caller that opens the link itself:
 // waits 200 ms and drops the received bytes still waiting. False when the link closed in the
 // wait (a stop, or the device went away, which the status line then says).
-bool settleLink(ProcedureView &view, SerialLink &link);
+bool settleLink(ProcedureView &view, Link &link);
+
+// START's opening on a link configured already: opens it, shows "ComPort", the port text and
+// " is Open , Connecting....." on the status line and settles it; a failure to open is
+// reported as START reports it, with the port text.
+bool openAndSettle(ProcedureView &view, Link &link, const QString &portText);
 
 // START with what Read Config stores instead of what the settings file holds: the port of
 // portName ("COM3"), no handshaking, buffers of 2048 bytes. For a settings file that could not
 // take them, so that the port the user chose is used, not the one the file still names.
-bool startOnPort(ProcedureView &view, SerialLink &link, const QString &portName);
+bool startOnPort(ProcedureView &view, Link &link, const QString &portName);
 
 } // namespace ve715

@@ -1,7 +1,7 @@
 #include "procedures/StartUp.h"
 
+#include "link/Link.h"
 #include "link/PresentDevices.h"
-#include "link/SerialLink.h"
 #include "link/SettingsFile.h"
 #include "procedures/ProcedureView.h"
 
@@ -12,7 +12,7 @@ QString savedPortName()
     return readSetting(QStringLiteral("par5"));
 }
 
-void probePorts(ProcedureView &view, SerialLink &link)
+void probePorts(ProcedureView &view, Link &link)
 {
     constexpr quint16 LastProbedPort = 16;
     // The sixteen opens follow each other at once: the devices are listed once for all.

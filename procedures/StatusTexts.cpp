@@ -1,7 +1,7 @@
 #include "procedures/StatusTexts.h"
 
 #include "link/IniFile.h"
-#include "link/SerialLink.h"
+#include "link/Link.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -20,13 +20,18 @@ QString startFailure(const QString &portText, const QString &reason)
         .arg(portText, reason);
 }
 
-QString linkLost(const SerialLink &link)
+QString linkLost(const Link &link)
 {
-    return QCoreApplication::translate("StatusTexts", "ComPort%1 Error , %2")
-        .arg(link.portName(), linkFailureReason(link));
+    return linkLost(link.portName(), link);
 }
 
-QString linkFailureReason(const SerialLink &link)
+QString linkLost(const QString &portName, const Link &link)
+{
+    return QCoreApplication::translate("StatusTexts", "ComPort%1 Error , %2")
+        .arg(portName, linkFailureReason(link));
+}
+
+QString linkFailureReason(const Link &link)
 {
     switch (link.lastError()) {
     case LinkError::None:

@@ -6,7 +6,7 @@
 #include <QString>
 
 namespace ve715 {
-class SerialLink;
+class Link;
 struct IniFileStatus;
 } // namespace ve715
 
@@ -89,11 +89,13 @@ QString portOpen(const QString &portText);
 // reason.
 QString startFailure(const QString &portText, const QString &reason);
 // The report of a link that went away while in use: "ComPortCOM3 Error , The port went away ."
-QString linkLost(const SerialLink &link);
+QString linkLost(const Link &link);
+// The same for a port as an outcome names it: the link may have taken its configuration back.
+QString linkLost(const QString &portName, const Link &link);
 
 // The sentence that says why the link failed, e.g. "No such port ."; Write Config reports it
 // as "Write Error , " followed by the port and this reason.
-QString linkFailureReason(const SerialLink &link);
+QString linkFailureReason(const Link &link);
 // "No port settings stored yet , Read Config stores them ."
 QString settingsMissingReason();
 // E.g. "Setting par0 in ZIVIver.ini is not a whole number ."

@@ -1,11 +1,9 @@
 #include "procedures/WriteConfig.h"
 
 #include "fields/FieldValues.h"
-#include "link/SerialLink.h"
+#include "link/Link.h"
 #include "link/WaitMs.h"
-#include "procedures/Idle.h"
 #include "procedures/PortNameRule.h"
-#include "procedures/ProcedureRun.h"
 #include "procedures/ProcedureView.h"
 #include "procedures/Start.h"
 #include "procedures/StatusTexts.h"
@@ -44,117 +42,113 @@ void switchMapOffsets(FieldValues &fields, double from, int to)
     }
 }
 
+Outcome refused(std::optional<Field> field, const QString &reason)
+{
+    Outcome outcome;
+    outcome.kind = Outcome::Kind::Refused;
+    outcome.refusedField = field;
+    outcome.reason = reason;
+    return outcome;
+}
+
+std::optional<Outcome> refusalOf(const std::optional<Refusal> &refusal)
+{
+    if (!refusal)
+        return std::nullopt;
+    return refused(refusal->field, refusal->reason);
+}
+
 } // namespace
 
-WriteConfig::WriteConfig(
-    FieldValues &fields, ProcedureView &view, SerialLink &link, ReceiveState &rx, ProcedureRun &run)
-    : m_fields(fields)
-    , m_view(view)
+std::optional<Outcome> refusalBeforeWrite(const FieldValues &fields)
+{
+    return refusalOf(firstRefusal(fields));
+}
+
+WriteConfig::WriteConfig(ProcedureView &view, Link &link, ReceiveState &rx)
+    : m_view(view)
     , m_link(link)
     , m_rx(rx)
-    , m_run(run)
 {
 }
 
-bool WriteConfig::Command2_Click()
+bool WriteConfig::openLink(Outcome &outcome)
 {
-    const ProcedureRun::Ticket ticket = m_run.begin();
-    m_run.holdButtons();
-    // Only an acknowledgement that arrives during this write may report it successful.
-    m_rx.WriteAck = 0;
-    const quint32 okLinesBefore = m_rx.OkLines;
-    int commandsSent = 0;
-
-    // All or nothing: whatever would stop the write on the way, or reach the tracker as
-    // something it cannot store, stops it before the link is even opened.
-    std::optional<QString> error;
-    if (const std::optional<Refusal> refusal = firstRefusal(m_fields))
-        error = refusal->reason;
-    else
-        error = openLink();
-    if (!error) {
-        const Sent sent = sendCommands();
-        commandsSent = sent.commands;
-        error = sent.error;
+    if (!m_link.configuredByStart()) {
+        const QString portName = comPortName(m_view.portName());
+        StartConfiguration configuration;
+        if (readPortNumber(portName, configuration.commPort)) {
+            outcome = refused(std::nullopt, status::noPortNumberReason(portName));
+            return false;
+        }
+        configureLink(m_link, configuration);
     }
-
-    // Every command sent needs its OK line; one for all of them proves nothing.
-    const bool acknowledged
-        = m_link.isOpen() && m_rx.OkLines - okLinesBefore >= quint32(commandsSent);
-    if (error) {
-        m_view.setStatusText(status::WriteError() + *error);
-    } else if (acknowledged) {
-        m_view.setStatusText(status::WriteSuccessful());
-        m_rx.WriteAck = 0;
-    } else {
-        m_view.setStatusText(status::WriteFailure());
+    if (!m_link.open()) {
+        outcome = linkFailure();
+        return false;
     }
-    returnToIdle(m_run, m_link);
-    if (!error)
-        m_rx.LineBuffer.clear();
-    m_run.release(ticket);
-    return !error && acknowledged;
+    return true;
 }
 
-WriteConfig::Sent WriteConfig::sendCommands()
+Outcome WriteConfig::linkFailure() const
+{
+    Outcome outcome;
+    outcome.kind = m_link.isOpen() || m_link.lastError() != LinkError::None
+        ? Outcome::Kind::LinkFailed
+        : Outcome::Kind::Stopped;
+    outcome.linkError = m_link.lastError();
+    outcome.port = m_link.portName();
+    outcome.reason = m_link.portName() + QLatin1Char(' ') + status::linkFailureReason(m_link);
+    return outcome;
+}
+
+void WriteConfig::sendCommands(FieldValues &fields, quint32 okLinesBefore, Outcome &outcome)
 {
     m_view.setStatusText(status::Writing());
     m_commandsSent = 0;
-    std::optional<QString> error;
+    std::optional<Outcome> stop;
     const std::span<const int> lines = wire::writeOrder();
     const int steps = int(lines.size());
     int done = 0;
     m_view.showProgress(done, steps);
     for (const int line : lines) {
-        error = check(line);
-        if (!error)
-            error = carriesMapOffsets(line) ? sendMapFix(line) : sendField(line);
-        if (error)
+        // A value changed while the write runs is judged again right before its command.
+        stop = refusalOf(commandRefusal(line, fields));
+        if (!stop)
+            stop = carriesMapOffsets(line) ? sendMapFix(fields, line) : sendField(fields, line);
+        if (stop)
             break;
         m_view.showProgress(++done, steps);
         // The pause the tracker needs to store the field.
         WaitMs(wire::rowsOfLine(line).front().waitMs);
     }
-    return { m_commandsSent, error };
-}
 
-std::optional<QString> WriteConfig::openLink()
-{
-    // Until START has configured the link (it raises no receive notifications before), it
-    // gets START's configuration for the port in PortName, so that the acknowledgements
-    // arrive; the settings file stays as it is.
-    if (!m_link.configuredByStart()) {
-        const QString portName = comPortName(m_view.portName());
-        StartConfiguration configuration;
-        if (readPortNumber(portName, configuration.commPort))
-            return status::noPortNumberReason(portName);
-        configureLink(m_link, configuration);
+    if (stop)
+        outcome = *stop;
+    outcome.allStepsRun = !stop;
+    outcome.commandsSent = m_commandsSent;
+    outcome.okLines = int(m_rx.OkLines - okLinesBefore);
+    // A link that closed under the write, whatever else stopped it; the reason the write
+    // stopped with, if it did, stays.
+    if (!m_link.isOpen()) {
+        const Outcome failure = linkFailure();
+        outcome.kind = failure.kind;
+        outcome.linkError = failure.linkError;
+        outcome.port = failure.port;
+    } else if (!stop) {
+        // Every command sent needs its OK line; one for all of them proves nothing.
+        outcome.kind = outcome.okLines >= m_commandsSent ? Outcome::Kind::Done
+                                                         : Outcome::Kind::NotAcknowledged;
     }
-    if (!m_link.open())
-        return linkFailure();
-    return std::nullopt;
 }
 
-QString WriteConfig::linkFailure() const
-{
-    return m_link.portName() + QLatin1Char(' ') + status::linkFailureReason(m_link);
-}
-
-// A value changed while the write runs is judged again right before its command.
-std::optional<QString> WriteConfig::check(int fieldNumber) const
-{
-    if (const std::optional<Refusal> refusal = commandRefusal(fieldNumber, m_fields))
-        return refusal->reason;
-    return std::nullopt;
-}
-
-std::optional<QString> WriteConfig::sendField(int fieldNumber)
+std::optional<Outcome> WriteConfig::sendField(FieldValues &fields, int fieldNumber)
 {
     // The link only closes under a write when the device went away.
     if (!m_link.isOpen())
         return linkFailure();
 
-    const FieldCommand command = formFieldCommand(fieldNumber, m_fields);
+    const FieldCommand command = formFieldCommand(fieldNumber, fields);
     switch (command.outcome) {
     case FieldCommand::Outcome::Formed:
         m_link.send(command.bytes);
@@ -164,22 +158,23 @@ std::optional<QString> WriteConfig::sendField(int fieldNumber)
         break;
     case FieldCommand::Outcome::NumberUnreadable:
     case FieldCommand::Outcome::CodeOutOfRange:
-        return wire::rowOf(command.stoppedBy).numberCheck == wire::NumberCheck::Ssid
-            ? refusal::SsidReason()
-            : refusal::MapOffsetReason();
+        return refused(command.stoppedBy,
+            wire::rowOf(command.stoppedBy).numberCheck == wire::NumberCheck::Ssid
+                ? refusal::SsidReason()
+                : refusal::MapOffsetReason());
     }
     return std::nullopt;
 }
 
 // "@" begins every command, so the offset -16, whose character would be "@", travels as
 // the character of -47; the boxes show -16 again right after, with no event in between.
-std::optional<QString> WriteConfig::sendMapFix(int fieldNumber)
+std::optional<Outcome> WriteConfig::sendMapFix(FieldValues &fields, int fieldNumber)
 {
     using namespace coding;
-    switchMapOffsets(m_fields, MarkOffset, OffsetSentForMark);
-    std::optional<QString> error = sendField(fieldNumber);
-    switchMapOffsets(m_fields, OffsetSentForMark, MarkOffset);
-    return error;
+    switchMapOffsets(fields, MarkOffset, OffsetSentForMark);
+    std::optional<Outcome> stop = sendField(fields, fieldNumber);
+    switchMapOffsets(fields, OffsetSentForMark, MarkOffset);
+    return stop;
 }
 
 } // namespace ve715

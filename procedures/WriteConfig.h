@@ -1,5 +1,7 @@
 #pragma once
 
+#include "procedures/Outcome.h"
+
 #include <QString>
 
 #include <optional>
@@ -7,46 +9,42 @@
 namespace ve715 {
 
 class FieldValues;
-class ProcedureRun;
+class Link;
 class ProcedureView;
-class SerialLink;
 struct ReceiveState;
 
-// Write Config: checks every value it would send, then sends the sixteen field commands in
-// their fixed order, paced, judging each command's values again right before it, and reports
-// whether the tracker acknowledged every command.
+// Write Config's pieces: the sixteen field commands in their fixed order, paced, each
+// command's values judged again right before it, and the judgement of what the tracker
+// acknowledged.
 class WriteConfig {
 public:
-    WriteConfig(FieldValues &fields, ProcedureView &view, SerialLink &link, ReceiveState &rx,
-        ProcedureRun &run);
+    WriteConfig(ProcedureView &view, Link &link, ReceiveState &rx);
 
-    // True when the tracker acknowledged the write ("Write successful !").
-    bool Command2_Click();
+    // The port Write uses: until START has configured the link (it raises no receive
+    // notifications before), START's configuration for the port in PortName, so that the
+    // acknowledgements arrive; the settings file stays as it is. The reason it cannot be
+    // opened, as Write reports it, in `outcome`; false then.
+    bool openLink(Outcome &outcome);
 
-    // What sendCommands() did: the commands it sent, and the reason it stopped, if it did.
-    struct Sent {
-        int commands = 0;
-        std::optional<QString> error;
-    };
-    // The heart of the write, on a link that is open already (the command line's write opens
-    // and connects it itself): "Writing ...... " on the status line, then the sixteen commands
-    // with their waits and the checks on the way; the progress counts the steps done.
-    Sent sendCommands();
+    // The heart of the write, on a link that is open already: "Writing ...... " on the status
+    // line, then the sixteen commands with their waits and the checks on the way; the
+    // progress counts the steps done. Ends `outcome` with what the tracker made of it: every
+    // command sent needs its OK line, counted from okLinesBefore, and the link still open.
+    void sendCommands(FieldValues &fields, quint32 okLinesBefore, Outcome &outcome);
 
 private:
     // Each returns the reason to stop with, or nothing to go on.
-    std::optional<QString> openLink();
-    std::optional<QString> sendField(int fieldNumber);
-    std::optional<QString> sendMapFix(int fieldNumber);
-    std::optional<QString> check(int fieldNumber) const;
-    QString linkFailure() const;
+    std::optional<Outcome> sendField(FieldValues &fields, int fieldNumber);
+    std::optional<Outcome> sendMapFix(FieldValues &fields, int fieldNumber);
+    Outcome linkFailure() const;
 
-    FieldValues &m_fields;
     ProcedureView &m_view;
-    SerialLink &m_link;
+    Link &m_link;
     ReceiveState &m_rx;
-    ProcedureRun &m_run;
     int m_commandsSent = 0;
 };
+
+// A write that stops before its first command: the value Write would stop at, if any.
+std::optional<Outcome> refusalBeforeWrite(const FieldValues &fields);
 
 } // namespace ve715

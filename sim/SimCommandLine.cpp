@@ -115,8 +115,10 @@ SimCommandLine parseSimCommandLine(const QStringList &arguments)
             "Answer only the first <n> field commands with OK, none of the later ones (they are "
             "still applied)."),
         "n");
+    const QCommandLineOption replyLines(
+        "reply-lines", "Send only the first <n> lines of the display reply, line 00 first.", "n");
     parser.addOptions({ version, link, config, log, trackerVersion, silent, echo, ackFrom, noOk,
-        okLimit, split, lf, garbage, hangup });
+        okLimit, replyLines, split, lf, garbage, hangup });
     if (!parser.parse(arguments))
         fail(parser.errorText());
     if (parser.isSet(help) || parser.isSet("help-all"))
@@ -141,6 +143,8 @@ SimCommandLine parseSimCommandLine(const QStringList &arguments)
     options.noOk = parser.isSet(noOk);
     if (parser.isSet(okLimit))
         options.okLimit = count(parser, okLimit, 0);
+    if (parser.isSet(replyLines))
+        options.replyLines = count(parser, replyLines, 0);
     options.split = parser.isSet(split);
     options.lfOnly = parser.isSet(lf);
     if (parser.isSet(garbage))

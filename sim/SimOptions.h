@@ -30,6 +30,7 @@ struct SimOptions {
     int garbage = 0;     // random bytes, no CR or LF among them, after the display lines
     int hangupAfter = 0; // close the line at this command, unanswered; 0: never
     int okLimit = -1;    // OK to this many field commands only, the later ones unanswered; -1: all
+    int replyLines = -1; // the display reply's first this many lines only (00 first); -1: all
 };
 
 } // namespace ve715::sim

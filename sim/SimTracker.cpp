@@ -146,9 +146,14 @@ QByteArray SimTracker::line(const QByteArray &text) const
 QByteArray SimTracker::displayLines() const
 {
     QByteArray lines = line("00:" + m_version);
-    for (const int field : TrackerConfig::fieldNumbers())
+    int count = 1;
+    for (const int field : TrackerConfig::fieldNumbers()) {
+        if (m_options.replyLines >= 0 && count >= m_options.replyLines)
+            break;
         lines += line(TrackerConfig::fieldDigits(field) + ':' + m_config.value(field));
-    return lines;
+        ++count;
+    }
+    return m_options.replyLines == 0 ? QByteArray() : lines;
 }
 
 QByteArray SimTracker::garbage() const

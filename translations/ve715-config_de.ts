@@ -201,6 +201,14 @@ Qt %4</translation>
         <source>The tracker holds: %1</source>
         <translation>Der Tracker enthält: %1</translation>
     </message>
+    <message>
+        <source>Verify: the tracker&apos;s reply lacks line %1 , nothing was compared .</source>
+        <translation>Prüfen: der Antwort des Trackers fehlt Zeile %1 , nichts wurde verglichen .</translation>
+    </message>
+    <message>
+        <source>Verify: the tracker&apos;s reply lacks lines %1 , nothing was compared .</source>
+        <translation>Prüfen: der Antwort des Trackers fehlen die Zeilen %1 , nichts wurde verglichen .</translation>
+    </message>
 </context>
 <context>
     <name>CliTexts</name>

@@ -201,6 +201,14 @@ Qt %4</translation>
         <source>The tracker holds: %1</source>
         <translation>追踪器中的值：%1</translation>
     </message>
+    <message>
+        <source>Verify: the tracker&apos;s reply lacks line %1 , nothing was compared .</source>
+        <translation>校验：跟踪器的回复缺少第 %1 行，未进行比较。</translation>
+    </message>
+    <message>
+        <source>Verify: the tracker&apos;s reply lacks lines %1 , nothing was compared .</source>
+        <translation>校验：跟踪器的回复缺少第 %1 行，未进行比较。</translation>
+    </message>
 </context>
 <context>
     <name>CliTexts</name>

@@ -484,22 +484,35 @@ void MainWindowTest::fileActionsWaitWhileAProcedureRuns()
     rig.click(Control::LoadDefault);
     const FieldRecord before(rig.form());
 
-    bool checked = false;
-    QTimer::singleShot(700, &window, [&] {
+    // Looked at in the wait after the second setup request, compared once the read has ended.
+    struct Seen {
+        bool checked = false;
+        QString caption;
+        bool openEnabled = true, openRecentEnabled = true, undoEnabled = true;
+        bool opened = true, dropped = true, formKept = false;
+    } seen;
+    rig.atCommand(2, [&] {
         const MainActions &actions = window.actions();
-        QCOMPARE(rig.form().buttonCaption(Control::ReadConfig), QStringLiteral("Stop"));
-        QVERIFY(!actions.open->isEnabled());
-        QVERIFY(!actions.openRecent->isEnabled());
-        QVERIFY(!actions.undo->isEnabled());
-        QVERIFY(!window.openFile(file));
-        QVERIFY(!dropFile(rig.form().widget(Field::Callsign), file));
+        seen.caption = rig.form().buttonCaption(Control::ReadConfig);
+        seen.openEnabled = actions.open->isEnabled();
+        seen.openRecentEnabled = actions.openRecent->isEnabled();
+        seen.undoEnabled = actions.undo->isEnabled();
+        seen.opened = window.openFile(file);
+        seen.dropped = dropFile(rig.form().widget(Field::Callsign), file);
         actions.undo->trigger();
-        QVERIFY(sameForm(rig.form(), before));
-        checked = true;
+        seen.formKept = sameForm(rig.form(), before);
+        seen.checked = true;
         rig.click(Control::ReadConfig); // Stop
     });
     rig.click(Control::ReadConfig);
-    QVERIFY(checked);
+    QVERIFY(seen.checked);
+    QCOMPARE(seen.caption, QStringLiteral("Stop"));
+    QVERIFY(!seen.openEnabled);
+    QVERIFY(!seen.openRecentEnabled);
+    QVERIFY(!seen.undoEnabled);
+    QVERIFY(!seen.opened);
+    QVERIFY(!seen.dropped);
+    QVERIFY(seen.formKept);
     QTRY_VERIFY(window.actions().open->isEnabled());
     QVERIFY(window.actions().undo->isEnabled());
     QVERIFY(window.openFile(file));
@@ -535,9 +548,13 @@ void MainWindowTest::saveAsAddsTheExtension()
     QVERIFY(QTest::qWaitForWindowExposed(rig.window.get()));
     rig.click(Control::LoadDefault);
     QString filter;
+    // A missing dialog fails below, on the filter and the file.
     QTimer::singleShot(0, rig.window.get(), [&] {
-        QTRY_VERIFY(qobject_cast<QFileDialog *>(QApplication::activeModalWidget()));
+        const bool shown = QTest::qWaitFor(
+            [] { return qobject_cast<QFileDialog *>(QApplication::activeModalWidget()); });
         auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!shown || !dialog)
+            return;
         filter = dialog->nameFilters().join(u'|');
         dialog->selectFile(m_dir->filePath(QStringLiteral("rover")));
         QMetaObject::invokeMethod(dialog, "accept");
@@ -702,8 +719,6 @@ void MainWindowTest::leavingAsksToSaveAModifiedForm()
             QuestionAnswerer::pressYes(box);
             return;
         }
-        QCOMPARE(box->icon(), QMessageBox::Warning);
-        QCOMPARE(box->defaultButton(), box->button(QMessageBox::Save));
         const auto button = answer == u"Save" ? QMessageBox::Save
             : answer == u"Discard"            ? QMessageBox::Discard
                                               : QMessageBox::Cancel;
@@ -717,8 +732,13 @@ void MainWindowTest::leavingAsksToSaveAModifiedForm()
         window.close();
 
     QStringList asked;
-    for (const auto &question : answerer.questions)
+    for (const auto &question : answerer.questions) {
         asked << question.text;
+        if (question.text == texts::saveChangesQuestion(QStringLiteral("leave.ve715"))) {
+            QCOMPARE(question.icon, QMessageBox::Warning);
+            QCOMPARE(question.defaultButton, QMessageBox::Save);
+        }
+    }
     QCOMPARE(asked, questions);
     QCOMPARE(rig.programEnded, ended ? 1 : 0);
     // The tracker hears both exit requests of an end, and none when the tool stays.
@@ -739,15 +759,19 @@ void MainWindowTest::progressCountsCommandsAndAttempts()
 
     // Write: the commands sent of sixteen, seen each time the tracker receives one.
     QList<int> seen;
+    QList<int> maxima;
+    int hiddenWhileWriting = 0;
     connect(rig.tracker.get(), &sim::SimTracker::commandReceived, rig.window.get(), [&] {
-        QCOMPARE(progress->maximum(), 16);
-        QVERIFY(!progress->isHidden());
+        maxima << progress->maximum();
+        hiddenWhileWriting += progress->isHidden();
         seen << progress->value();
     });
     rig.click(Control::LoadDefault);
     rig.click(Control::WriteConfig);
     QCOMPARE(statusLine(*rig.window), QStringLiteral("Write successful !"));
     QCOMPARE(seen.size(), 16);
+    QCOMPARE(maxima, QList<int>(16, 16));
+    QCOMPARE(hiddenWhileWriting, 0);
     for (int i = 1; i < seen.size(); ++i)
         QVERIFY2(seen[i] == seen[i - 1] + 1, qPrintable(QString::number(seen[i])));
     QVERIFY(seen.first() <= 1);
@@ -756,19 +780,27 @@ void MainWindowTest::progressCountsCommandsAndAttempts()
     disconnect(rig.tracker.get(), nullptr, rig.window.get(), nullptr);
 
     // Read against a tracker that does not answer: the attempt of twenty, gone after Stop.
+    // Looked at in the wait after the third setup request.
     MainWindowRig silent(sim::SimOptions { .silent = true });
     QVERIFY(silent.ready());
     auto *attempts = silent.window->statusBar()->findChild<QProgressBar *>();
-    QTimer::singleShot(1300, silent.window.get(), [&] {
-        QCOMPARE(attempts->maximum(), 20);
-        QVERIFY(!attempts->isHidden());
-        QVERIFY(attempts->value() >= 2);
-        QCOMPARE(statusLine(*silent.window),
-            QStringLiteral("Please restart VE715......Connection %1/20Times......")
-                .arg(attempts->value()));
+    int maximum = 0;
+    int value = 0;
+    bool hidden = true;
+    QString shown;
+    silent.atCommand(3, [&] {
+        maximum = attempts->maximum();
+        value = attempts->value();
+        hidden = attempts->isHidden();
+        shown = statusLine(*silent.window);
         silent.click(Control::ReadConfig);
     });
     silent.click(Control::ReadConfig);
+    QCOMPARE(maximum, 20);
+    QVERIFY(!hidden);
+    QVERIFY(value >= 2);
+    QCOMPARE(
+        shown, QStringLiteral("Please restart VE715......Connection %1/20Times......").arg(value));
     QVERIFY(attempts->isHidden());
 }
 

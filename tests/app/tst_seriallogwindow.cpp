@@ -2,6 +2,7 @@
 #include "link/SerialLog.h"
 #include "tests/support/FileContents.h"
 #include "tests/support/FullDisk.h"
+#include "tests/support/QuietFor.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -76,7 +77,7 @@ void SerialLogWindowTest::catchesUpWhenShown()
     window.hide();
     log.record(LinkDirection::Received, "SETUP OK\r\n");
     log.record(LinkDirection::Sent, "@DISP");
-    QTest::qWait(20);
+    quietFor(20);
     window.show();
     QCOMPARE(viewOf(window).toPlainText(), allLines(log));
 }

@@ -1,11 +1,15 @@
 #include "app/AppTexts.h"
 #include "app/VerifyWindow.h"
+#include "fields/FieldRecord.h"
 #include "tests/app/MainWindowRig.h"
+#include "tests/support/FieldComparison.h"
+#include "tests/support/FileContents.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTableWidget>
 #include <QTest>
 
@@ -18,6 +22,10 @@ class VerifyWindowTest : public QObject {
 private slots:
     void showsEveryFieldWithBothValues();
     void manyDifferencesLeaveASummaryOnTheStatusLine();
+    void incompleteReplyIsNamedNeverDifferences();
+    void interruptedVerifyChangesNothing_data();
+    void interruptedVerifyChangesNothing();
+    void afterAReadTheLinksOwnPortIsVerified();
 };
 
 namespace {
@@ -38,6 +46,55 @@ int rowOf(const QTableWidget &table, const QString &field)
     }
     return -1;
 }
+
+QByteArray settingsFileBytes()
+{
+    QFile file(settingsFilePath());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// What Verify must leave as it found it: the form, the settings file, the link's configuration
+// and the procedure buttons; and where no comparison was made, no result and no mark.
+struct Untouched {
+    explicit Untouched(MainWindowRig &rig)
+        : m_rig(rig)
+        , m_form(rig.form())
+        , m_settings(settingsFileBytes())
+        , m_link(rig.engine().link().configuration())
+        , m_writeEnabled(rig.form().isControlEnabled(Control::WriteConfig))
+    {
+    }
+
+    QStringList changes() const
+    {
+        QStringList changes = fieldDifferences(m_rig.form(), m_form);
+        if (settingsFileBytes() != m_settings)
+            changes << QStringLiteral("the settings file");
+        const Link &link = m_rig.engine().link();
+        if (link.isOpen() || link.commPort() != m_link.commPort
+            || link.rThreshold() != m_link.rThreshold || link.settings() != m_link.settings)
+            changes << QStringLiteral("the link");
+        if (m_rig.form().isControlEnabled(Control::WriteConfig) != m_writeEnabled
+            || !m_rig.form().isControlEnabled(Control::ReadConfig)
+            || m_rig.form().buttonCaption(Control::ReadConfig) != QLatin1String("Read Config"))
+            changes << QStringLiteral("the buttons");
+        const auto *verifyWindow = m_rig.window->findChild<VerifyWindow *>();
+        if (verifyWindow->hasResult() || verifyWindow->isVisible())
+            changes << QStringLiteral("the Verify window");
+        for (const FieldInfo &info : fieldTable()) {
+            if (m_rig.form().widget(info.field)->toolTip().startsWith(texts::trackerHolds({})))
+                changes << QStringLiteral("a mark on ") + info.displayName;
+        }
+        return changes;
+    }
+
+private:
+    MainWindowRig &m_rig;
+    FieldRecord m_form;
+    QByteArray m_settings;
+    Link::Configuration m_link;
+    bool m_writeEnabled;
+};
 
 } // namespace
 
@@ -111,6 +168,87 @@ void VerifyWindowTest::manyDifferencesLeaveASummaryOnTheStatusLine()
     for (int i = 0; i < table->rowCount(); ++i)
         differing += table->item(i, 3)->text() == u"differs";
     QCOMPARE(differing, 13);
+}
+
+// A reply that stops before line 09: Verify names the lines missing and compares nothing, where
+// the form's Callsign would have differed.
+void VerifyWindowTest::incompleteReplyIsNamedNeverDifferences()
+{
+    MainWindowRig rig({ .replyLines = 9 });
+    QVERIFY(rig.ready());
+    rig.click(Control::LoadDefault);
+    rig.form().setText(Field::Callsign, QStringLiteral("DL1ABC"));
+    const Untouched untouched(rig);
+    rig.window->actions().verify->trigger();
+
+    QCOMPARE(rig.form().statusText(),
+        QStringLiteral("Verify: the tracker's reply lacks lines 09, 10, 12, 13, 14, 15, 16, 17 , "
+                       "nothing was compared ."));
+    QCOMPARE(untouched.changes(), QStringList());
+    QCOMPARE(rig.commandBytes(), (QList<QByteArray> { "@SETUP", "@SETUP", "@DISP" }));
+}
+
+void VerifyWindowTest::interruptedVerifyChangesNothing_data()
+{
+    QTest::addColumn<int>("hangupAfter"); // 0: a Stop click instead of a pulled cable
+    QTest::addColumn<bool>("inTheDisplayWait");
+    QTest::addColumn<QString>("statusLine");
+    QTest::addColumn<QString>("statusBar");
+
+    const QString lost = QStringLiteral("ComPortCOM1 Error , The port went away .");
+    QTest::newRow("Stop in the attempts")
+        << 0 << false << "Please restart VE715......Connection 2/20Times......"
+        << texts::VerifyStopped();
+    QTest::newRow("Stop in the display wait") << 0 << true << "Connection is successful\r\n"
+                                              << texts::VerifyStopped();
+    QTest::newRow("cable pulled in the attempts") << 1 << false << lost << QString();
+    QTest::newRow("cable pulled in the display wait") << 3 << true << lost << QString();
+}
+
+void VerifyWindowTest::interruptedVerifyChangesNothing()
+{
+    QFETCH(int, hangupAfter);
+    QFETCH(bool, inTheDisplayWait);
+    QFETCH(QString, statusLine);
+    QFETCH(QString, statusBar);
+
+    MainWindowRig rig({ .ackFrom = inTheDisplayWait ? 1 : 3, .hangupAfter = hangupAfter });
+    QVERIFY(rig.ready());
+    rig.click(Control::LoadDefault);
+    rig.form().setText(Field::Callsign, QStringLiteral("DL1ABC"));
+    const Untouched untouched(rig);
+    if (hangupAfter == 0) {
+        if (inTheDisplayWait)
+            rig.onceReceived([&] { return rig.engine().receiveState().ConfigLines > 0; },
+                [&] { rig.click(Control::ReadConfig); });
+        else
+            rig.clickAtCommand(1, Control::ReadConfig);
+    }
+    rig.window->actions().verify->trigger();
+
+    QCOMPARE(rig.form().statusText(), statusLine);
+    QCOMPARE(rig.window->statusBar()->currentMessage(), statusBar);
+    QCOMPARE(untouched.changes(), QStringList());
+}
+
+// After a Read the link keeps its own device: Verify asks that tracker, whatever PortName says
+// now, and leaves the settings file as the Read stored it.
+void VerifyWindowTest::afterAReadTheLinksOwnPortIsVerified()
+{
+    MainWindowRig rig;
+    QVERIFY(rig.ready());
+    rig.click(Control::ReadConfig);
+    QVERIFY(rig.form().statusText().endsWith(QStringLiteral("Read successfully")));
+    rig.form().setText(Control::PortName, QStringLiteral("COM99"));
+    const Untouched untouched(rig);
+    rig.window->actions().verify->trigger();
+
+    QVERIFY2(rig.form().statusText().startsWith(texts::VerifySame()),
+        qPrintable(rig.form().statusText()));
+    QCOMPARE(rig.commandBytes().last(), QByteArray("@DISP"));
+    QStringList changes = untouched.changes();
+    changes.removeAll(QStringLiteral("the Verify window")); // it shows this Verify's result
+    QCOMPARE(changes, QStringList());
 }
 
 QTEST_MAIN(VerifyWindowTest)

@@ -472,7 +472,11 @@ void CliTrackerTest::signalDuringTheAttemptsStopsLikeStop()
 {
     sim::SimTracker tracker({ .silent = true });
     QVERIFY(tracker.start());
-    QTimer::singleShot(1000, this, [] { ::raise(SIGINT); });
+    // In the wait after the second request, as the user's Ctrl+C would come.
+    connect(&tracker, &sim::SimTracker::commandReceived, this, [&] {
+        if (tracker.commands().size() == 2)
+            QTimer::singleShot(0, this, [] { ::raise(SIGINT); });
+    });
     ReadCommand command(PortEnvironment::ofSystem());
     const CommandOutcome outcome = runCommand(command, { "-p", tracker.slavePath() });
 

@@ -3,6 +3,7 @@
 #include "link/SerialLog.h"
 #include "sim/SimTracker.h"
 #include "tests/support/FileContents.h"
+#include "tests/support/QuietFor.h"
 #include "tests/support/SettingsFixture.h"
 
 #include <QFile>
@@ -260,7 +261,7 @@ void SerialLogTest::notifiesOncePerPass()
         log.record(LinkDirection::Received, "x\n");
     QCOMPARE(added.count(), 0); // from the event loop only
     QTRY_COMPARE(added.count(), 1);
-    QTest::qWait(50);
+    quietFor(50);
     QCOMPARE(added.count(), 1);
     log.record(LinkDirection::Sent, "@DISP");
     QTRY_COMPARE(added.count(), 2);

@@ -1,143 +1,118 @@
 #pragma once
 
-#include "app/WindowSession.h"
-#include "editor/ConfigWindow.h"
-#include "link/Clock.h"
-#include "link/IniFile.h"
-#include "link/SettingsFile.h"
-#include "procedures/Session.h"
-#include "sim/SimTracker.h"
-#include "tests/support/FactoryCommands.h"
+#include "fields/FactoryValues.h"
+#include "fields/FieldRecord.h"
+#include "link/SerialLink.h"
+#include "procedures/Engine.h"
+#include "procedures/WindowEnds.h"
+#include "tests/support/MemoryView.h"
+#include "tests/support/TrackerRig.h"
 
-#include <QAbstractButton>
-#include <QFile>
-#include <QTest>
-#include <QTimer>
-
-#include <functional>
 #include <memory>
 
-// The tool's window and session on one side of a real pseudo-terminal, the simulated
-// tracker on the other, both on the test's thread. COM1 is the tracker.
-//
-// The tests must hold on a busy machine, where every event comes late by an amount nobody
-// knows. So the pauses are checked where the tool makes them, between its sends on its own
-// clock (sends); at the tracker they are only loose lower bounds. And whatever a test does
-// inside a running procedure follows an event of the exchange (atCommand, onceReceived),
-// never the clock.
-struct ProcedureRig {
-    // A command as the tool sent it, and when on its clock (clockMs).
-    struct Sent {
-        QByteArray bytes;
-        quint32 atMs;
+// The buttons and the port box of the window, as the rig presses and fills them.
+enum class Control { ReadConfig, WriteConfig, Exit, LoadDefault, PortName };
+
+// The engine on the tool's side of the pseudo-terminal, with the fields and view of a window
+// in memory, driven as the main window drives it: the Read button stops a running read or
+// starts one, each end text comes from the window's own mapping of the outcome, a disabled
+// button starts nothing. COM1 is the tracker.
+struct ProcedureRig : TrackerRig {
+    // What the window would show: its fields and its status line, port and buttons.
+    struct Form {
+        ve715::FieldRecord fields;
+        MemoryView view;
+
+        QString statusText() const { return view.status; }
+        void setStatusText(const QString &text) { view.status = text; }
+        QString text(ve715::Field field) const { return fields.text(field); }
+        void setText(ve715::Field field, const QString &text) { fields.setText(field, text); }
+        QString text(Control) const { return view.port; } // PortName
+        void setText(Control, const QString &text) { view.port = text; }
+        ve715::CheckValue checkValue(ve715::Field field) const { return fields.checkValue(field); }
+        void setCheckValue(ve715::Field field, ve715::CheckValue value)
+        {
+            fields.setCheckValue(field, value);
+        }
+        bool isEnabled(ve715::Field field) const { return fields.isEnabled(field); }
+        QString versionText() const { return fields.versionText(); }
+        bool isControlEnabled(Control control) const { return view.enabled[button(control)]; }
+        void setControlEnabled(Control control, bool on) { view.enabled[button(control)] = on; }
+        QString buttonCaption(Control control) const { return view.captions[button(control)]; }
+        static int button(Control control) { return control == Control::WriteConfig ? 1 : 0; }
     };
 
-    std::unique_ptr<ve715::sim::SimTracker> tracker;
-    std::unique_ptr<ve715::ConfigWindow> window;
-    std::unique_ptr<ve715::WindowSession> wiring;
-    ve715::Session *session = nullptr;
+    std::unique_ptr<Form> window = std::make_unique<Form>();
+    ve715::SerialLink link;
     int programEnded = 0;
-    QList<Sent> sends;
+    ve715::ReadOutcome lastRead; // of the latest Read Config that ended
+    std::unique_ptr<ve715::Engine> engine;
+    ve715::Engine *session = nullptr;
 
     explicit ProcedureRig(ve715::sim::SimOptions options = {})
-        : tracker(std::make_unique<ve715::sim::SimTracker>(options))
+        : TrackerRig(options)
+        , engine(std::make_unique<ve715::Engine>(
+              link, window->fields, window->view, [this] { ++programEnded; }))
+        , session(engine.get())
     {
-        QFile::remove(ve715::settingsFilePath());
-        if (tracker->start())
-            ve715::WriteINI(QStringLiteral("Ports"), QStringLiteral("COM1"), tracker->slavePath(),
-                ve715::settingsFilePath());
-        window = std::make_unique<ve715::ConfigWindow>();
-        wiring = std::make_unique<ve715::WindowSession>(*window, [this] { ++programEnded; });
-        session = &wiring->session();
-        QObject::connect(&session->link(), &ve715::SerialLink::traffic, window.get(),
-            [this](ve715::LinkDirection direction, const QByteArray &bytes) {
-                if (direction == ve715::LinkDirection::Sent)
-                    sends.append({ bytes, ve715::clockMs() });
-            });
-        window->setText(ve715::Control::PortName, QStringLiteral("COM1"));
-    }
-    ProcedureRig(const ProcedureRig &) = delete; // its connections hold its address
-    ProcedureRig &operator=(const ProcedureRig &) = delete;
-
-    bool ready() const { return tracker->isOpen(); }
-
-    void click(ve715::Control control) const
-    {
-        QTest::mouseClick(window->widget(control), Qt::LeftButton);
+        watch(link, engine.get());
+        window->view.port = QStringLiteral("COM1");
+        window->view.answer = true;
     }
 
-    // Runs the action once the tracker has received its n-th command (counting from 1), in
-    // the next pass of the event loop: inside the procedure's wait after that command rather
-    // than inside the tracker's handling of it.
-    void atCommand(int n, std::function<void()> action)
+    // A click on the control, as the main window takes it.
+    void click(Control control)
     {
-        once(
-            tracker.get(), &ve715::sim::SimTracker::commandReceived,
-            [this, n] { return tracker->commands().size() >= n; }, std::move(action));
+        switch (control) {
+        case Control::ReadConfig:
+            if (!window->isControlEnabled(control))
+                return;
+            if (link.isOpen())
+                engine->stop();
+            else
+                showReadEnd(engine->readConfig());
+            return;
+        case Control::WriteConfig:
+            if (window->isControlEnabled(control))
+                ve715::showWriteEnd(window->view, engine->writeConfig());
+            return;
+        case Control::Exit:
+            engine->exit();
+            return;
+        case Control::LoadDefault:
+            loadDefault();
+            return;
+        case Control::PortName:
+            return;
+        }
     }
-    void clickAtCommand(int n, ve715::Control control)
+    void showReadEnd(ve715::ReadOutcome outcome)
+    {
+        ve715::showReadEnd(window->view, link, outcome);
+        lastRead = std::move(outcome);
+    }
+    // Load Default: the factory values, and both procedure buttons once no procedure holds them.
+    void loadDefault()
+    {
+        ve715::loadFactoryValues(window->fields);
+        engine->defaultsLoaded();
+    }
+    // A close request that the window has refused.
+    void closeRequest() { engine->closeRequested(); }
+
+    void clickAtCommand(int n, Control control)
     {
         atCommand(n, [this, control] { click(control); });
     }
-
-    // Runs the action in the next pass of the event loop after the first receive notification
-    // that the tool has decoded and that leaves `ready` true.
-    void onceReceived(std::function<bool()> ready, std::function<void()> action)
+    void clickInTheFirstWait(Control control)
     {
-        once(&session->link(), &ve715::SerialLink::received, std::move(ready), std::move(action));
-    }
-
-    // Clicks the control in the next pass of the event loop. Asked for before a click that
-    // starts a procedure, it lands inside that procedure's first wait.
-    void clickInTheFirstWait(ve715::Control control) const
-    {
-        QTimer::singleShot(0, window.get(), [this, control] { click(control); });
-    }
-
-    // The gaps between the tool's sends, on its clock.
-    QList<quint32> sendGaps() const
-    {
-        QList<quint32> gaps;
-        for (qsizetype i = 1; i < sends.size(); ++i)
-            gaps.append(sends[i].atMs - sends[i - 1].atMs);
-        return gaps;
-    }
-    // The gaps between the commands' first bytes at the tracker, on its clock.
-    QList<qint64> arrivalGaps() const
-    {
-        QList<qint64> gaps;
-        const auto &received = tracker->commands();
-        for (qsizetype i = 1; i < received.size(); ++i)
-            gaps.append(received[i].firstByteMs - received[i - 1].firstByteMs);
-        return gaps;
-    }
-
-    QList<QByteArray> commandBytes() const
-    {
-        QList<QByteArray> bytes;
-        for (const auto &command : tracker->commands())
-            bytes.append(command.bytes);
-        return bytes;
+        inTheFirstWait([this, control] { click(control); });
     }
 
     bool idle() const
     {
-        return !session->link().isOpen() && window->isControlEnabled(ve715::Control::ReadConfig)
-            && window->isControlEnabled(ve715::Control::WriteConfig)
-            && window->buttonCaption(ve715::Control::ReadConfig) == QLatin1String("Read Config");
-    }
-
-private:
-    template <typename Sender, typename Signal>
-    void once(
-        Sender *sender, Signal signal, std::function<bool()> ready, std::function<void()> action)
-    {
-        auto connection = std::make_shared<QMetaObject::Connection>();
-        *connection = QObject::connect(sender, signal, window.get(), [=, this] {
-            if (!ready())
-                return;
-            QObject::disconnect(*connection);
-            QTimer::singleShot(0, window.get(), action);
-        });
+        return !link.isOpen() && window->isControlEnabled(Control::ReadConfig)
+            && window->isControlEnabled(Control::WriteConfig)
+            && window->buttonCaption(Control::ReadConfig) == QLatin1String("Read Config");
     }
 };

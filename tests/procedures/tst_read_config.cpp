@@ -4,7 +4,6 @@
 #include "protocol/ReceiveState.h"
 #include "tests/support/FieldComparison.h"
 #include "tests/support/FileSizeLimit.h"
-#include "tests/support/MemoryView.h"
 #include "tests/support/SettingsFixture.h"
 #include "tests/support/UnusableFiles.h"
 
@@ -77,7 +76,8 @@ private slots:
     void pulledCableIsReportedAndIdles();
     void pulledCableDuringTheDisplayWaitIsReported();
     void stoppedReadStaysSilentUnderANewerOne();
-    void readIntoARecordGivesWhatTheWindowShows();
+    void readKeepsTheTrackersRecordBesideTheForm();
+    void incompleteReplyGivesNoTrackersRecord();
     void unstoredSettingsStillUseThePortChosen();
     void unusableSettingsFileIsNamed_data();
     void unusableSettingsFileIsNamed();
@@ -280,8 +280,8 @@ void TestReadConfig::pulledCableIsReportedAndIdles()
     QVERIFY(rig.ready());
     QString captionInTheWait;
     QString statusInTheWait;
-    QObject::connect(&rig.session->link(), &SerialLink::lost, rig.window.get(), [&] {
-        QTimer::singleShot(0, rig.window.get(), [&] {
+    QObject::connect(&rig.link, &Link::lost, rig.engine.get(), [&] {
+        QTimer::singleShot(0, rig.engine.get(), [&] {
             captionInTheWait = rig.window->buttonCaption(Control::ReadConfig);
             statusInTheWait = rig.window->statusText();
         });
@@ -323,10 +323,9 @@ void TestReadConfig::stoppedReadStaysSilentUnderANewerOne()
     QVERIFY(rig.idle());
 }
 
-// The procedures work on any FieldValues: a Read Config into a FieldRecord, with an
-// in-memory view and no window, ends with the same fields and status text as one into
-// the window.
-void TestReadConfig::readIntoARecordGivesWhatTheWindowShows()
+// Read Config decodes the tracker's complete reply into the form and, alike, into a record of
+// its own that the outcome offers: a backup is written from that record, never from the form.
+void TestReadConfig::readKeepsTheTrackersRecordBesideTheForm()
 {
     QTemporaryDir folder;
     QFile file(folder.filePath(QStringLiteral("tracker.ve715")));
@@ -345,22 +344,29 @@ void TestReadConfig::readIntoARecordGivesWhatTheWindowShows()
     QCOMPARE(rig.window->checkValue(Field::DigiEnable), CheckValue::Grey);
     QVERIFY(!rig.window->isEnabled(Field::Symbol)); // beside the checked VirtualGps
 
-    ProcedureRig headlessRig(options); // a tracker of its own; its window stays unused
-    QVERIFY(headlessRig.ready());
-    FieldRecord record;
-    MemoryView view;
-    view.port = QStringLiteral("COM1");
-    int programEnded = 0;
-    Session session(record, view, [&] { ++programEnded; });
-    session.readConfig();
-
-    QCOMPARE(view.statusText(), rig.window->statusText());
-    const QStringList differences = fieldDifferences(*rig.window, record);
+    const FieldRecord *tracker = rig.lastRead.trackerRecord();
+    QVERIFY(tracker);
+    const QStringList differences = fieldDifferences(rig.window->fields, *tracker);
     QVERIFY2(differences.isEmpty(), qPrintable(differences.join(u'\n')));
-    QVERIFY(!session.link().isOpen());
-    QCOMPARE(view.captions[0], status::ReadConfigCaption());
-    QVERIFY(view.enabled[0] && view.enabled[1]);
-    QCOMPARE(programEnded, 0);
+    QCOMPARE(tracker->versionText(), QStringLiteral("A123T V2"));
+    // The form's later edits stay the form's.
+    rig.window->setText(Field::Callsign, QStringLiteral("EDIT"));
+    QCOMPARE(tracker->text(Field::Callsign), QStringLiteral("AB1CD "));
+    QCOMPARE(rig.programEnded, 0);
+}
+
+// A reply cut short gives no record to keep, while the window's Read shows what came.
+void TestReadConfig::incompleteReplyGivesNoTrackersRecord()
+{
+    ProcedureRig rig({ .replyLines = 9 });
+    QVERIFY(rig.ready());
+    rig.click(Control::ReadConfig);
+
+    QCOMPARE(rig.window->statusText(), status::ConnectionSuccessful() + status::ReadSuccessfully());
+    QCOMPARE(rig.lastRead.kind, Outcome::Kind::ReplyIncomplete);
+    QCOMPARE(rig.lastRead.missingLines, (QList<int> { 9, 10, 12, 13, 14, 15, 16, 17 }));
+    QVERIFY(!rig.lastRead.trackerRecord());
+    QCOMPARE(rig.window->text(Field::Callsign), QStringLiteral("NOCALL"));
 }
 
 // The settings file names COM1, a port that is not there, and cannot be replaced: the read

@@ -3,6 +3,7 @@
 #include "procedures/StatusTexts.h"
 #include "protocol/ReceiveState.h"
 #include "protocol/RefusalTexts.h"
+#include "tests/support/FactoryCommands.h"
 #include "tests/support/TextHolding.h"
 
 #include <QTest>
@@ -33,7 +34,7 @@ void TestWriteConfig::factoryValuesReachTheTrackerInOrderAndPaced()
 {
     ProcedureRig rig;
     QVERIFY(rig.ready());
-    rig.window->Command0_Click();
+    rig.loadDefault();
     rig.click(Control::WriteConfig);
 
     const auto &expected = samples::factoryCommands();
@@ -61,7 +62,7 @@ namespace {
 // Long enough for the tracker to have taken any byte sent as a command.
 void waitForStrayBytes()
 {
-    QTest::qWait(int(3 * sim::SimTracker::kCommandSilence.count()));
+    quietFor(int(3 * sim::SimTracker::kCommandSilence.count()));
 }
 
 } // namespace
@@ -119,7 +120,7 @@ void TestWriteConfig::refusedValueSendsNothing()
 
     ProcedureRig rig;
     QVERIFY(rig.ready());
-    rig.window->Command0_Click();
+    rig.loadDefault();
     rig.window->setCheckValue(Field::VirtualGps, CheckValue::Checked); // its text is sent
     rig.window->setText(field, value);
     rig.click(Control::WriteConfig);
@@ -155,8 +156,8 @@ void TestWriteConfig::valueChangedDuringTheWriteStopsIt()
 
     ProcedureRig rig;
     QVERIFY(rig.ready());
-    rig.window->Command0_Click();
-    QObject::connect(rig.tracker.get(), &sim::SimTracker::commandReceived, rig.window.get(),
+    rig.loadDefault();
+    QObject::connect(rig.tracker.get(), &sim::SimTracker::commandReceived, rig.engine.get(),
         [&](const sim::ReceivedCommand &command) {
             if (command.bytes.startsWith("@01"))
                 rig.window->setText(field, value);
@@ -176,7 +177,7 @@ void TestWriteConfig::silentTrackerIsAFailure()
 {
     ProcedureRig rig({ .silent = true });
     QVERIFY(rig.ready());
-    rig.window->Command0_Click();
+    rig.loadDefault();
     rig.click(Control::WriteConfig);
 
     QCOMPARE(rig.tracker->commands().size(), samples::factoryCommands().size());
@@ -204,7 +205,7 @@ void TestWriteConfig::successNeedsAnOkForEveryCommand()
 
     ProcedureRig rig({ .hangupAfter = hangupAfter, .okLimit = okLimit });
     QVERIFY(rig.ready());
-    rig.window->Command0_Click();
+    rig.loadDefault();
     rig.click(Control::WriteConfig);
 
     QCOMPARE(rig.tracker->commands().size(), samples::factoryCommands().size());
@@ -218,7 +219,7 @@ void TestWriteConfig::okFromAnEarlierProcedureDoesNotCount()
     // Read Config) must not make a write that the tracker did not acknowledge a success.
     ProcedureRig rig({ .noOk = true });
     QVERIFY(rig.ready());
-    rig.window->Command0_Click();
+    rig.loadDefault();
     rig.session->receiveState().WriteAck = 1;
     rig.click(Control::WriteConfig);
     QCOMPARE(rig.window->statusText(), status::WriteFailure());
@@ -228,7 +229,7 @@ void TestWriteConfig::mapOffsetMinus16TravelsAsExclamationMark()
 {
     ProcedureRig rig;
     QVERIFY(rig.ready());
-    rig.window->Command0_Click();
+    rig.loadDefault();
     rig.window->setText(Field::MapFixLon, QStringLiteral("-16.0"));
     rig.click(Control::WriteConfig);
 
@@ -255,7 +256,7 @@ void TestWriteConfig::missingPortIsReportedThenTheCorrectedOneUsed()
 {
     ProcedureRig rig;
     QVERIFY(rig.ready());
-    rig.window->Command0_Click();
+    rig.loadDefault();
     rig.window->setText(Control::PortName, QStringLiteral("COM99"));
     rig.click(Control::WriteConfig);
     QCOMPARE(
@@ -272,7 +273,7 @@ void TestWriteConfig::pulledCableStopsTheWrite()
 {
     ProcedureRig rig({ .hangupAfter = 3 });
     QVERIFY(rig.ready());
-    rig.window->Command0_Click();
+    rig.loadDefault();
     rig.click(Control::WriteConfig);
 
     QCOMPARE(rig.tracker->commands().size(), 3);
@@ -285,7 +286,7 @@ void TestWriteConfig::loadDefaultDuringAWriteKeepsItsButtons()
 {
     ProcedureRig rig;
     QVERIFY(rig.ready());
-    rig.window->Command0_Click();
+    rig.loadDefault();
     rig.clickAtCommand(1, Control::LoadDefault);
     bool readEnabled = true;
     bool writeEnabled = true;

@@ -166,6 +166,7 @@ void TestSimProgram::refusesABadCommandLine_data()
     QTest::newRow("garbage not a number") << QStringList { "--garbage", "many" } << 2;
     QTest::newRow("negative hang-up") << QStringList { "--hangup-after", "-1" } << 2;
     QTest::newRow("negative OK limit") << QStringList { "--ok-limit", "-1" } << 2;
+    QTest::newRow("negative reply lines") << QStringList { "--reply-lines", "-1" } << 2;
     QTest::newRow("unknown option") << QStringList { "--bogus" } << 2;
     QTest::newRow("tracker version without text") << QStringList { "--tracker-version" } << 2;
     // Before --tracker-version, --version took the text: such a call must not pass silently.

@@ -222,6 +222,14 @@ void TestSimTracker::exchange_data()
         << options([](SimOptions &o) { o.lfOnly = true; })
         << QByteArrayList { "@SETUP", "@031", "@DISP" }
         << QByteArrayList { "@SETUP", "@031", "@DISP" } << "SETUP OK\nOK\n" + display({}, "\n");
+    const QByteArray wholeDisplay = display();
+    QTest::newRow("display reply cut after three lines")
+        << options([](SimOptions &o) { o.replyLines = 3; }) << QByteArrayList { "@DISP" }
+        << QByteArrayList { "@DISP" }
+        << wholeDisplay.first(wholeDisplay.indexOf(kFactoryLines[3].first + ':'));
+    QTest::newRow("display reply of no lines")
+        << options([](SimOptions &o) { o.replyLines = 0; }) << QByteArrayList { "@SETUP", "@DISP" }
+        << QByteArrayList { "@SETUP", "@DISP" } << setupOk;
     QTest::newRow("version text") << options([](SimOptions &o) { o.version = "AVRT T V2"; })
                                   << QByteArrayList { "@DISP" } << QByteArrayList { "@DISP" }
                                   << display({ { "00", "AVRT T V2" } });

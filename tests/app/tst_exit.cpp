@@ -1,10 +1,13 @@
-#include "ProcedureRig.h"
+#include "MainWindowRig.h"
 #include "procedures/StatusTexts.h"
+#include "tests/support/FactoryCommands.h"
 #include "tests/support/QuestionAnswerer.h"
 
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace ve715;
 
@@ -45,6 +48,25 @@ ChildReport readReport(const QByteArray &printed)
     return report;
 }
 
+// Leaving a modified form asks about saving first: Discard, so that the exit question follows,
+// which gets its default button.
+void discardOrEnter(QMessageBox *box)
+{
+    if (QAbstractButton *discard = box->button(QMessageBox::Discard))
+        discard->click();
+    else
+        QuestionAnswerer::pressEnter(box);
+}
+
+qsizetype exitQuestions(const QuestionAnswerer &answerer)
+{
+    return std::count_if(answerer.questions.cbegin(), answerer.questions.cend(),
+        [](const QuestionAnswerer::Question &question) {
+            return question.text == status::ExitButtonQuestion()
+                || question.text == status::CloseBoxQuestion();
+        });
+}
+
 } // namespace
 
 class TestExit : public QObject {
@@ -76,7 +98,7 @@ void TestExit::yesTellsTheTrackerTwiceAndEnds()
     QFETCH(QString, mode);
     QFETCH(QString, question);
 
-    ProcedureRig rig;
+    MainWindowRig rig;
     QVERIFY(rig.ready());
     storeTrackerPort();
     QProcess tool;
@@ -98,14 +120,14 @@ void TestExit::yesTellsTheTrackerTwiceAndEnds()
 
 void TestExit::yesDuringAWriteEndsWithoutResumingIt()
 {
-    ProcedureRig rig;
+    MainWindowRig rig;
     QVERIFY(rig.ready());
     storeTrackerPort();
     QProcess tool;
     QSignalSpy finished(&tool, &QProcess::finished);
     tool.start(QStringLiteral(EXIT_CHILD), { QStringLiteral("during-write") });
     QVERIFY(finished.wait(20000));
-    QTest::qWait(500); // anything the write would still send
+    quietFor(500); // anything the write would still send
 
     QCOMPARE(tool.exitCode(), 0);
     QList<QByteArray> received = rig.commandBytes();
@@ -127,15 +149,15 @@ void TestExit::noKeepsTheToolRunning()
 {
     QFETCH(bool, closeBox);
 
-    ProcedureRig rig;
+    MainWindowRig rig;
     QVERIFY(rig.ready());
     storeTrackerPort();
     rig.window->show();
     const QString before = status::ConnectionSuccessful() + status::ReadSuccessfully();
-    rig.window->setStatusText(before);
+    rig.form().setStatusText(before);
     QString shownAtTheQuestion;
     QuestionAnswerer answerer([&](QMessageBox *box) {
-        shownAtTheQuestion = rig.window->statusText();
+        shownAtTheQuestion = rig.form().statusText();
         QuestionAnswerer::pressEnter(box); // the default button
     });
     if (closeBox)
@@ -152,37 +174,37 @@ void TestExit::noKeepsTheToolRunning()
 
     QCOMPARE(rig.programEnded, 0);
     QVERIFY(rig.window->isVisible());
-    QVERIFY(!rig.session->link().isOpen());
+    QVERIFY(!rig.engine().link().isOpen());
     QVERIFY(rig.tracker->commands().isEmpty());
     // START ran, and its report went with its link: the window is as it was before the click.
     QCOMPARE(shownAtTheQuestion, QStringLiteral("ComPortCOM1 is Open , Connecting....."));
-    QCOMPARE(rig.window->statusText(), before);
+    QCOMPARE(rig.form().statusText(), before);
     // The link keeps START's configuration for a later Write Config.
-    QCOMPARE(rig.session->link().rThreshold(), 1);
-    QCOMPARE(rig.session->link().commPort(), quint16(1));
+    QCOMPARE(rig.engine().link().rThreshold(), 1);
+    QCOMPARE(rig.engine().link().commPort(), quint16(1));
 }
 
 void TestExit::noDuringAWriteLetsItFinish()
 {
-    ProcedureRig rig;
+    MainWindowRig rig;
     QVERIFY(rig.ready());
-    QuestionAnswerer answerer;
-    rig.window->Command0_Click();
+    QuestionAnswerer answerer(discardOrEnter);
+    rig.click(Control::LoadDefault);
     rig.clickAtCommand(3, Control::Exit);
     rig.click(Control::WriteConfig);
 
-    QCOMPARE(answerer.questions.size(), 1);
+    QCOMPARE(exitQuestions(answerer), 1);
     QCOMPARE(rig.commandBytes().size(), samples::factoryCommands().size());
-    QCOMPARE(rig.window->statusText(), status::WriteSuccessful());
+    QCOMPARE(rig.form().statusText(), status::WriteSuccessful());
     QVERIFY(rig.idle());
 }
 
 void TestExit::withoutSettingsTheQuestionIsStillAsked()
 {
-    ProcedureRig rig;
+    MainWindowRig rig;
     QString shownAtTheQuestion;
     QuestionAnswerer answerer([&](QMessageBox *box) {
-        shownAtTheQuestion = rig.window->statusText();
+        shownAtTheQuestion = rig.form().statusText();
         QuestionAnswerer::pressEnter(box);
     });
     rig.click(Control::Exit);
@@ -191,8 +213,8 @@ void TestExit::withoutSettingsTheQuestionIsStillAsked()
     QCOMPARE(shownAtTheQuestion,
         QStringLiteral(
             "ComPort Open Error , No port settings stored yet , Read Config stores them ."));
-    QCOMPARE(rig.window->statusText(), QString());
-    QVERIFY(!rig.session->link().isOpen());
+    QCOMPARE(rig.form().statusText(), QString());
+    QVERIFY(!rig.engine().link().isOpen());
     QCOMPARE(rig.programEnded, 0);
 }
 
@@ -200,18 +222,18 @@ void TestExit::noSecondProcedureStartsInsideTheExitWaits()
 {
     // During START's wait: a Write Config click does nothing, Load Default loads its values,
     // and on No the buttons are enabled as Load Default wants them.
-    ProcedureRig rig;
+    MainWindowRig rig;
     QVERIFY(rig.ready());
     storeTrackerPort();
-    QuestionAnswerer answerer;
+    QuestionAnswerer answerer(discardOrEnter);
     rig.clickInTheFirstWait(Control::LoadDefault);
     rig.clickInTheFirstWait(Control::WriteConfig);
     rig.clickInTheFirstWait(Control::Exit);
     rig.click(Control::Exit);
 
-    QCOMPARE(answerer.questions.size(), 1);
+    QCOMPARE(exitQuestions(answerer), 1);
     QVERIFY(rig.tracker->commands().isEmpty());
-    QCOMPARE(rig.window->text(Field::Callsign), QStringLiteral("NOCALL"));
+    QCOMPARE(rig.form().text(Field::Callsign), QStringLiteral("NOCALL"));
     QVERIFY(rig.idle());
 }
 
@@ -219,7 +241,7 @@ void TestExit::yesWithoutSettingsOpensNoUnconfiguredPort()
 {
     // Right after start-up the link names COM16, the probe's last port; here that is the
     // tracker, but without stored settings it is no port the user chose.
-    ProcedureRig rig;
+    MainWindowRig rig;
     QVERIFY(rig.ready());
     WriteINI(QStringLiteral("Ports"), QStringLiteral("COM16"), rig.tracker->slavePath(),
         settingsFilePath());

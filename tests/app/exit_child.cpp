@@ -1,10 +1,10 @@
-// The whole tool in a process of its own, for the tests of leaving it: the real window and
-// session, whose exit ends the process. It drives itself, as told by its argument, answers
-// every question with Yes and prints each question's text ("question: TEXT") and each command
-// that the tool sends, in hex, with the time on the tool's clock ("sent HEX at MS"). A process
-// that returns from its event loop did not end through the exit procedure and says so by its
-// exit code.
-#include "app/WindowSession.h"
+// The whole tool in a process of its own, for the tests of leaving it: the main window as the
+// program makes it, whose exit ends the process. It drives itself, as told by its argument, answers
+// every exit question with Yes (a question about saving a modified form with Discard) and prints
+// each question's text ("question: TEXT") and each command that the tool sends, in hex, with the
+// time on the tool's clock ("sent HEX at MS"). A process that returns from its event loop did not
+// end through the exit procedure and says so by its exit code.
+#include "app/MainWindow.h"
 #include "editor/ConfigWindow.h"
 #include "link/Clock.h"
 #include "tests/support/QuestionAnswerer.h"
@@ -21,11 +21,11 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("ve715-config"));
     const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
 
-    ConfigWindow window;
-    WindowSession session(window);
-    window.show();
+    MainWindow main;
+    ConfigWindow &window = main.form();
+    main.show();
     int sends = 0;
-    QObject::connect(&session.session().link(), &SerialLink::traffic, &window,
+    QObject::connect(&main.engine().link(), &SerialLink::traffic, &window,
         [&](LinkDirection direction, const QByteArray &bytes) {
             if (direction != LinkDirection::Sent)
                 return;
@@ -35,6 +35,8 @@ int main(int argc, char *argv[])
         });
 
     QuestionAnswerer answerer([](QMessageBox *box) {
+        if (QAbstractButton *discard = box->button(QMessageBox::Discard))
+            return discard->click();
         std::printf("question: %s\n", qPrintable(box->text()));
         std::fflush(stdout);
         QuestionAnswerer::pressYes(box);
@@ -45,11 +47,11 @@ int main(int argc, char *argv[])
     if (mode == QLatin1String("button")) {
         QTimer::singleShot(100, &window, [&] { click(Control::Exit); });
     } else if (mode == QLatin1String("close")) {
-        QTimer::singleShot(100, &window, [&] { window.close(); });
+        QTimer::singleShot(100, &window, [&] { main.close(); });
     } else if (mode == QLatin1String("during-write")) {
         // Exit in the pause after the write's third command.
         QObject::connect(
-            &session.session().link(), &SerialLink::traffic, &window, [&](LinkDirection direction) {
+            &main.engine().link(), &SerialLink::traffic, &window, [&](LinkDirection direction) {
                 if (direction == LinkDirection::Sent && sends == 3)
                     QTimer::singleShot(0, &window, [&] { click(Control::Exit); });
             });

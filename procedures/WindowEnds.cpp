@@ -1,0 +1,55 @@
+#include "procedures/WindowEnds.h"
+
+#include "link/Link.h"
+#include "procedures/Outcome.h"
+#include "procedures/ProcedureView.h"
+#include "procedures/StatusTexts.h"
+
+namespace ve715 {
+
+bool showReadFailure(ProcedureView &view, const Link &link, const Outcome &outcome)
+{
+    switch (outcome.kind) {
+    case Outcome::Kind::NoAnswer:
+        // "Connection fails" stays; a port that only echoed is named after it.
+        if (outcome.echoed)
+            view.appendStatusText(status::PortEchoes());
+        return true;
+    case Outcome::Kind::LinkFailed:
+        // A START that could not open the port has said why.
+        if (!outcome.startSaid)
+            view.setStatusText(status::linkLost(outcome.port, link));
+        return true;
+    case Outcome::Kind::Stopped:    // the stop click has restored the button
+    case Outcome::Kind::Superseded: // the view is the newer procedure's business now
+        return true;
+    default:
+        return false;
+    }
+}
+
+void showReadEnd(ProcedureView &view, const Link &link, const ReadOutcome &outcome)
+{
+    if (outcome.is(Outcome::Kind::Superseded))
+        return;
+    if (!showReadFailure(view, link, outcome)) {
+        // The window's Read shows whatever configuration lines came.
+        const bool arrived = outcome.is(Outcome::Kind::Done) || outcome.linesArrived;
+        view.appendStatusText(arrived ? status::ReadSuccessfully() : status::ReadFailure());
+    }
+    // Whatever the read came to, its last line says that the settings were not stored.
+    if (!outcome.settingsStored.ok())
+        view.appendStatusText(status::settingsNotStored(outcome.settingsStored));
+}
+
+void showWriteEnd(ProcedureView &view, const Outcome &outcome)
+{
+    if (outcome.is(Outcome::Kind::Done))
+        view.setStatusText(status::WriteSuccessful());
+    else if (!outcome.allStepsRun)
+        view.setStatusText(status::WriteError() + outcome.reason);
+    else
+        view.setStatusText(status::WriteFailure());
+}
+
+} // namespace ve715

@@ -1,0 +1,276 @@
+#include "FakeLink.h"
+#include "fields/FactoryValues.h"
+#include "fields/FieldRecord.h"
+#include "link/SettingsFile.h"
+#include "procedures/Engine.h"
+#include "procedures/Start.h"
+#include "procedures/WindowEnds.h"
+#include "tests/support/FieldComparison.h"
+#include "tests/support/MemoryView.h"
+#include "tests/support/SampleReplies.h"
+
+#include <QFile>
+#include <QTest>
+
+using namespace ve715;
+
+Q_DECLARE_METATYPE(Outcome::Kind)
+
+namespace {
+
+// How the tracker on the fake link behaves.
+struct Tracker {
+    bool answersSetup = true;
+    int replyLines = -1; // the display reply's first lines only; -1: all
+    bool echoes = false;
+    int okLimit = -1; // OK to this many field commands; -1: all
+};
+
+// The factory display reply, cut after its first `lines` lines.
+QByteArray displayReply(int lines)
+{
+    const QList<QByteArray> all = samples::DisplayAnswer.split('\n');
+    QByteArray reply;
+    for (qsizetype i = 0; i < all.size() && (lines < 0 || i < lines); ++i) {
+        if (!all[i].isEmpty())
+            reply += all[i] + '\n';
+    }
+    return reply;
+}
+
+// The engine on a fake link, with fields and a view in memory and time running fast.
+struct FakeRig {
+    FakeLink link;
+    FieldRecord fields;
+    MemoryView view;
+    int programEnded = 0;
+    Engine engine { link, fields, view, [this] { ++programEnded; } };
+    FastClock clock;
+    int okSent = 0;
+
+    explicit FakeRig(Tracker tracker = {})
+    {
+        QFile::remove(settingsFilePath());
+        view.port = QStringLiteral("COM1");
+        link.answer = [this, tracker](const QByteArray &sent) -> QByteArray {
+            if (tracker.echoes)
+                return sent;
+            if (sent == "@SETUP")
+                return tracker.answersSetup ? "SETUP OK\r\n" : QByteArray();
+            if (sent == "@DISP")
+                return displayReply(tracker.replyLines);
+            if (sent == "@EXIT")
+                return {};
+            if (tracker.okLimit >= 0 && okSent >= tracker.okLimit)
+                return {};
+            ++okSent;
+            return "OK\r\n";
+        };
+    }
+
+    // The command line's way in: START's configuration, the port opened and settled.
+    void openAsTheCommandLine()
+    {
+        configureLink(link, StartConfiguration {});
+        QCOMPARE(engine.openPort().kind, Outcome::Kind::Done);
+    }
+};
+
+} // namespace
+
+// The engine's outcomes and orderings, on a link in the test's own process.
+class TestEngine : public QObject {
+    Q_OBJECT
+
+private slots:
+    void readEndsWithItsOutcome_data();
+    void readEndsWithItsOutcome();
+    void windowReadKeepsWhatCameAndStoresThePort();
+    void writeEndsWithItsOutcome_data();
+    void writeEndsWithItsOutcome();
+    void verifyNeedsTheWholeReplyAndStoresNothing();
+    void exitOutcomes();
+};
+
+void TestEngine::readEndsWithItsOutcome_data()
+{
+    QTest::addColumn<Tracker>("tracker");
+    QTest::addColumn<int>("loseAtSend");
+    QTest::addColumn<Outcome::Kind>("kind");
+    QTest::addColumn<int>("attempts");
+    QTest::addColumn<QList<int>>("missing");
+    QTest::addColumn<bool>("echoed");
+
+    using K = Outcome::Kind;
+    QTest::newRow("complete") << Tracker {} << 0 << K::Done << 2 << QList<int> {} << false;
+    QTest::newRow("silent") << Tracker { .answersSetup = false } << 0 << K::NoAnswer << 5
+                            << QList<int> {} << false;
+    QTest::newRow("loopback plug")
+        << Tracker { .echoes = true } << 0 << K::NoAnswer << 5 << QList<int> {} << true;
+    QTest::newRow("reply cut before line 12")
+        << Tracker { .replyLines = 11 } << 0 << K::ReplyIncomplete << 2
+        << QList<int> { 12, 13, 14, 15, 16, 17 } << false;
+    QTest::newRow("no reply lines")
+        << Tracker { .replyLines = 0 } << 0 << K::ReplyIncomplete << 2
+        << QList<int> { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13, 14, 15, 16, 17 } << false;
+    QTest::newRow("cable pulled in the attempts")
+        << Tracker {} << 1 << K::LinkFailed << 2 << QList<int> {} << false;
+    QTest::newRow("cable pulled in the display wait")
+        << Tracker {} << 3 << K::LinkFailed << 2 << QList<int> {} << false;
+}
+
+// The command line's read of five attempts: what it came to, and the tracker's record only
+// from a complete reply.
+void TestEngine::readEndsWithItsOutcome()
+{
+    QFETCH(Tracker, tracker);
+    QFETCH(int, loseAtSend);
+    QFETCH(Outcome::Kind, kind);
+    QFETCH(int, attempts);
+    QFETCH(QList<int>, missing);
+    QFETCH(bool, echoed);
+
+    FakeRig rig(tracker);
+    rig.link.loseAtSend = loseAtSend;
+    rig.openAsTheCommandLine();
+    const ReadOutcome outcome = rig.engine.read(5);
+
+    QCOMPARE(outcome.kind, kind);
+    QCOMPARE(outcome.attempts, attempts);
+    QCOMPARE(outcome.missingLines, missing);
+    QCOMPARE(outcome.echoed, echoed);
+    QCOMPARE(bool(outcome.trackerRecord()), kind == Outcome::Kind::Done);
+    if (kind == Outcome::Kind::LinkFailed)
+        QCOMPARE(outcome.linkError, LinkError::Lost);
+    if (const FieldRecord *record = outcome.trackerRecord()) {
+        QCOMPARE(record->text(Field::Callsign), QStringLiteral("NOCALL"));
+        QCOMPARE(fieldDifferences(*record, rig.fields), QStringList());
+    }
+}
+
+// The window's Read shows whatever came, stores the port settings and ends idle.
+void TestEngine::windowReadKeepsWhatCameAndStoresThePort()
+{
+    FakeRig rig({ .replyLines = 11 });
+    const ReadOutcome outcome = rig.engine.readConfig();
+    showReadEnd(rig.view, rig.link, outcome);
+
+    QCOMPARE(outcome.kind, Outcome::Kind::ReplyIncomplete);
+    QVERIFY(outcome.linesArrived);
+    QCOMPARE(rig.view.status, QStringLiteral("Connection is successful\r\nRead successfully"));
+    QCOMPARE(rig.fields.text(Field::Callsign), QStringLiteral("NOCALL"));
+    QCOMPARE(readSetting(QStringLiteral("par5")), QStringLiteral("COM1"));
+    QCOMPARE(rig.link.sent, (QList<QByteArray> { "@SETUP", "@SETUP", "@DISP" }));
+    QVERIFY(!rig.link.isOpen());
+    QVERIFY(rig.view.enabled[0] && rig.view.enabled[1]);
+}
+
+void TestEngine::writeEndsWithItsOutcome_data()
+{
+    QTest::addColumn<Tracker>("tracker");
+    QTest::addColumn<int>("loseAtSend");
+    QTest::addColumn<QString>("callsign");
+    QTest::addColumn<Outcome::Kind>("kind");
+    QTest::addColumn<int>("sent");
+    QTest::addColumn<int>("okLines");
+    QTest::addColumn<bool>("allStepsRun");
+    QTest::addColumn<QString>("statusLine");
+
+    using K = Outcome::Kind;
+    const QString cs = QStringLiteral("NOCALL");
+    QTest::newRow("acknowledged") << Tracker {} << 0 << cs << K::Done << 16 << 16 << true
+                                  << "Write successful !";
+    QTest::newRow("one OK short") << Tracker { .okLimit = 15 } << 0 << cs << K::NotAcknowledged
+                                  << 16 << 15 << true << "Write failure , Please try again !";
+    QTest::newRow("refused before the first command")
+        << Tracker {} << 0 << "NO@CALL" << K::Refused << 0 << 0 << false << "";
+    QTest::newRow("cable pulled at the third command")
+        << Tracker {} << 3 << cs << K::LinkFailed << 3 << 2 << false
+        << "Write Error , COM1 The port went away .";
+}
+
+// The window's Write, and the status line the window makes of its outcome.
+void TestEngine::writeEndsWithItsOutcome()
+{
+    QFETCH(Tracker, tracker);
+    QFETCH(int, loseAtSend);
+    QFETCH(QString, callsign);
+    QFETCH(Outcome::Kind, kind);
+    QFETCH(int, sent);
+    QFETCH(int, okLines);
+    QFETCH(bool, allStepsRun);
+    QFETCH(QString, statusLine);
+
+    FakeRig rig(tracker);
+    rig.link.loseAtSend = loseAtSend;
+    loadFactoryValues(rig.fields);
+    rig.fields.setText(Field::Callsign, callsign);
+    const Outcome outcome = rig.engine.writeConfig();
+    showWriteEnd(rig.view, outcome);
+
+    QCOMPARE(outcome.kind, kind);
+    QCOMPARE(outcome.commandsSent, sent);
+    QCOMPARE(outcome.okLines, okLines);
+    QCOMPARE(outcome.allStepsRun, allStepsRun);
+    QCOMPARE(rig.link.sent.size(), sent);
+    if (kind == Outcome::Kind::Refused) {
+        QCOMPARE(outcome.refusedField, std::optional<Field>(Field::Callsign));
+        QCOMPARE(rig.view.status, QStringLiteral("Write Error , ") + outcome.reason);
+        QCOMPARE(rig.link.opens, 0); // all or nothing: the port is not even opened
+    } else {
+        QCOMPARE(rig.view.status, statusLine);
+    }
+    QVERIFY(!rig.link.isOpen());
+}
+
+// Verify opens PortName's port with START's configuration, compares only a complete reply,
+// and gives the link its own configuration back; the settings file stays unwritten.
+void TestEngine::verifyNeedsTheWholeReplyAndStoresNothing()
+{
+    FieldRecord intended;
+    loadFactoryValues(intended);
+    intended.setText(Field::Callsign, QStringLiteral("DL1ABC"));
+    {
+        FakeRig rig({ .replyLines = 9 });
+        const Link::Configuration before = rig.link.configuration();
+        const VerifyOutcome outcome = rig.engine.verify(intended);
+        QCOMPARE(outcome.kind, Outcome::Kind::ReplyIncomplete);
+        QCOMPARE(outcome.missingLines, (QList<int> { 9, 10, 12, 13, 14, 15, 16, 17 }));
+        QVERIFY(outcome.comparison.differing.isEmpty());
+        QCOMPARE(rig.link.commPort(), before.commPort);
+        QCOMPARE(rig.link.rThreshold(), before.rThreshold);
+        QVERIFY(!QFile::exists(settingsFilePath()));
+        QCOMPARE(rig.fields.text(Field::Callsign), QString());
+    }
+    FakeRig rig;
+    const VerifyOutcome outcome = rig.engine.verify(intended);
+    QCOMPARE(outcome.kind, Outcome::Kind::Done);
+    QCOMPARE(outcome.comparison.differing, QList<Field> { Field::Callsign });
+    QCOMPARE(outcome.record.text(Field::Callsign), QStringLiteral("NOCALL"));
+    QVERIFY(!QFile::exists(settingsFilePath()));
+    QVERIFY(rig.view.enabled[0] && rig.view.enabled[1]);
+}
+
+// No keeps the tool running and says so; Yes sends the exit request twice and ends it.
+void TestEngine::exitOutcomes()
+{
+    FakeRig rig;
+    WriteCommSet(QStringLiteral("COM1"), QStringLiteral("9600"), QStringLiteral("1"),
+        QStringLiteral("n"), QStringLiteral("8"), QStringLiteral("0"), QStringLiteral("2048"),
+        QStringLiteral("2048"));
+    rig.view.answer = false;
+    QCOMPARE(rig.engine.exit().kind, Outcome::Kind::Stopped);
+    QCOMPARE(rig.programEnded, 0);
+    QVERIFY(rig.link.sent.isEmpty());
+
+    rig.view.answer = true;
+    const Outcome outcome = rig.engine.closeRequested();
+    QCOMPARE(outcome.commandsSent, 2);
+    QCOMPARE(rig.programEnded, 1);
+    QCOMPARE(rig.link.sent, (QList<QByteArray> { "@EXIT", "@EXIT" }));
+    QCOMPARE(rig.view.questions,
+        (QStringList { QStringLiteral("Areyou EXIT) ?"), QStringLiteral("Are you Exit ?") }));
+}
+
+QTEST_MAIN(TestEngine)
+#include "tst_engine.moc"
