@@ -25,6 +25,12 @@ inline QString recentFileGone(const QString &path)
     return QStringLiteral("%1 is no longer there , it is taken off Open Recent .").arg(path);
 }
 
+// The status bar: the texts Write sends whole though their boxes take fewer characters.
+inline QString textWarnings(const QStringList &warnings)
+{
+    return warnings.join(QStringLiteral(" . ")) + QStringLiteral(" .");
+}
+
 // What Undo names the replacements of the whole form by.
 inline const QString LoadDefaultName = QStringLiteral("Load Default");
 inline const QString ReadConfigName = QStringLiteral("Read Config");

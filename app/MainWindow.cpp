@@ -16,6 +16,7 @@
 #include "procedures/Comparison.h"
 #include "procedures/StartUp.h"
 #include "procedures/StatusTexts.h"
+#include "protocol/WriteChecks.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -221,6 +222,7 @@ void MainWindow::readConfig()
 
 void MainWindow::writeConfig()
 {
+    warnOfLongTexts();
     logProcedureStart(texts::WriteConfigName);
     if (!runProcedure([this] { return m_session.writeConfig(); }))
         return;
@@ -325,8 +327,18 @@ bool MainWindow::openFile(const QString &path)
     if (outcome.done) {
         m_session.defaultsLoaded();
         m_preferences.setLastFolder(QFileInfo(m_document.state().filePath()).path());
+        warnOfLongTexts();
     }
     return outcome.done;
+}
+
+void MainWindow::warnOfLongTexts()
+{
+    QStringList warnings;
+    for (const TextWarning &warning : textWarnings(*m_form))
+        warnings << warning.text;
+    if (!warnings.isEmpty())
+        showWarning(texts::textWarnings(warnings));
 }
 
 bool MainWindow::saveFile(const QString &path)

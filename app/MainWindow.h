@@ -55,6 +55,8 @@ public:
     // A warning in the status bar, over the file's path until another file is opened or saved;
     // the form's status line stays as the procedures left it.
     void showWarning(const QString &text);
+    // Names on the status bar the texts that Write sends whole though their boxes take fewer.
+    void warnOfLongTexts();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

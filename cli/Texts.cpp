@@ -163,16 +163,27 @@ QString logOptionDescription()
                           "window's serial log shows it.");
 }
 
+QString quietOptionDescription()
+{
+    return QStringLiteral("Show no progress: only the restart prompt, warnings and errors.");
+}
+
+QString jsonOptionDescription()
+{
+    return QStringLiteral("Print the result as JSON, in the shape the manual page gives.");
+}
+
 QString outputOptionDescription()
 {
     return QStringLiteral("Save the configuration as FILE instead of printing it (- prints it).");
 }
 
-QString setOptionDescription()
+QString setOptionDescription(const QStringList &fields)
 {
     return QStringLiteral("Set a field before the write, its value as a file holds it: true, "
                           "false or grey for a check box, a caption or none for OutputMode. May "
-                          "be given more than once.");
+                          "be given more than once. The fields: %1.")
+        .arg(fields.join(QStringLiteral(", ")));
 }
 
 QString noVerifyOptionDescription()
@@ -251,14 +262,19 @@ QString refusedMark(const QString &reason)
     return QStringLiteral("refused: %1").arg(reason);
 }
 
+QString warningLine(const QString &file, const QString &field, const QString &warning)
+{
+    return QStringLiteral("%1: %2: warning: %3").arg(file, field, warning);
+}
+
+QString warningMark(const QString &warning)
+{
+    return QStringLiteral("warning: %1").arg(warning);
+}
+
 QString writeTakesAll(const QString &file)
 {
     return QStringLiteral("%1: Write takes every value.").arg(file);
-}
-
-QString sameValues(const QString &a, const QString &b)
-{
-    return QStringLiteral("%1 and %2 hold the same values.").arg(a, b);
 }
 
 QString trackerHolds(const QString &file)
@@ -457,6 +473,31 @@ QString portState(const PortCheck &check)
     }
     return check.systemText.isEmpty() ? QStringLiteral("fails")
                                       : QStringLiteral("fails: %1").arg(check.systemText);
+}
+
+QString portStateCode(LinkError state)
+{
+    switch (state) {
+    case LinkError::None:
+        return QStringLiteral("free");
+    case LinkError::Busy:
+        return QStringLiteral("in-use");
+    case LinkError::PermissionDenied:
+        return QStringLiteral("denied");
+    case LinkError::NoSuchPort:
+        return QStringLiteral("missing");
+    default:
+        return QStringLiteral("fails");
+    }
+}
+
+QString adapterCell(const UsbAdapter &adapter)
+{
+    if (adapter.serial.isEmpty())
+        return adapter.description;
+    const QString serial = QStringLiteral("serial ") + adapter.serial;
+    return adapter.description.isEmpty() ? serial
+                                         : adapter.description + QStringLiteral(", ") + serial;
 }
 
 QString portStateNote(LinkError state)

@@ -13,6 +13,8 @@ inline const QString MapOffsetReason
     = QStringLiteral("Longitude And Latitude Value Must be -45 ---45 Between");
 inline const QString FrequencyReason = QStringLiteral("Tx/Rx Value Must be xxx.xxxx .");
 inline const QString SsidReason = QStringLiteral("SSID Value Must be 0-15 .");
+inline const QString CallsignReason
+    = QStringLiteral("Callsign must be 1 to 6 capitals and digits .");
 
 // E.g. "Callsign holds characters the tracker cannot store ."
 QString unstorableCharactersReason(Field field);
@@ -20,5 +22,21 @@ QString unstorableCharactersReason(Field field);
 QString commandMarkReason(Field field);
 // E.g. "Status Text is longer than 1021 characters , the tracker would not give it back whole ."
 QString tooLongReason(Field field, qsizetype limit);
+
+// Not a refusal: "Status Text is 28 characters; the window takes 14, the tracker may keep fewer"
+QString longerThanBox(Field field, qsizetype length, int limit);
+
+// Each reason's stable code, which scripts read beside the English text (--json).
+namespace codes {
+inline const QString TooLong = QStringLiteral("too-long");
+inline const QString CommandMark = QStringLiteral("command-mark");
+inline const QString UnstorableCharacters = QStringLiteral("unstorable-characters");
+inline const QString Ssid = QStringLiteral("ssid");
+inline const QString DelayTime = QStringLiteral("delay-time");
+inline const QString MapOffset = QStringLiteral("map-offset");
+inline const QString Frequency = QStringLiteral("frequency");
+inline const QString Callsign = QStringLiteral("callsign");
+inline const QString LongerThanBox = QStringLiteral("longer-than-box");
+} // namespace codes
 
 } // namespace ve715::refusal

@@ -134,37 +134,38 @@ void CliFilesTest::show()
     QCOMPARE(outcome.err, QString());
     QCOMPARE(outcome.out,
         QStringLiteral(
-            "Callsign          日本                           refused: Callsign holds characters "
-            "the tracker cannot store .\n"
-            "SSID              9\n"
-            "Digi Path         WIDE1-1 WIDE2-1\n"
-            "PTT Delay ms      300ms\n"
-            "Symbol            /\n"
-            "Overlay           >\n"
-            "MIC-E             true\n"
-            "Output Mode       KISS Out\n"
-            "trans Mode        Manual\n"
-            "Delay Time(s)     15                           refused: Delay Time Value Must be "
-            "0000-9999 .\n"
-            "Status Text       AB<CR><LF>@01EVIL9           refused: Status Text holds characters "
-            "the tracker cannot store .\n"
-            "Comment Text      x@y                          refused: Comment Text holds \"@\" , "
-            "which the tracker reads as a command .\n"
-            "Digi Enable       grey\n"
-            "Save Power        true\n"
-            "Map fix           false\n"
-            "Map fix Lon       0\n"
-            "Map fix Lat       0\n"
-            "Virtual GPS       false\n"
-            "Virtual GPS Text  !3035.00N/11417.00ErPHG1010\n"
-            "Tx/Rx             144.6400\n"
-            "Beep              true\n"));
+            "Callsign        Callsign          日本                           refused: Callsign "
+            "holds characters the tracker cannot store .\n"
+            "Ssid            SSID              9\n"
+            "DigiPath        Digi Path         WIDE1-1 WIDE2-1\n"
+            "PttDelay        PTT Delay ms      300ms\n"
+            "Symbol          Symbol            /\n"
+            "Overlay         Overlay           >\n"
+            "MicE            MIC-E             true\n"
+            "OutputMode      Output Mode       KISS Out\n"
+            "TransMode       trans Mode        Manual\n"
+            "DelayTime       Delay Time(s)     15                           refused: Delay Time "
+            "Value Must be 0000-9999 .\n"
+            "StatusText      Status Text       AB<CR><LF>@01EVIL9           refused: Status Text "
+            "holds characters the tracker cannot store .\n"
+            "CommentText     Comment Text      x@y                          refused: Comment "
+            "Text holds \"@\" , which the tracker reads as a command .\n"
+            "DigiEnable      Digi Enable       grey\n"
+            "SavePower       Save Power        true\n"
+            "MapFix          Map fix           false\n"
+            "MapFixLon       Map fix Lon       0\n"
+            "MapFixLat       Map fix Lat       0\n"
+            "VirtualGps      Virtual GPS       false\n"
+            "VirtualGpsText  Virtual GPS Text  !3035.00N/11417.00ErPHG1010\n"
+            "Frequency       Tx/Rx             144.6400\n"
+            "Beep            Beep              true\n"));
 
     // A field the file lacks is shown so, not as an empty text.
     const CommandOutcome lacking = runCommand(command, { m_files.path("lacks.ve715") });
     QCOMPARE(lacking.exitCode, 0);
-    QVERIFY2(lacking.out.startsWith("Callsign          (missing)\nSSID              (missing)\n"
-                                    "Digi Path         WIDE1-1 WIDE2-1\n"),
+    QVERIFY2(lacking.out.startsWith("Callsign        Callsign          (missing)\n"
+                                    "Ssid            SSID              (missing)\n"
+                                    "DigiPath        Digi Path         WIDE1-1 WIDE2-1\n"),
         qPrintable(lacking.out));
 }
 
@@ -176,10 +177,8 @@ void CliFilesTest::diff_data()
     QTest::addColumn<QString>("out");
     QTest::addColumn<QString>("err");
 
-    QTest::newRow("the same values")
-        << "factory.ve715"
-        << "./factory.ve715" << 0 << "factory.ve715 and ./factory.ve715 hold the same values.\n"
-        << QString();
+    QTest::newRow("the same values") << "factory.ve715"
+                                     << "./factory.ve715" << 0 << QString() << QString();
     QTest::newRow("the fields that differ, with both values")
         << "factory.ve715"
         << "club.ve715" << 6

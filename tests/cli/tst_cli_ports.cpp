@@ -44,7 +44,10 @@ PortEnvironment computer(const Entries &ports, const Devices &present,
         .settingsFile = [settings] { return settings; },
         .portsSection = [ports] { return ports; },
         .presentDevices = [present] { return present; },
-        .describeAdapter = [adapters](const QString &device) { return adapters.value(device); },
+        .describeAdapter =
+            [adapters](const QString &device) {
+                return UsbAdapter { adapters.value(device), {} };
+            },
         .checkDevice = [checks](const QString &device) { return checks.value(device); },
     };
 }
@@ -235,7 +238,7 @@ void CliPortsTest::checksTheRealPort()
     QCOMPARE(held.error, LinkError::Busy);
     QCOMPARE(held.holder, QStringLiteral("sleep (pid %1)").arg(holderPid));
     QCOMPARE(pty.lineSettings().c_cflag, before.c_cflag);
-    QCOMPARE(system.describeAdapter(pty.slavePath()), QString());
+    QCOMPARE(system.describeAdapter(pty.slavePath()).description, QString());
 }
 
 QTEST_GUILESS_MAIN(CliPortsTest)
