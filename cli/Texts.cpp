@@ -316,6 +316,13 @@ QString portFailure(const QString &port, const QString &reason)
     return QStringLiteral("%1: %2").arg(port, reason);
 }
 
+QString portOpenFailure(const QString &port, const QString &device, const QString &reason)
+{
+    if (port == device)
+        return portFailure(port, reason);
+    return QStringLiteral("%1 (%2): %3").arg(port, device, reason);
+}
+
 const QString PartlyWritten
     = QStringLiteral(" The tracker may now be partly written: write the file again.");
 
@@ -400,7 +407,8 @@ QString stopped(int signal, bool duringWrite, int exitRequestsSent)
 
 QString noSuchComPort(const QString &name)
 {
-    return QStringLiteral("%1: No such port . \"ve715-config ports\" lists the ports there are.")
+    return QStringLiteral("%1: No such port , %1 maps to no device . \"ve715-config ports\" lists "
+                          "the ports there are.")
         .arg(name);
 }
 

@@ -89,6 +89,8 @@ inline const QString NotInFileReason = QStringLiteral("Not compared, as the file
 // The exchanges with the tracker.
 inline const QString ReadingBack = QStringLiteral("Reading the configuration back ......");
 QString portFailure(const QString &port, const QString &reason);
+// The port that would not open, with the device a COM number maps to.
+QString portOpenFailure(const QString &port, const QString &device, const QString &reason);
 QString portLost(const QString &port, const QString &reason, bool duringWrite);
 QString linkClosed(const QString &port);
 QString noAnswer(int attempts);

@@ -93,8 +93,9 @@ void CliPortsTest::resolves_data()
         << "/tmp/ve715-sim" << QString() << false << QString();
     QTest::newRow("COMn that maps to nothing")
         << "COM3" << Entries {} << oneUsb << QString() << QString()
-        << "COM3: No such port . \"ve715-config ports\" lists the ports there are." << false
-        << QString();
+        << "COM3: No such port , COM3 maps to no device . \"ve715-config ports\" lists the ports "
+           "there are."
+        << false << QString();
     QTest::newRow("a device path, as it stands")
         << "/dev/serial/by-id/usb-FTDI-if00" << Entries {} << Devices {}
         << "/dev/serial/by-id/usb-FTDI-if00"

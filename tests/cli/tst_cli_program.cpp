@@ -7,6 +7,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <QtTest>
 
@@ -79,6 +82,8 @@ void CliProgramTest::initTestCase()
     });
     m_files.factoryFile("at.ve715",
         [](FieldValues &fields) { fields.setText(Field::CommentText, QStringLiteral("a@b")); });
+    m_files.factoryFile("lower.ve715",
+        [](FieldValues &fields) { fields.setText(Field::Callsign, QStringLiteral("dl1abc")); });
     m_files.factoryFile("club.ve715",
         [](FieldValues &fields) { fields.setText(Field::Callsign, QStringLiteral("DL1ABC")); });
     QVERIFY(!m_files.bytesFile("junk.ve715", QByteArray::fromHex("00ff7b2201c3")).isEmpty());
@@ -116,6 +121,9 @@ void CliProgramTest::exitCodes_data()
         << QByteArray("nothing was sent to the tracker.\n") << 0;
     QTest::newRow("5: a CR in a text, nothing sent")
         << SimOptions {} << QStringList { "write", "cr.ve715", "-p", "PORT" } << 5
+        << QByteArray("nothing was sent to the tracker.\n") << 0;
+    QTest::newRow("5: a lower-case callsign, nothing sent")
+        << SimOptions {} << QStringList { "write", "lower.ve715", "-p", "PORT" } << 5
         << QByteArray("nothing was sent to the tracker.\n") << 0;
     QTest::newRow("5: an \"@\" in a text, nothing sent")
         << SimOptions {} << QStringList { "write", "at.ve715", "-p", "PORT" } << 5
@@ -266,8 +274,8 @@ void CliProgramTest::portsReadsOnlyThePortsSection()
     QVERIFY(pty.isValid());
     QVERIFY(QDir(configHome.path()).mkpath("ve715-config"));
     QFile settings(configHome.filePath("ve715-config/ZIVIver.ini"));
-    const QByteArray bytes
-        = "[ZIVIver]\r\npar5=COM2\r\n[Ports]\r\nCOM9=" + pty.slavePath().toLocal8Bit() + "\r\n";
+    const QByteArray bytes = "[ZIVIver]\r\npar5=COM2\r\n[Ports]\r\nCOM9="
+        + pty.slavePath().toLocal8Bit() + "\r\nCOM5=/dev/ttyUSB97\r\n";
     QVERIFY(settings.open(QIODevice::WriteOnly) && settings.write(bytes) == bytes.size());
     settings.close();
 
@@ -279,6 +287,34 @@ void CliProgramTest::portsReadsOnlyThePortsSection()
                   .arg(QCoreApplication::applicationPid()),
         QRegularExpression::MultilineOption);
     QVERIFY2(line.match(QString::fromLocal8Bit(outcome.out)).hasMatch(), outcome.out.constData());
+
+    // The same rows for scripts.
+    const ProgramOutcome json = runProgram({ "ports", "--json" }, configHome.path());
+    QCOMPARE(json.exitCode, 0);
+    QJsonParseError error;
+    const QJsonArray rows = QJsonDocument::fromJson(json.out, &error).array();
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    const auto rowOf = [&rows](const QString &port) {
+        for (const QJsonValue &row : rows) {
+            if (row[u"port"] == port)
+                return row.toObject();
+        }
+        return QJsonObject {};
+    };
+    QCOMPARE(rowOf("COM9"),
+        (QJsonObject { { "port", "COM9" }, { "device", pty.slavePath() },
+            { "adapter", QJsonValue() }, { "serial", QJsonValue() }, { "state", "in-use" },
+            { "holder",
+                QStringLiteral("cli_program (pid %1)")
+                    .arg(QCoreApplication::applicationPid()) } }));
+    QCOMPARE(rowOf("COM5")[u"state"], "missing");
+    QCOMPARE(rowOf("COM5")[u"holder"], QJsonValue());
+
+    // A COM number names the device it maps to when that will not open.
+    const ProgramOutcome read = runProgram({ "read", "-p", "com5" }, configHome.path());
+    QCOMPARE(read.exitCode, 3);
+    QCOMPARE(read.err, "ve715-config read: COM5 (/dev/ttyUSB97): No such port .\n");
+
     QVERIFY(settings.open(QIODevice::ReadOnly));
     QCOMPARE(settings.readAll(), bytes);
     QCOMPARE(QDir(configHome.filePath("ve715-config"))
