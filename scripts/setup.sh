@@ -10,12 +10,13 @@ VE715_RUN_PACKAGES=(cmake ninja-build g++ pkg-config dpkg-dev qt6-base-dev qt6-s
                     fonts-dejavu-core fonts-liberation2 fonts-liberation)
 # What the tests and the package check add (scripts/test): a virtual X server with a small
 # window manager and the tools that drive it, and the tools that check the package, its
-# files, its man pages and the shell scripts.
+# files, its man pages and the shell scripts, and a JSON Schema validator for the files the
+# tool writes.
 # shellcheck disable=SC2034
 VE715_TEST_PACKAGES=("${VE715_RUN_PACKAGES[@]}"
                      xvfb xauth matchbox-window-manager wmctrl xdotool x11-utils
                      file desktop-file-utils appstream shared-mime-info
-                     lintian mandoc groff shellcheck)
+                     lintian mandoc groff shellcheck python3-jsonschema)
 
 ve715_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 

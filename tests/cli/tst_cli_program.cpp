@@ -27,6 +27,7 @@ private slots:
     void exitCodes();
     void signalsStopLikeStop_data();
     void signalsStopLikeStop();
+    void aTerminalKeepsEachStepsResult();
     void eightTrackersAtOnce();
     void oneProcessPerDevice();
     void portsReadsOnlyThePortsSection();
@@ -154,6 +155,44 @@ void CliProgramTest::exitCodes()
     QCOMPARE(simulator.commands().size(), commandsReceived);
     // The command line reads the settings file at most; it never makes one.
     QVERIFY(isEmptyFolder(configHome.path()));
+}
+
+// On a terminal a step under way is overwritten in place, its result never: a verified write
+// keeps "Write successful !" on its line, and the attempts are counted once. The tracker was
+// read with a five-character callsign, which it pads to six: that file writes as it is.
+void CliProgramTest::aTerminalKeepsEachStepsResult()
+{
+    const QString held = m_files.factoryFile("five.ve715", [](ve715::FieldValues &fields) {
+        fields.setText(ve715::Field::Callsign, QStringLiteral("DL1AB"));
+    });
+    ve715::sim::SimTracker simulator({ .configFile = held });
+    QVERIFY(simulator.start());
+    Pty terminal;
+    QVERIFY(terminal.isValid());
+    QTemporaryDir configHome;
+    const QString read = m_files.path("read.ve715");
+    QCOMPARE(
+        runProgram({ "read", "-p", simulator.slavePath(), "-o", read }, configHome.path()).exitCode,
+        0);
+    QFile file(read);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().contains("\"Callsign\": \"DL1AB \""));
+    const ProgramOutcome outcome = ProgramRun(
+        { "write", read, "-p", simulator.slavePath() }, configHome.path(), {}, terminal.slavePath())
+                                       .finish();
+    // The terminal ends lines with CR LF; a lone CR returns to overwrite the line.
+    const QByteArray shown = terminal.readSent().replace("\r\n", "\n");
+    QVERIFY2(outcome.exitCode == 0, (outcome.out + shown).constData());
+    const QByteArray prompt = "Please restart VE715......Connection 1/20Times......";
+    QVERIFY2(shown.contains(prompt + "\x1b[K"), shown.constData());
+    QVERIFY2(!shown.contains("[1/20]") && !shown.contains("[2/20]"), shown.constData());
+    QVERIFY2(shown.contains("Write successful !\x1b[K\nReading the configuration back ......"),
+        shown.constData());
+    QVERIFY2(!shown.contains("Write successful !\x1b[K\r"), shown.constData());
+    QCOMPARE(outcome.out,
+        "The tracker holds what read.ve715 holds.\n"
+        "Not compared, as Write would not send them or would refuse them: "
+        "VirtualGpsText.\n");
 }
 
 void CliProgramTest::signalsStopLikeStop_data()

@@ -72,6 +72,9 @@ void ComparisonTest::comparesAsWriteWouldSend_data()
     QTest::newRow("a short callsign as the tracker pads it")
         << text(Field::Callsign, "DL1AB") << text(Field::Callsign, "DL1AB ") << QStringList {}
         << textNotSent;
+    QTest::newRow("a callsign as a Read shows it, padded: written back, no difference")
+        << text(Field::Callsign, "DL1AB ") << text(Field::Callsign, "DL1AB ") << QStringList {}
+        << textNotSent;
     QTest::newRow("a callsign that differs in case")
         << text(Field::Callsign, "DL1AB") << text(Field::Callsign, "dl1ab ")
         << QStringList { "Callsign" } << textNotSent;
