@@ -55,8 +55,6 @@ public:
     // A warning in the status bar, over the file's path until another file is opened or saved;
     // the form's status line stays as the procedures left it.
     void showWarning(const QString &text);
-    // Names on the status bar the texts that Write sends whole though their boxes take fewer.
-    void warnOfLongTexts();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -65,6 +63,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Names on the status bar the texts that Write sends whole though their boxes take fewer.
+    void warnOfLongTexts();
     void connectForm();
     void connectActions();
     void buildStatusBar();

@@ -386,6 +386,12 @@ void CliFilesTest::writeRefusesBeforeThePort_data()
         << QStringList { "--set", "Callsign=DL1ABC", "--set", "DelayTime=0015", "--set",
                "StatusText=AB", "--set", "CommentText=xy" }
         << 3 << prefix + NoPort + ": No such port .\n";
+    QTest::newRow("a text longer than its box: named, then the port is tried")
+        << "long.ve715" << QStringList { "--set", "Callsign=DL1AB" } << 3
+        << prefix
+            + "long.ve715: StatusText: warning: Status Text is 28 characters; the window takes "
+              "14, the tracker may keep fewer\n"
+            + prefix + NoPort + ": No such port .\n";
     const QString lacks
         = QStringLiteral(": Write would empty them on the tracker, so the file is refused.\n");
     QTest::newRow("fields missing")
