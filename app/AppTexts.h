@@ -32,6 +32,12 @@ inline QString recentFileGone(const QString &path)
         .arg(path);
 }
 
+// The status bar: the texts Write sends whole though their boxes take fewer characters.
+inline QString textWarnings(const QStringList &warnings)
+{
+    return warnings.join(QStringLiteral(" . ")) + QStringLiteral(" .");
+}
+
 // What Undo names the replacements of the whole form by.
 inline QString LoadDefaultName()
 {

@@ -17,6 +17,7 @@
 #include "procedures/StartUp.h"
 #include "procedures/StatusTexts.h"
 #include "procedures/WindowEnds.h"
+#include "protocol/WriteChecks.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -222,6 +223,7 @@ void MainWindow::readConfig()
 
 void MainWindow::writeConfig()
 {
+    warnOfLongTexts();
     logProcedureStart(texts::WriteConfigName());
     const Outcome outcome = runProcedure([this] { return m_engine.writeConfig(); });
     showWriteEnd(m_view, outcome);
@@ -332,8 +334,18 @@ bool MainWindow::openFile(const QString &path)
     if (outcome.done) {
         m_engine.defaultsLoaded();
         m_preferences.setLastFolder(QFileInfo(m_document.state().filePath()).path());
+        warnOfLongTexts();
     }
     return outcome.done;
+}
+
+void MainWindow::warnOfLongTexts()
+{
+    QStringList warnings;
+    for (const TextWarning &warning : textWarnings(*m_form))
+        warnings << warning.text;
+    if (!warnings.isEmpty())
+        showWarning(texts::textWarnings(warnings));
 }
 
 bool MainWindow::saveFile(const QString &path)

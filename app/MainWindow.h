@@ -64,6 +64,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Names on the status bar the texts that Write sends whole though their boxes take fewer.
+    void warnOfLongTexts();
     void connectForm();
     void connectActions();
     void buildStatusBar();

@@ -2,6 +2,7 @@
 
 #include "cli/ConfigFiles.h"
 #include "cli/ExitCodes.h"
+#include "cli/JsonOutput.h"
 #include "cli/Streams.h"
 #include "cli/Texts.h"
 #include "fields/FieldTable.h"
@@ -11,7 +12,6 @@
 #include <QTextStream>
 
 namespace ve715::cli {
-
 CheckCommand::CheckCommand()
     : Command(QStringLiteral("check"), texts::checkDescription())
 {
@@ -20,6 +20,11 @@ CheckCommand::CheckCommand()
 QList<PositionalArgument> CheckCommand::positionalArguments() const
 {
     return { { QStringLiteral("FILE"), texts::configFileDescription() } };
+}
+
+QList<QCommandLineOption> CheckCommand::options() const
+{
+    return { jsonOption() };
 }
 
 int CheckCommand::execute(const QStringList &arguments)
@@ -35,14 +40,30 @@ int CheckCommand::execute(const QStringList &arguments)
 
     const QString fileName = QFileInfo(path).fileName();
     const QList<Refusal> refusals = allRefusals(config->fields);
-    QTextStream &out = standardOutput();
-    if (refusals.isEmpty()) {
-        out << texts::writeTakesAll(fileName) << u'\n';
-        return exitcode::Done;
+    const QList<TextWarning> warnings = textWarnings(config->fields);
+    const int exitCode = refusals.isEmpty() ? exitcode::Done : exitcode::Refused;
+    if (parsed.parser->isSet(jsonOption())) {
+        QJsonArray findings;
+        for (const Refusal &refusal : refusals)
+            findings.append(finding(refusal.field, valueOf(config->fields, refusal.field),
+                std::nullopt, refusal.code, refusal.reason));
+        QJsonArray warningList;
+        for (const TextWarning &warning : warnings)
+            warningList.append(finding(warning.field, valueOf(config->fields, warning.field),
+                std::nullopt, warning.code, warning.text));
+        printJson(QJsonObject { { QStringLiteral("ok"), refusals.isEmpty() },
+            { QStringLiteral("findings"), findings },
+            { QStringLiteral("warnings"), warningList } });
+        return exitCode;
     }
+    QTextStream &out = standardOutput();
     for (const Refusal &refusal : refusals)
         out << texts::refusalLine(fileName, fieldInfo(refusal.field).name, refusal.reason) << u'\n';
-    return exitcode::Refused;
+    for (const TextWarning &warning : warnings)
+        out << texts::warningLine(fileName, fieldInfo(warning.field).name, warning.text) << u'\n';
+    if (refusals.isEmpty())
+        out << texts::writeTakesAll(fileName) << u'\n';
+    return exitCode;
 }
 
 } // namespace ve715::cli

@@ -2,6 +2,7 @@
 
 #include "cli/ExitCodes.h"
 #include "cli/FieldArguments.h"
+#include "cli/JsonOutput.h"
 #include "cli/Streams.h"
 #include "cli/TextTable.h"
 #include "cli/Texts.h"
@@ -10,16 +11,29 @@
 #include <QTextStream>
 
 namespace ve715::cli {
+namespace {
 
-int reportComparison(const Comparison &compared, const FieldValues &file,
-    const FieldValues &tracker, const QString &fileName, const QStringList &missing)
+// A field the file lacks holds nothing meant for the tracker: it is not compared.
+Comparison withoutMissing(Comparison comparison, const QStringList &missing)
 {
-    // A field the file lacks holds nothing meant for the tracker: it is not compared.
-    Comparison comparison = compared;
     const auto isMissing
         = [&missing](Field field) { return missing.contains(fieldInfo(field).name); };
     comparison.differing.removeIf(isMissing);
     comparison.notCompared.removeIf(isMissing);
+    return comparison;
+}
+
+int exitCodeOf(const Comparison &comparison)
+{
+    return comparison.differing.isEmpty() ? exitcode::Done : exitcode::Differences;
+}
+
+} // namespace
+
+int reportComparison(const Comparison &compared, const FieldValues &file,
+    const FieldValues &tracker, const QString &fileName, const QStringList &missing)
+{
+    const Comparison comparison = withoutMissing(compared, missing);
     QTextStream &out = standardOutput();
     if (comparison.differing.isEmpty()) {
         out << texts::trackerHolds(fileName) << u'\n';
@@ -38,7 +52,33 @@ int reportComparison(const Comparison &compared, const FieldValues &file,
     }
     if (!missing.isEmpty())
         out << texts::notInFile(fileName, missing) << u'\n';
-    return comparison.differing.isEmpty() ? exitcode::Done : exitcode::Differences;
+    return exitCodeOf(comparison);
+}
+
+int reportComparisonJson(const Comparison &compared, const FieldValues &file,
+    const FieldValues &tracker, const QStringList &missing)
+{
+    const Comparison comparison = withoutMissing(compared, missing);
+    QJsonArray findings;
+    const auto add = [&](Field field, bool inFile, const QString &code, const QString &reason) {
+        findings.append(
+            finding(field, inFile ? std::optional<FieldValue>(valueOf(file, field)) : std::nullopt,
+                valueOf(tracker, field), code, reason));
+    };
+    // In the table's order, as the other lists are.
+    for (const FieldInfo &info : fieldTable()) {
+        if (comparison.differing.contains(info.field))
+            add(info.field, true, texts::DiffersCode, texts::DiffersReason);
+        else if (comparison.notCompared.contains(info.field))
+            add(info.field, true, texts::NotComparedCode, texts::NotComparedReason);
+        else if (missing.contains(info.name))
+            add(info.field, false, texts::NotInFileCode, texts::NotInFileReason);
+    }
+    printJson(QJsonObject {
+        { QStringLiteral("ok"), comparison.differing.isEmpty() },
+        { QStringLiteral("findings"), findings },
+    });
+    return exitCodeOf(comparison);
 }
 
 } // namespace ve715::cli

@@ -17,5 +17,9 @@ namespace ve715::cli {
 // code: 6 when fields differ.
 int reportComparison(const Comparison &comparison, const FieldValues &file,
     const FieldValues &tracker, const QString &fileName, const QStringList &missing = {});
+// The same as JSON (--json): {"ok": no field differs, "findings": [...]}, a finding for each
+// field that differs, is not compared, or the file lacks.
+int reportComparisonJson(const Comparison &comparison, const FieldValues &file,
+    const FieldValues &tracker, const QStringList &missing);
 
 } // namespace ve715::cli

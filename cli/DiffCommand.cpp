@@ -3,6 +3,7 @@
 #include "cli/ConfigFiles.h"
 #include "cli/ExitCodes.h"
 #include "cli/FieldArguments.h"
+#include "cli/JsonOutput.h"
 #include "cli/Streams.h"
 #include "cli/TextTable.h"
 #include "cli/Texts.h"
@@ -38,6 +39,7 @@ int DiffCommand::execute(const QStringList &arguments)
 
     // The files' own values, as the window would show them: no rule of Write applies here.
     QList<QStringList> rows { { texts::FieldHeading(), paths[0], paths[1] } };
+    QJsonArray differing;
     // A field a file lacks differs from any value the other holds, the empty text included.
     const auto valueIn = [](const LoadedConfig &config, const FieldInfo &info) {
         return config.missing.contains(info.name)
@@ -50,16 +52,25 @@ int DiffCommand::execute(const QStringList &arguments)
     for (const FieldInfo &info : fieldTable()) {
         const std::optional<FieldValue> inA = valueIn(*a, info);
         const std::optional<FieldValue> inB = valueIn(*b, info);
-        if (inA != inB)
-            rows.append({ info.name, shown(inA), shown(inB) });
+        if (inA == inB)
+            continue;
+        rows.append({ info.name, shown(inA), shown(inB) });
+        QJsonObject entry { { QStringLiteral("field"), QString(info.name) } };
+        putValue(entry, QStringLiteral("a"), inA);
+        putValue(entry, QStringLiteral("b"), inB);
+        differing.append(entry);
     }
-    QTextStream &out = standardOutput();
-    if (rows.size() == 1) {
-        out << texts::sameValues(paths[0], paths[1]) << u'\n';
-        return exitcode::Done;
-    }
-    out << textTable(rows);
-    return exitcode::Differences;
+    // Equal files: nothing to say, as diff(1) says nothing.
+    if (parsed.parser->isSet(jsonOption()))
+        printJson(differing);
+    else if (!differing.isEmpty())
+        standardOutput() << textTable(rows);
+    return differing.isEmpty() ? exitcode::Done : exitcode::Differences;
+}
+
+QList<QCommandLineOption> DiffCommand::options() const
+{
+    return { jsonOption() };
 }
 
 } // namespace ve715::cli

@@ -11,6 +11,7 @@ public:
     DiffCommand();
 
     QList<PositionalArgument> positionalArguments() const override;
+    QList<QCommandLineOption> options() const override;
     int execute(const QStringList &arguments) override;
 };
 

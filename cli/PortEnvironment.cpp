@@ -14,8 +14,8 @@
 namespace ve715::cli {
 namespace {
 
-// "FTDI FT232R USB UART (0403:6001), serial A50285BI"; empty for a port without USB data.
-QString adapterText(const QSerialPortInfo &info)
+// "FTDI FT232R USB UART (0403:6001)" and "A50285BI"; empty for a port without USB data.
+UsbAdapter adapterOf(const QSerialPortInfo &info)
 {
     QStringList names;
     for (const QString &name : { info.manufacturer(), info.description() }) {
@@ -29,10 +29,7 @@ QString adapterText(const QSerialPortInfo &info)
                                 .arg(info.productIdentifier(), 4, 16, QLatin1Char('0'));
         text += text.isEmpty() ? ids : QStringLiteral(" (%1)").arg(ids);
     }
-    if (!info.serialNumber().isEmpty())
-        text += (text.isEmpty() ? QString() : QStringLiteral(", ")) + QStringLiteral("serial ")
-            + info.serialNumber();
-    return text;
+    return { text, info.serialNumber() };
 }
 
 } // namespace
@@ -53,9 +50,9 @@ PortEnvironment PortEnvironment::ofSystem()
                 const QString path = QFileInfo(device).canonicalFilePath();
                 for (const QSerialPortInfo &info : **adapters) {
                     if (info.systemLocation() == path)
-                        return adapterText(info);
+                        return adapterOf(info);
                 }
-                return QString();
+                return UsbAdapter {};
             },
         .checkDevice =
             [](const QString &device) {

@@ -18,6 +18,12 @@ struct PortCheck {
     QString holder;     // for LinkError::Busy: who holds it, when that can be found
 };
 
+// The USB adapter behind a device; empty texts when unknown.
+struct UsbAdapter {
+    QString description; // vendor and product: "FTDI FT232R USB UART (0403:6001)"
+    QString serial;      // its serial number: "A50285BI"
+};
+
 // What the commands learn about the computer's serial ports. The command line reads only the
 // [Ports] section of the settings file and never writes the file. Tests give their own.
 struct PortEnvironment {
@@ -25,8 +31,7 @@ struct PortEnvironment {
     std::function<IniFileStatus()> settingsFile;
     std::function<QList<IniEntry>()> portsSection;
     std::function<QList<SerialDevice>()> presentDevices;
-    // The USB adapter behind a device: vendor, product, serial number; empty when unknown.
-    std::function<QString(const QString &device)> describeAdapter;
+    std::function<UsbAdapter(const QString &device)> describeAdapter;
     // Looks at the device without opening it (opening would assert DTR).
     std::function<PortCheck(const QString &device)> checkDevice;
 

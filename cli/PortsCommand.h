@@ -11,6 +11,8 @@ class PortsCommand final : public Command {
 public:
     explicit PortsCommand(PortEnvironment environment);
 
+    QList<QCommandLineOption> options() const override;
+
     int execute(const QStringList &arguments) override;
 
 private:

@@ -3,15 +3,85 @@
 #include "cli/ConfigFiles.h"
 #include "cli/ExitCodes.h"
 #include "cli/FieldArguments.h"
+#include "cli/JsonOutput.h"
 #include "cli/Streams.h"
 #include "cli/TextTable.h"
 #include "cli/Texts.h"
+#include "fields/ConfigFile.h"
 #include "fields/FieldTable.h"
 #include "protocol/WriteChecks.h"
 
 #include <QTextStream>
 
+#include <algorithm>
+
 namespace ve715::cli {
+namespace {
+
+// What Write's checks say of each field: a refusal, or a warning for a text sent whole though
+// its box takes fewer characters.
+struct Judgement {
+    QList<Refusal> refusals;
+    QList<TextWarning> warnings;
+
+    const Refusal *refusalOf(Field field) const
+    {
+        const auto found = std::find_if(refusals.begin(), refusals.end(),
+            [field](const Refusal &refusal) { return refusal.field == field; });
+        return found == refusals.end() ? nullptr : &*found;
+    }
+    const TextWarning *warningOf(Field field) const
+    {
+        const auto found = std::find_if(warnings.begin(), warnings.end(),
+            [field](const TextWarning &warning) { return warning.field == field; });
+        return found == warnings.end() ? nullptr : &*found;
+    }
+};
+
+void printTable(const LoadedConfig &config, const Judgement &judgement)
+{
+    QList<QStringList> rows;
+    for (const FieldInfo &info : fieldTable()) {
+        QStringList row { info.name, info.displayName };
+        if (config.missing.contains(info.name)) {
+            rows.append(row << texts::MissingValue());
+            continue;
+        }
+        row << valueText(valueOf(config.fields, info.field));
+        if (const Refusal *refusal = judgement.refusalOf(info.field))
+            row << texts::refusedMark(refusal->reason);
+        else if (const TextWarning *warning = judgement.warningOf(info.field))
+            row << texts::warningMark(warning->text);
+        rows << row;
+    }
+    standardOutput() << textTable(rows);
+}
+
+// The fields the file lacks are not keys of the object, as they are not in the file.
+void printJsonFields(const LoadedConfig &config, const Judgement &judgement)
+{
+    QJsonObject fields;
+    for (const FieldInfo &info : fieldTable()) {
+        if (config.missing.contains(info.name))
+            continue;
+        const Refusal *refusal = judgement.refusalOf(info.field);
+        const TextWarning *warning = judgement.warningOf(info.field);
+        fields.insert(info.name,
+            QJsonObject {
+                { QStringLiteral("value"), fileValue(valueOf(config.fields, info.field)) },
+                { QStringLiteral("caption"), QString(info.displayName) },
+                { QStringLiteral("refused"),
+                    refusal ? QJsonValue(reasonObject(refusal->code, refusal->reason))
+                            : QJsonValue() },
+                { QStringLiteral("warning"),
+                    warning ? QJsonValue(reasonObject(warning->code, warning->text))
+                            : QJsonValue() },
+            });
+    }
+    printJson(fields);
+}
+
+} // namespace
 
 ShowCommand::ShowCommand()
     : Command(QStringLiteral("show"), texts::showDescription())
@@ -21,6 +91,11 @@ ShowCommand::ShowCommand()
 QList<PositionalArgument> ShowCommand::positionalArguments() const
 {
     return { { QStringLiteral("FILE"), texts::configFileDescription() } };
+}
+
+QList<QCommandLineOption> ShowCommand::options() const
+{
+    return { jsonOption() };
 }
 
 int ShowCommand::execute(const QStringList &arguments)
@@ -33,22 +108,11 @@ int ShowCommand::execute(const QStringList &arguments)
     if (!config)
         return exitcode::ConfigFile;
 
-    const QList<Refusal> refusals = allRefusals(config->fields);
-    QList<QStringList> rows;
-    for (const FieldInfo &info : fieldTable()) {
-        if (config->missing.contains(info.name)) {
-            rows.append({ fieldDisplayName(info.field), texts::MissingValue() });
-            continue;
-        }
-        QStringList row { fieldDisplayName(info.field),
-            valueText(valueOf(config->fields, info.field)) };
-        for (const Refusal &refusal : refusals) {
-            if (refusal.field == info.field)
-                row << texts::refusedMark(refusal.reason);
-        }
-        rows << row;
-    }
-    standardOutput() << textTable(rows);
+    const Judgement judgement { allRefusals(config->fields), textWarnings(config->fields) };
+    if (parsed.parser->isSet(jsonOption()))
+        printJsonFields(*config, judgement);
+    else
+        printTable(*config, judgement);
     return exitcode::Done;
 }
 

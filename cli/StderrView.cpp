@@ -1,5 +1,7 @@
 #include "cli/StderrView.h"
 
+#include "procedures/StatusTexts.h"
+
 #include <QTextStream>
 
 namespace ve715::cli {
@@ -18,6 +20,12 @@ QStringList visibleLines(const QString &status)
             lines << line.left(end);
     }
     return lines;
+}
+
+// A step under way ends in dots ("Writing ......"); anything else is a result, which stays.
+bool isStepUnderWay(const QString &line)
+{
+    return line.endsWith(QStringLiteral("....."));
 }
 
 // Back to the start of the line, which is then rewritten and cleared after the text.
@@ -60,6 +68,8 @@ void StderrView::showStatus(const QString &text)
 {
     m_status = text;
     m_progress.clear();
+    if (m_quiet)
+        return;
     const QStringList lines = visibleLines(text);
     qsizetype openIndex = m_lineOpen ? m_shownLines.size() - 1 : -1;
     for (qsizetype i = 0; i < lines.size(); ++i) {
@@ -78,7 +88,7 @@ void StderrView::printLine(const QString &line, bool replacesOpenLine)
         m_stream.flush();
         return;
     }
-    if (!replacesOpenLine)
+    if (!replacesOpenLine || !isStepUnderWay(m_openLine))
         endOpenLine();
     m_openLine = line;
     renderOpenLine();
@@ -104,7 +114,22 @@ void StderrView::endOpenLine()
 
 void StderrView::showProgress(int done, int total)
 {
-    m_progress = total > 0 ? QStringLiteral("  [%1/%2]").arg(done).arg(total) : QString();
+    if (m_quiet) {
+        // The prompt the user acts on, as the first attempt shows it.
+        const QString prompt = status::attempt(1, total);
+        if (!m_promptShown && done == 1 && visibleLines(m_status).contains(prompt)) {
+            m_promptShown = true;
+            printNote(prompt);
+        }
+        return;
+    }
+    const QString count = QStringLiteral("%1/%2").arg(done).arg(total);
+    const QString progress = total > 0 && !m_openLine.contains(count)
+        ? QStringLiteral("  [%1]").arg(count)
+        : QString();
+    if (progress == m_progress)
+        return;
+    m_progress = progress;
     if (m_inPlace && (m_lineOpen || !m_progress.isEmpty()))
         renderOpenLine();
 }

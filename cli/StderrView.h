@@ -12,9 +12,11 @@ namespace ve715::cli {
 
 // A procedure's view for the command line: every new line of the status line is printed on
 // standard error as a line of its own, so a log shows each step. On a terminal a line that
-// replaces the one before overwrites it in place, and the progress of the step shows beside
-// it until the status line changes. The command line asks no questions: askYesNo answers No,
-// the default.
+// replaces a step under way (one that ends in ".....", such as the restart prompt) overwrites
+// it in place, while a step's result ("Write successful !") stays; the progress of the step
+// shows beside it until the status line changes, unless the line already counts it. Quiet, it
+// shows none of the steps but the restart prompt, once; notes (errors, warnings) always show.
+// The command line asks no questions: askYesNo answers No, the default.
 class StderrView final : public ProcedureView {
 public:
     // `inPlace`: the stream is a terminal, which can overwrite its last line.
@@ -23,6 +25,8 @@ public:
 
     // A message of the command's own, on a line of its own.
     void printNote(const QString &line);
+    // -q: no progress.
+    void setQuiet(bool quiet) { m_quiet = quiet; }
 
     QString statusText() const override { return m_status; }
     void setStatusText(const QString &text) override;
@@ -49,6 +53,8 @@ private:
 
     QTextStream &m_stream;
     const bool m_inPlace;
+    bool m_quiet = false;
+    bool m_promptShown = false; // quiet: the restart prompt was printed
     QString m_status;
     QStringList m_shownLines; // the status line's lines as last printed
     QString m_openLine;       // on a terminal: the last line printed, not yet ended

@@ -182,18 +182,31 @@ QString logOptionDescription()
         "window's serial log shows it.");
 }
 
+QString quietOptionDescription()
+{
+    return QCoreApplication::translate(
+        "CliTexts", "Show no progress: only the restart prompt, warnings and errors.");
+}
+
+QString jsonOptionDescription()
+{
+    return QCoreApplication::translate(
+        "CliTexts", "Print the result as JSON, in the shape the manual page gives.");
+}
+
 QString outputOptionDescription()
 {
     return QCoreApplication::translate(
         "CliTexts", "Save the configuration as FILE instead of printing it (- prints it).");
 }
 
-QString setOptionDescription()
+QString setOptionDescription(const QStringList &fields)
 {
     return QCoreApplication::translate("CliTexts",
         "Set a field before the write, its value as a file holds it: true, "
         "false or grey for a check box, a caption or none for OutputMode. May "
-        "be given more than once.");
+        "be given more than once. The fields: %1.")
+        .arg(fields.join(QStringLiteral(", ")));
 }
 
 QString noVerifyOptionDescription()
@@ -280,14 +293,19 @@ QString refusedMark(const QString &reason)
     return QCoreApplication::translate("CliTexts", "refused: %1").arg(reason);
 }
 
+QString warningLine(const QString &file, const QString &field, const QString &warning)
+{
+    return QCoreApplication::translate("CliTexts", "%1: %2: warning: %3").arg(file, field, warning);
+}
+
+QString warningMark(const QString &warning)
+{
+    return QCoreApplication::translate("CliTexts", "warning: %1").arg(warning);
+}
+
 QString writeTakesAll(const QString &file)
 {
     return QCoreApplication::translate("CliTexts", "%1: Write takes every value.").arg(file);
-}
-
-QString sameValues(const QString &a, const QString &b)
-{
-    return QCoreApplication::translate("CliTexts", "%1 and %2 hold the same values.").arg(a, b);
 }
 
 QString trackerHolds(const QString &file)
@@ -335,6 +353,13 @@ QString partlyWritten()
 {
     return QCoreApplication::translate(
         "CliTexts", " The tracker may now be partly written: write the file again.");
+}
+
+QString portOpenFailure(const QString &port, const QString &device, const QString &reason)
+{
+    if (port == device)
+        return portFailure(port, reason);
+    return QStringLiteral("%1 (%2): %3").arg(port, device, reason);
 }
 
 QString portLost(const QString &port, const QString &reason, bool duringWrite)
@@ -425,8 +450,9 @@ QString stopped(int signal, bool duringWrite, int exitRequestsSent)
 
 QString noSuchComPort(const QString &name)
 {
-    return QCoreApplication::translate(
-        "CliTexts", "%1: No such port . \"ve715-config ports\" lists the ports there are.")
+    return QCoreApplication::translate("CliTexts",
+        "%1: No such port , %1 maps to no device . \"ve715-config ports\" lists the ports "
+        "there are.")
         .arg(name);
 }
 
@@ -509,6 +535,31 @@ QString portState(const PortCheck &check)
     return check.systemText.isEmpty()
         ? QCoreApplication::translate("CliTexts", "fails")
         : QCoreApplication::translate("CliTexts", "fails: %1").arg(check.systemText);
+}
+
+QString portStateCode(LinkError state)
+{
+    switch (state) {
+    case LinkError::None:
+        return QStringLiteral("free");
+    case LinkError::Busy:
+        return QStringLiteral("in-use");
+    case LinkError::PermissionDenied:
+        return QStringLiteral("denied");
+    case LinkError::NoSuchPort:
+        return QStringLiteral("missing");
+    default:
+        return QStringLiteral("fails");
+    }
+}
+
+QString adapterCell(const UsbAdapter &adapter)
+{
+    if (adapter.serial.isEmpty())
+        return adapter.description;
+    const QString serial = QStringLiteral("serial ") + adapter.serial;
+    return adapter.description.isEmpty() ? serial
+                                         : adapter.description + QStringLiteral(", ") + serial;
 }
 
 QString portStateNote(LinkError state)

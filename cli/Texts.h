@@ -42,8 +42,10 @@ QString portOptionDescription();
 QString attemptsOptionDescription(int attempts);
 QString keepSetupOptionDescription();
 QString logOptionDescription();
+QString quietOptionDescription();
+QString jsonOptionDescription();
 QString outputOptionDescription();
-QString setOptionDescription();
+QString setOptionDescription(const QStringList &fields);
 QString noVerifyOptionDescription();
 QString writeFileDescription();
 QString verifyFileDescription();
@@ -76,18 +78,28 @@ inline QString FieldHeading()
 }
 QString refusalLine(const QString &file, const QString &field, const QString &reason);
 QString refusedMark(const QString &reason);
+// A text Write sends whole though its box takes fewer characters.
+QString warningLine(const QString &file, const QString &field, const QString &warning);
+QString warningMark(const QString &warning);
 inline QString NothingSent()
 {
     return QCoreApplication::translate("CliTexts", "nothing was sent to the tracker.");
 }
 QString writeTakesAll(const QString &file);
-QString sameValues(const QString &a, const QString &b);
 QString trackerHolds(const QString &file);
 QString withOverrides(const QString &file); // the file as --set changed it
 QStringList comparisonHeader(const QString &file);
 QString notCompared(const QStringList &fields);
 QString notInFile(const QString &file, const QStringList &fields); // not compared either
 QString fieldsMissing(const QString &file, const QStringList &fields);
+// verify --json: each finding's code, and its reason in English.
+inline const QString DiffersCode = QStringLiteral("differs");
+inline const QString DiffersReason = QStringLiteral("The tracker holds another value.");
+inline const QString NotComparedCode = QStringLiteral("not-compared");
+inline const QString NotComparedReason
+    = QStringLiteral("Not compared, as Write would not send it or would refuse it.");
+inline const QString NotInFileCode = QStringLiteral("missing");
+inline const QString NotInFileReason = QStringLiteral("Not compared, as the file lacks it.");
 
 // The exchanges with the tracker.
 inline QString ReadingBack()
@@ -95,6 +107,8 @@ inline QString ReadingBack()
     return QCoreApplication::translate("CliTexts", "Reading the configuration back ......");
 }
 QString portFailure(const QString &port, const QString &reason);
+// The port that would not open, with the device a COM number maps to.
+QString portOpenFailure(const QString &port, const QString &device, const QString &reason);
 QString portLost(const QString &port, const QString &reason, bool duringWrite);
 QString linkClosed(const QString &port);
 QString noAnswer(int attempts);
@@ -119,5 +133,9 @@ QStringList portsHeader();
 inline const QString UnmappedPort = QStringLiteral("-"); // a device while COMn is not mapped
 QString portState(const PortCheck &check);
 QString portStateNote(LinkError state); // empty for a state that needs none
+// The state's stable code in --json: free, in-use, denied, missing or fails.
+QString portStateCode(LinkError state);
+// "FTDI FT232R USB UART (0403:6001), serial A50285BI"
+QString adapterCell(const UsbAdapter &adapter);
 
 } // namespace ve715::cli::texts

@@ -17,6 +17,7 @@ TrackerCommand::TrackerCommand(QString name, QString description, PortEnvironmen
     , m_attempts(QStringLiteral("attempts"), texts::attemptsOptionDescription(ReadAttempts),
           QStringLiteral("N"), QString::number(ReadAttempts))
     , m_keepSetup(QStringLiteral("keep-setup"), texts::keepSetupOptionDescription())
+    , m_quiet({ QStringLiteral("q"), QStringLiteral("quiet") }, texts::quietOptionDescription())
     , m_log(QStringLiteral("log"), texts::logOptionDescription(), QStringLiteral("FILE"))
 {
 }
@@ -24,7 +25,7 @@ TrackerCommand::TrackerCommand(QString name, QString description, PortEnvironmen
 QList<QCommandLineOption> TrackerCommand::options() const
 {
     return QList<QCommandLineOption> { m_port, m_attempts, m_keepSetup } + ownOptions()
-        + QList<QCommandLineOption> { m_log };
+        + QList<QCommandLineOption> { m_quiet, m_log };
 }
 
 TrackerCommand::TrackerParsed TrackerCommand::parseWithTracker(const QStringList &arguments) const
@@ -47,12 +48,14 @@ TrackerCommand::TrackerParsed TrackerCommand::parseWithTracker(const QStringList
         return parsed;
     }
     request.keepSetup = parser.isSet(m_keepSetup);
+    request.quiet = parser.isSet(m_quiet);
     request.logFile = parser.value(m_log);
     return parsed;
 }
 
 int TrackerCommand::openSession(TrackerSession &session, const TrackerRequest &request) const
 {
+    session.view().setQuiet(request.quiet);
     session.logTo(request.logFile);
     return session.open(request.port, m_environment);
 }

@@ -13,13 +13,14 @@ namespace ve715::cli {
 class TrackerSession;
 
 // A command that talks to the tracker: besides its own options it takes -p/--port,
-// --attempts, --keep-setup and --log, checked here for all of them, and finds PORT among the
-// computer's ports.
+// --attempts, --keep-setup, -q/--quiet and --log, checked here for all of them, and finds PORT
+// among the computer's ports.
 class TrackerCommand : public Command {
 public:
     static constexpr int MostAttempts = 1000;
 
-    // The tracker options, the command's own options and --log, in the order --help lists them.
+    // The tracker options, the command's own options, -q and --log, in the order --help lists
+    // them.
     QList<QCommandLineOption> options() const final;
 
 protected:
@@ -30,7 +31,8 @@ protected:
         QString port;
         int attempts = 0; // setup requests to make, 1 to MostAttempts
         bool keepSetup = false;
-        QString logFile; // empty for none
+        bool quiet = false; // no progress on standard error
+        QString logFile;    // empty for none
     };
     // The arguments as parsed, with what the tracker options ask for; or, when the command
     // ends at once, its exit code, as Command::parse() gives it or 2 after a usage error in
@@ -52,6 +54,7 @@ private:
     QCommandLineOption m_port;
     QCommandLineOption m_attempts;
     QCommandLineOption m_keepSetup;
+    QCommandLineOption m_quiet;
     QCommandLineOption m_log;
 };
 

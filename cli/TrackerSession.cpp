@@ -61,8 +61,9 @@ int TrackerSession::open(const QString &portArgument, const PortEnvironment &env
         m_link.setDevicePath(resolution.port->device);
     const Outcome opened = m_engine.openPort();
     if (opened.is(Outcome::Kind::LinkFailed) && opened.linkError != LinkError::Lost)
-        return fail(
-            exitcode::Port, texts::portFailure(m_portName, status::linkFailureReason(m_link)));
+        return fail(exitcode::Port,
+            texts::portOpenFailure(
+                m_portName, resolution.port->device, status::linkFailureReason(m_link)));
     if (!opened.is(Outcome::Kind::Done))
         return interrupted(opened, false);
     return exitcode::Done;

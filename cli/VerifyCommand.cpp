@@ -3,6 +3,7 @@
 #include "cli/ComparisonReport.h"
 #include "cli/ConfigFiles.h"
 #include "cli/ExitCodes.h"
+#include "cli/JsonOutput.h"
 #include "cli/Texts.h"
 #include "cli/TrackerSession.h"
 
@@ -18,6 +19,11 @@ VerifyCommand::VerifyCommand(PortEnvironment environment)
 QList<PositionalArgument> VerifyCommand::positionalArguments() const
 {
     return { { QStringLiteral("FILE"), texts::verifyFileDescription() } };
+}
+
+QList<QCommandLineOption> VerifyCommand::ownOptions() const
+{
+    return { jsonOption() };
 }
 
 int VerifyCommand::execute(const QStringList &arguments)
@@ -39,9 +45,13 @@ int VerifyCommand::execute(const QStringList &arguments)
     int exitCode = openSession(session, request);
     if (exitCode == exitcode::Done)
         exitCode = session.read(request.attempts);
-    if (exitCode == exitcode::Done)
-        exitCode = reportComparison(compareAsWritten(fields, session.trackerFields()), fields,
-            session.trackerFields(), QFileInfo(path).fileName(), config->missing);
+    if (exitCode == exitcode::Done) {
+        const Comparison comparison = compareAsWritten(fields, session.trackerFields());
+        exitCode = parser.isSet(jsonOption())
+            ? reportComparisonJson(comparison, fields, session.trackerFields(), config->missing)
+            : reportComparison(comparison, fields, session.trackerFields(),
+                QFileInfo(path).fileName(), config->missing);
+    }
     return session.concluded(session.endWith(exitCode, request.keepSetup));
 }
 

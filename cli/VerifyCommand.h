@@ -12,6 +12,9 @@ public:
 
     QList<PositionalArgument> positionalArguments() const override;
     int execute(const QStringList &arguments) override;
+
+private:
+    QList<QCommandLineOption> ownOptions() const override;
 };
 
 } // namespace ve715::cli

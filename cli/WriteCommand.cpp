@@ -14,10 +14,22 @@
 #include <QTextStream>
 
 namespace ve715::cli {
+namespace {
+
+QStringList fieldNames()
+{
+    QStringList names;
+    for (const FieldInfo &info : fieldTable())
+        names << info.name;
+    return names;
+}
+
+} // namespace
 
 WriteCommand::WriteCommand(PortEnvironment environment)
     : TrackerCommand(QStringLiteral("write"), texts::writeDescription(), std::move(environment))
-    , m_set(QStringLiteral("set"), texts::setOptionDescription(), QStringLiteral("Field=Value"))
+    , m_set(QStringLiteral("set"), texts::setOptionDescription(fieldNames()),
+          QStringLiteral("Field=Value"))
     , m_noVerify(QStringLiteral("no-verify"), texts::noVerifyOptionDescription())
 {
 }
@@ -64,6 +76,8 @@ int WriteCommand::execute(const QStringList &arguments)
         printError(texts::NothingSent());
         return exitcode::Refused;
     }
+    for (const TextWarning &warning : textWarnings(fields))
+        printError(texts::warningLine(fileName, fieldInfo(warning.field).name, warning.text));
 
     TrackerSession session(name());
     int exitCode = openSession(session, request);

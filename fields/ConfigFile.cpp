@@ -136,18 +136,7 @@ void enableAsValuesImply(FieldValues &fields)
 
 QJsonValue jsonOf(const FieldValues &fields, Field field)
 {
-    const FieldValue value = valueOf(fields, field);
-    if (const auto *text = std::get_if<QString>(&value))
-        return *text;
-    if (const auto *check = std::get_if<CheckValue>(&value)) {
-        if (*check == CheckValue::Grey)
-            return QJsonValue::Null;
-        return *check == CheckValue::Checked;
-    }
-    const OutputMode mode = std::get<OutputMode>(value);
-    if (mode == OutputMode::None)
-        return QJsonValue::Null;
-    return QString(outputModeCaption(mode));
+    return fileValue(valueOf(fields, field));
 }
 
 // A value as JSON text, written by Qt so that its escaping is the parser's.
@@ -173,6 +162,21 @@ QByteArray objectText(const QList<Member> &members, int depth)
 }
 
 } // namespace
+
+QJsonValue fileValue(const FieldValue &value)
+{
+    if (const auto *text = std::get_if<QString>(&value))
+        return *text;
+    if (const auto *check = std::get_if<CheckValue>(&value)) {
+        if (*check == CheckValue::Grey)
+            return QJsonValue::Null;
+        return *check == CheckValue::Checked;
+    }
+    const OutputMode mode = std::get<OutputMode>(value);
+    if (mode == OutputMode::None)
+        return QJsonValue::Null;
+    return QString(outputModeCaption(mode));
+}
 
 ConfigLoad parseConfig(const QByteArray &bytes, const QString &fileName)
 {

@@ -3,6 +3,7 @@
 #include "fields/FieldRecord.h"
 
 #include <QByteArray>
+#include <QJsonValue>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -61,6 +62,10 @@ ConfigLoad loadConfigFile(const QString &path);
 
 // What "savedBy" names unless a program of its own saves the file: this tool and its version.
 inline constexpr QStringView ToolSavedBy = u"ve715-config " VE715_VERSION;
+
+// A value as a configuration file holds it: a text, true, false or null (grey), an OutputMode
+// caption or null.
+QJsonValue fileValue(const FieldValue &value);
 
 QByteArray configBytes(
     const FieldValues &fields, const QString &trackerVersion, QStringView savedBy = ToolSavedBy);

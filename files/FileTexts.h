@@ -39,4 +39,10 @@ inline QString notRegularFile(const QString &what)
     return QCoreApplication::translate("FileTexts", "it is %1, not a regular file").arg(what);
 }
 
+// A save into a folder that is not there, named as the path gave it.
+inline QString folderMissing(const QString &folder)
+{
+    return QCoreApplication::translate("FileTexts", "the folder %1 does not exist").arg(folder);
+}
+
 } // namespace ve715::filetexts

@@ -42,11 +42,11 @@ bool isCarried(const FieldValues &fields, Field field)
     return commandWith(fields, field, one) != commandWith(fields, field, other);
 }
 
-// The tracker's value as Write would send it back. Its display line pads the callsign with
-// blanks to six characters, which the tracker does not hold.
-FieldValue trackerValue(const FieldValues &tracker, Field field)
+// A value as the tracker holds it. Its display line pads the callsign with blanks to six
+// characters, so a callsign read from it carries them: they are no difference on either side.
+FieldValue heldValue(const FieldValues &fields, Field field)
 {
-    FieldValue value = valueOf(tracker, field);
+    FieldValue value = valueOf(fields, field);
     if (field == Field::Callsign) {
         QString &callsign = std::get<QString>(value);
         while (callsign.endsWith(u' '))
@@ -70,7 +70,8 @@ Comparison compareAsWritten(const FieldValues &intended, const FieldValues &trac
         const QByteArray sent = commandWith(intended, info.field, valueOf(intended, info.field));
         if (refused(info.field) || sent.isEmpty() || !isCarried(intended, info.field))
             comparison.notCompared << info.field;
-        else if (commandWith(intended, info.field, trackerValue(tracker, info.field)) != sent)
+        else if (commandWith(intended, info.field, heldValue(tracker, info.field))
+            != commandWith(intended, info.field, heldValue(intended, info.field)))
             comparison.differing << info.field;
     }
     return comparison;

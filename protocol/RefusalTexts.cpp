@@ -30,4 +30,13 @@ QString tooLongReason(Field field, qsizetype limit)
               .arg(limit);
 }
 
+QString longerThanBox(Field field, qsizetype length, int limit)
+{
+    return fieldDisplayName(field)
+        + QCoreApplication::translate(
+            "RefusalTexts", " is %1 characters; the window takes %2, the tracker may keep fewer")
+              .arg(length)
+              .arg(limit);
+}
+
 } // namespace ve715::refusal

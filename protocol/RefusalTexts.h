@@ -26,6 +26,11 @@ inline QString SsidReason()
 {
     return QCoreApplication::translate("RefusalTexts", "SSID Value Must be 0-15 .");
 }
+inline QString CallsignReason()
+{
+    return QCoreApplication::translate(
+        "RefusalTexts", "Callsign must be 1 to 6 capitals and digits .");
+}
 
 // E.g. "Callsign holds characters the tracker cannot store ."
 QString unstorableCharactersReason(Field field);
@@ -33,5 +38,21 @@ QString unstorableCharactersReason(Field field);
 QString commandMarkReason(Field field);
 // E.g. "Status Text is longer than 1021 characters , the tracker would not give it back whole ."
 QString tooLongReason(Field field, qsizetype limit);
+
+// Not a refusal: "Status Text is 28 characters; the window takes 14, the tracker may keep fewer"
+QString longerThanBox(Field field, qsizetype length, int limit);
+
+// Each reason's stable code, which scripts read beside the English text (--json).
+namespace codes {
+inline const QString TooLong = QStringLiteral("too-long");
+inline const QString CommandMark = QStringLiteral("command-mark");
+inline const QString UnstorableCharacters = QStringLiteral("unstorable-characters");
+inline const QString Ssid = QStringLiteral("ssid");
+inline const QString DelayTime = QStringLiteral("delay-time");
+inline const QString MapOffset = QStringLiteral("map-offset");
+inline const QString Frequency = QStringLiteral("frequency");
+inline const QString Callsign = QStringLiteral("callsign");
+inline const QString LongerThanBox = QStringLiteral("longer-than-box");
+} // namespace codes
 
 } // namespace ve715::refusal

@@ -19,7 +19,7 @@ constexpr const DigitChoices *NoChoices = nullptr;
 // clang-format off
 constexpr std::array Rows = std::to_array<Row>({
     // field            line  piece              carried                 reply                       first last  choices              chars  number        wait
-    { F::Callsign,        1, P::Text,            C::Always,              R::Text,                        4,  9, NoChoices,            true,  N::None,      200 },
+    { F::Callsign,        1, P::Text,            C::Always,              R::Text,                        4,  9, NoChoices,            true,  N::Callsign,  200 },
     { F::Ssid,            1, P::SsidCharacter,   C::Always,              R::SsidCode,                   10, 10, NoChoices,            false, N::Ssid,      200 },
     { F::DigiPath,        5, P::ChoiceDigit,     C::Always,              R::ChoiceDigit,                 4,  4, &choices::DigiPath,   false, N::None,      200 },
     { F::PttDelay,        2, P::ChoiceDigit,     C::Always,              R::ChoiceDigit,                 4,  4, &choices::PttDelay,   false, N::None,      200 },

@@ -62,6 +62,7 @@ enum class NumberCheck {
     DelayTime, // four digits
     MapOffset, // a whole number, -45 to 45
     Frequency, // three digits, a point, four digits
+    Callsign,  // 1 to 6 of A-Z and 0-9, the blanks at its end aside
 };
 
 struct Row {

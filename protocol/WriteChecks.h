@@ -13,6 +13,15 @@ namespace ve715 {
 struct Refusal {
     Field field;
     QString reason; // the text shown after "Write Error , "
+    QString code;   // which check refused it, for scripts: refusal::codes
+};
+
+// A text that Write sends whole although it is longer than its box takes as it is typed: the
+// tracker may keep less of it.
+struct TextWarning {
+    Field field;
+    QString text;
+    QString code; // refusal::LongerThanBoxCode
 };
 
 // Write sends all or nothing: these run every check that could stop it on the way, before
@@ -24,8 +33,11 @@ struct Refusal {
 //   - Ssid: the number its text reads as, whole, 0 to 15 ("05" passes);
 //   - DelayTime: exactly four digits;
 //   - the map offsets: the number each reads as, whole, -45 to 45 ("-16.0" passes);
-//   - Frequency: three digits, a point and four digits.
-// A text longer than its typing limit passes: the program may put one there.
+//   - Frequency: three digits, a point and four digits;
+//   - Callsign: 1 to 6 of A-Z and 0-9, judged without the blanks at its end (the tracker pads
+//     it to six in its reply, and a Read shows them); it is sent as it stands.
+// A text longer than its typing limit passes: the program may put one there. textWarnings()
+// names it.
 
 // The first refusal in the order Write sends its commands, or nothing when the write may go.
 std::optional<Refusal> firstRefusal(const FieldValues &fields);
@@ -34,5 +46,9 @@ QList<Refusal> allRefusals(const FieldValues &fields);
 // The first refusal among the values of field command fieldNumber alone, for the checks that
 // Write makes again right before it sends the command, in case a value changed meanwhile.
 std::optional<Refusal> commandRefusal(int fieldNumber, const FieldValues &fields);
+
+// The texts Write would send that are longer than their box's typing limit and not refused,
+// in the same order.
+QList<TextWarning> textWarnings(const FieldValues &fields);
 
 } // namespace ve715

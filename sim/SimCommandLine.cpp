@@ -20,13 +20,20 @@ namespace {
 }
 
 // Ends the program; a full disk must not pass for a printed answer.
-[[noreturn]] void printVersion()
+[[noreturn]] void printAndExit(const QByteArray &text)
 {
-    const bool printed
-        = std::fputs("ve715-sim " VE715_VERSION "\n", stdout) >= 0 && std::fflush(stdout) == 0;
+    const bool printed = std::fputs(text.constData(), stdout) >= 0 && std::fflush(stdout) == 0;
     if (!printed)
         std::fputs("ve715-sim: could not write to standard output\n", stderr);
     std::exit(printed ? 0 : 1);
+}
+
+// As ve715-config gives its help: the program by its name, not the path it was started by.
+QByteArray helpText(const QCommandLineParser &parser)
+{
+    const QString qtText = parser.helpText();
+    return (QStringLiteral("Usage: ve715-sim [options]") + qtText.mid(qtText.indexOf(u'\n')))
+        .toLocal8Bit();
 }
 
 int count(const QCommandLineParser &parser, const QCommandLineOption &option, int lowest)
@@ -62,7 +69,7 @@ SimCommandLine parseSimCommandLine(const QStringList &arguments)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(description());
-    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption help({ "h", "help" }, "Show this help.");
     const QCommandLineOption link("link",
         QCoreApplication::translate("SimCommandLine",
             "Make a symbolic link to the slave at <path> (an existing symbolic link is replaced, "
@@ -115,19 +122,27 @@ SimCommandLine parseSimCommandLine(const QStringList &arguments)
             "Answer only the first <n> field commands with OK, none of the later ones (they are "
             "still applied)."),
         "n");
-    const QCommandLineOption replyLines(
-        "reply-lines", "Send only the first <n> lines of the display reply, line 00 first.", "n");
-    parser.addOptions({ version, link, config, log, trackerVersion, silent, echo, ackFrom, noOk,
-        okLimit, replyLines, split, lf, garbage, hangup });
-    if (!parser.parse(arguments))
-        fail(parser.errorText());
-    if (parser.isSet(help) || parser.isSet("help-all"))
-        parser.showHelp(0);
+    const QCommandLineOption replyLines("reply-lines",
+        QCoreApplication::translate(
+            "SimCommandLine", "Send only the first <n> lines of the display reply, line 00 first."),
+        "n");
+    parser.addOptions({ help, version, link, config, log, trackerVersion, silent, echo, ackFrom,
+        noOk, okLimit, replyLines, split, lf, garbage, hangup });
+    if (!parser.parse(arguments)) {
+        const QStringList unknown = parser.unknownOptionNames();
+        if (unknown.isEmpty())
+            fail(parser.errorText());
+        const QString &name = unknown.constFirst();
+        fail(QStringLiteral("unknown option \"%1%2\". See \"ve715-sim --help\".")
+                 .arg(name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), name));
+    }
+    if (parser.isSet(help))
+        printAndExit(helpText(parser));
     if (!parser.positionalArguments().isEmpty())
         fail(QCoreApplication::translate("SimCommandLine", "unexpected argument %1")
                  .arg(parser.positionalArguments().constFirst()));
     if (parser.isSet(version))
-        printVersion();
+        printAndExit("ve715-sim " VE715_VERSION "\n");
 
     SimCommandLine result;
     result.linkPath = parser.value(link);

@@ -354,10 +354,6 @@ Rückgabewerte:
         <translation>Die Konfiguration als DATEI speichern, statt sie auszugeben (- gibt sie aus).</translation>
     </message>
     <message>
-        <source>Set a field before the write, its value as a file holds it: true, false or grey for a check box, a caption or none for OutputMode. May be given more than once.</source>
-        <translation>Ein Feld vor dem Schreiben setzen, sein Wert so, wie eine Datei ihn enthält: true, false oder grey für ein Kontrollkästchen, eine Beschriftung oder none für OutputMode. Darf mehrfach angegeben werden.</translation>
-    </message>
-    <message>
         <source>Do not read the configuration back to compare it.</source>
         <translation>Die Konfiguration nicht zum Vergleich zurücklesen.</translation>
     </message>
@@ -416,10 +412,6 @@ Rückgabewerte:
     <message>
         <source>%1: Write takes every value.</source>
         <translation>%1: Schreiben nimmt jeden Wert an.</translation>
-    </message>
-    <message>
-        <source>%1 and %2 hold the same values.</source>
-        <translation>%1 und %2 enthalten dieselben Werte.</translation>
     </message>
     <message>
         <source>The tracker holds what %1 holds.</source>
@@ -500,10 +492,6 @@ Rückgabewerte:
     <message>
         <source>stopped by %1: the link is closed, %2</source>
         <translation>durch %1 beendet: die Verbindung ist geschlossen, %2</translation>
-    </message>
-    <message>
-        <source>%1: No such port . &quot;ve715-config ports&quot; lists the ports there are.</source>
-        <translation>%1: Keine solche Schnittstelle. „ve715-config ports“ listet die vorhandenen Schnittstellen auf.</translation>
     </message>
     <message>
         <source>%1: %2 Its [Ports] section may pin %1 to another device than the one it would map to, so COM ports are not used: give the device instead, -p DEVICE (&quot;ve715-config ports&quot; lists them).</source>
@@ -616,6 +604,30 @@ Rückgabewerte:
     <message>
         <source>the window cannot be opened: %1</source>
         <translation>das Fenster kann nicht geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <source>Show no progress: only the restart prompt, warnings and errors.</source>
+        <translation>Keinen Fortschritt zeigen: nur die Aufforderung zum Neustart, Warnungen und Fehler.</translation>
+    </message>
+    <message>
+        <source>Print the result as JSON, in the shape the manual page gives.</source>
+        <translation>Das Ergebnis als JSON ausgeben, in der Form, die die Handbuchseite beschreibt.</translation>
+    </message>
+    <message>
+        <source>Set a field before the write, its value as a file holds it: true, false or grey for a check box, a caption or none for OutputMode. May be given more than once. The fields: %1.</source>
+        <translation>Ein Feld vor dem Schreiben setzen, der Wert so, wie eine Datei ihn enthält: true, false oder grey für ein Kontrollkästchen, eine Beschriftung oder none für OutputMode. Darf mehrmals angegeben werden. Die Felder: %1.</translation>
+    </message>
+    <message>
+        <source>%1: %2: warning: %3</source>
+        <translation>%1: %2: Warnung: %3</translation>
+    </message>
+    <message>
+        <source>warning: %1</source>
+        <translation>Warnung: %1</translation>
+    </message>
+    <message>
+        <source>%1: No such port , %1 maps to no device . &quot;ve715-config ports&quot; lists the ports there are.</source>
+        <translation>%1: Kein solcher Anschluss , %1 gehört zu keinem Gerät . "ve715-config ports" listet die vorhandenen Anschlüsse.</translation>
     </message>
 </context>
 <context>
@@ -973,6 +985,10 @@ Rückgabewerte:
         <source>it is %1, not a regular file</source>
         <translation>es ist %1, keine gewöhnliche Datei</translation>
     </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation>der Ordner %1 existiert nicht</translation>
+    </message>
 </context>
 <context>
     <name>LinkTexts</name>
@@ -1134,6 +1150,14 @@ Rückgabewerte:
         <source>SSID Value Must be 0-15 .</source>
         <translation>Die SSID muss 0-15 sein.</translation>
     </message>
+    <message>
+        <source>Callsign must be 1 to 6 capitals and digits .</source>
+        <translation>Das Rufzeichen muss aus 1 bis 6 Großbuchstaben und Ziffern bestehen .</translation>
+    </message>
+    <message>
+        <source> is %1 characters; the window takes %2, the tracker may keep fewer</source>
+        <translation> hat %1 Zeichen; das Fenster nimmt %2, der Tracker behält vielleicht weniger</translation>
+    </message>
 </context>
 <context>
     <name>SerialLogTexts</name>
@@ -1256,6 +1280,10 @@ Programm und entfernen seinen Link.</translation>
     <message>
         <source>unexpected argument %1</source>
         <translation>unerwartetes Argument %1</translation>
+    </message>
+    <message>
+        <source>Send only the first &lt;n&gt; lines of the display reply, line 00 first.</source>
+        <translation>Nur die ersten &lt;n&gt; Zeilen der Antwort auf die Anzeigeanfrage senden, Zeile 00 zuerst.</translation>
     </message>
 </context>
 <context>

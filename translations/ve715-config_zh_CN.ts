@@ -351,10 +351,6 @@ Exit status:
         <translation>将配置保存为文件而不是输出（- 表示输出）。</translation>
     </message>
     <message>
-        <source>Set a field before the write, its value as a file holds it: true, false or grey for a check box, a caption or none for OutputMode. May be given more than once.</source>
-        <translation>写入前设置一个字段，其值按文件中的写法：复选框为 true、false 或 grey，OutputMode 为按钮文字或 none。可多次指定。</translation>
-    </message>
-    <message>
         <source>Do not read the configuration back to compare it.</source>
         <translation>不回读配置进行比较。</translation>
     </message>
@@ -413,10 +409,6 @@ Exit status:
     <message>
         <source>%1: Write takes every value.</source>
         <translation>%1：写入接受所有值。</translation>
-    </message>
-    <message>
-        <source>%1 and %2 hold the same values.</source>
-        <translation>%1 与 %2 的值相同。</translation>
     </message>
     <message>
         <source>The tracker holds what %1 holds.</source>
@@ -497,10 +489,6 @@ Exit status:
     <message>
         <source>stopped by %1: the link is closed, %2</source>
         <translation>被 %1 停止：连接已关闭，%2</translation>
-    </message>
-    <message>
-        <source>%1: No such port . &quot;ve715-config ports&quot; lists the ports there are.</source>
-        <translation>%1：没有这个串口。“ve715-config ports”会列出现有的串口。</translation>
     </message>
     <message>
         <source>%1: %2 Its [Ports] section may pin %1 to another device than the one it would map to, so COM ports are not used: give the device instead, -p DEVICE (&quot;ve715-config ports&quot; lists them).</source>
@@ -613,6 +601,30 @@ Exit status:
     <message>
         <source>the window cannot be opened: %1</source>
         <translation>无法打开窗口：%1</translation>
+    </message>
+    <message>
+        <source>Show no progress: only the restart prompt, warnings and errors.</source>
+        <translation>不显示进度：只显示重启提示、警告和错误。</translation>
+    </message>
+    <message>
+        <source>Print the result as JSON, in the shape the manual page gives.</source>
+        <translation>以 JSON 输出结果，格式见手册页。</translation>
+    </message>
+    <message>
+        <source>Set a field before the write, its value as a file holds it: true, false or grey for a check box, a caption or none for OutputMode. May be given more than once. The fields: %1.</source>
+        <translation>写入前设置一个字段，其值按配置文件的写法：复选框为 true、false 或 grey，OutputMode 为按钮名称或 none。可多次给出。字段：%1。</translation>
+    </message>
+    <message>
+        <source>%1: %2: warning: %3</source>
+        <translation>%1: %2: 警告：%3</translation>
+    </message>
+    <message>
+        <source>warning: %1</source>
+        <translation>警告：%1</translation>
+    </message>
+    <message>
+        <source>%1: No such port , %1 maps to no device . &quot;ve715-config ports&quot; lists the ports there are.</source>
+        <translation>%1：没有此端口，%1 未对应任何设备。"ve715-config ports" 列出现有端口。</translation>
     </message>
 </context>
 <context>
@@ -970,6 +982,10 @@ Exit status:
         <source>it is %1, not a regular file</source>
         <translation>它是%1，不是普通文件</translation>
     </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation>文件夹 %1 不存在</translation>
+    </message>
 </context>
 <context>
     <name>LinkTexts</name>
@@ -1131,6 +1147,14 @@ Exit status:
         <source>SSID Value Must be 0-15 .</source>
         <translation>SSID 必须为 0-15。</translation>
     </message>
+    <message>
+        <source>Callsign must be 1 to 6 capitals and digits .</source>
+        <translation>呼号必须为 1 到 6 个大写字母和数字。</translation>
+    </message>
+    <message>
+        <source> is %1 characters; the window takes %2, the tracker may keep fewer</source>
+        <translation> 有 %1 个字符；窗口只接受 %2 个，跟踪器可能保存得更少</translation>
+    </message>
 </context>
 <context>
     <name>SerialLogTexts</name>
@@ -1250,6 +1274,10 @@ SIGINT、SIGTERM 和 SIGHUP 会结束程序并删除其链接。</translation>
     <message>
         <source>unexpected argument %1</source>
         <translation>多余的参数 %1</translation>
+    </message>
+    <message>
+        <source>Send only the first &lt;n&gt; lines of the display reply, line 00 first.</source>
+        <translation>显示请求的回复只发送前 &lt;n&gt; 行，从第 00 行开始。</translation>
     </message>
 </context>
 <context>

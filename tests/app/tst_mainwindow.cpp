@@ -92,6 +92,7 @@ private slots:
     void menus();
     void modifiedFollowsTheUserAndTheReplacements();
     void readAndWriteSetTheModifiedState();
+    void aCallsignAsReadWritesAndLongTextsAreNamed();
     void undoGivesBackTheFormBeforeEachReplacement();
     void saveThenOpenGivesBackEveryField();
     void aRefusedFileLeavesTheFormAsItWas_data();
@@ -298,6 +299,53 @@ void MainWindowTest::readAndWriteSetTheModifiedState()
     window.actions().undo->trigger();
     QCOMPARE(rig.form().text(Field::Callsign), QString());
     QVERIFY(!window.document().canUndo());
+}
+
+// A tracker holding a five-character callsign shows it padded to six; Write sends it as it
+// stands and succeeds. Texts longer than their boxes are named in the status bar, never on
+// the form's status line; a lower-case callsign is refused before anything is sent.
+void MainWindowTest::aCallsignAsReadWritesAndLongTextsAreNamed()
+{
+    const auto fileWith
+        = [this](const QString &name, const std::function<void(FieldValues &)> &edit) {
+              FieldRecord fields;
+              loadFactoryValues(fields);
+              edit(fields);
+              const QString path = m_dir->filePath(name);
+              return saveConfigFile(path, fields, {}, nullptr) ? path : QString();
+          };
+    const QString held = fileWith("held.ve715",
+        [](FieldValues &fields) { fields.setText(Field::Callsign, QStringLiteral("DL1AB")); });
+    MainWindowRig rig({ .configFile = held });
+    QVERIFY(rig.ready());
+    MainWindow &window = *rig.window;
+    rig.click(Control::ReadConfig);
+    QCOMPARE(rig.form().text(Field::Callsign), QStringLiteral("DL1AB "));
+    rig.click(Control::WriteConfig);
+    QCOMPARE(statusLine(window), QStringLiteral("Write successful !"));
+    QVERIFY(rig.commandBytes().contains(QByteArray("@01DL1AB 9")));
+
+    const QString longText = fileWith("long.ve715", [](FieldValues &fields) {
+        fields.setText(Field::StatusText, QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ01"));
+    });
+    const QString warning = QStringLiteral(
+        "Status Text is 28 characters; the window takes 14, the tracker may keep fewer .");
+    QVERIFY(window.openFile(longText));
+    QCOMPARE(statusLine(window), QStringLiteral("Opened long.ve715 ."));
+    QCOMPARE(window.statusBar()->currentMessage(), warning);
+    window.statusBar()->clearMessage();
+    rig.click(Control::WriteConfig);
+    QCOMPARE(statusLine(window), QStringLiteral("Write successful !"));
+    QCOMPARE(window.statusBar()->currentMessage(), warning);
+
+    const QString lower = fileWith("lower.ve715",
+        [](FieldValues &fields) { fields.setText(Field::Callsign, QStringLiteral("dl1abc")); });
+    QVERIFY(window.openFile(lower));
+    const qsizetype sent = rig.tracker->commands().size();
+    rig.click(Control::WriteConfig);
+    QCOMPARE(statusLine(window),
+        QStringLiteral("Write Error , Callsign must be 1 to 6 capitals and digits ."));
+    QCOMPARE(rig.tracker->commands().size(), sent);
 }
 
 void MainWindowTest::undoGivesBackTheFormBeforeEachReplacement()

@@ -146,8 +146,8 @@ void SerialLogWindowTest::reportsAFileThatCannotBeSaved()
     QString error;
     QVERIFY(!window.saveTo(path, &error));
     QCOMPARE(error,
-        QStringLiteral("The serial log cannot be saved to %1 , No such file or directory .")
-            .arg(path));
+        QStringLiteral("The serial log cannot be saved to %1 , the folder %2 does not exist .")
+            .arg(path, dir.filePath(QStringLiteral("missing"))));
 }
 
 void SerialLogWindowTest::aFullDiskLeavesTheOldFile()

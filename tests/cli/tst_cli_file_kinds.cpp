@@ -1,7 +1,7 @@
 #include "ConfigFixture.h"
-#include "ProgramRun.h"
 #include "tests/support/FileContents.h"
 #include "tests/support/FullDisk.h"
+#include "tests/support/ProgramRun.h"
 
 #include <QDir>
 #include <QFile>

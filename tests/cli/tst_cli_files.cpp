@@ -5,7 +5,10 @@
 #include "cli/DiffCommand.h"
 #include "cli/ShowCommand.h"
 #include "cli/WriteCommand.h"
+#include "fields/FieldTable.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QtTest>
 
 using namespace ve715;
@@ -24,6 +27,9 @@ private slots:
     void show();
     void diff_data();
     void diff();
+    void json_data();
+    void json();
+    void showJson();
     void writeRefusesBeforeThePort_data();
     void writeRefusesBeforeThePort();
 
@@ -50,6 +56,14 @@ void CliFilesTest::initTestCase()
         fields.setText(Field::StatusText, QStringLiteral("AB\r\n@01EVIL9"));
         fields.setText(Field::CommentText, QStringLiteral("x@y"));
         fields.setCheckValue(Field::DigiEnable, CheckValue::Grey);
+    });
+    m_files.factoryFile("long.ve715", [](FieldValues &fields) {
+        fields.setText(Field::Callsign, QStringLiteral("dl1ab"));
+        fields.setText(Field::StatusText, QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ01"));
+    });
+    m_files.factoryFile("padded.ve715", [](FieldValues &fields) {
+        fields.setText(Field::Callsign, QStringLiteral("DL1AB "));
+        fields.setText(Field::Overlay, QStringLiteral("AB"));
     });
     QVERIFY(!m_files.fileWithout("lacks.ve715", { "Callsign", "Ssid" }).isEmpty());
     QVERIFY(m_files.bytesFile("junk.ve715", QByteArray("\x00\xff\x7f{\"", 5)) != QString());
@@ -78,8 +92,8 @@ void CliFilesTest::defaults()
     const CommandOutcome unwritable = runCommand(command, { "--output", unwritablePath });
     QCOMPARE(unwritable.exitCode, 1);
     QCOMPARE(unwritable.err,
-        "ve715-config defaults: Cannot save " + unwritablePath
-            + " : No such file or directory .\n");
+        "ve715-config defaults: Cannot save " + unwritablePath + " : the folder "
+            + m_files.path("no-folder") + " does not exist .\n");
 }
 
 void CliFilesTest::check_data()
@@ -99,6 +113,20 @@ void CliFilesTest::check_data()
            "club.ve715: StatusText: Status Text holds characters the tracker cannot store .\n"
            "club.ve715: CommentText: Comment Text holds \"@\" , which the tracker reads as a "
            "command .\n"
+        << QString();
+    const QString longText = QStringLiteral(
+        "Status Text is 28 characters; the window takes 14, the tracker may keep fewer");
+    QTest::newRow("a lower-case callsign refused; a text longer than its box named")
+        << "long.ve715" << 5
+        << "long.ve715: Callsign: Callsign must be 1 to 6 capitals and digits .\n"
+           "long.ve715: StatusText: warning: "
+            + longText + "\n"
+        << QString();
+    QTest::newRow("the tracker's padding after a callsign; a warning alone passes")
+        << "padded.ve715" << 0
+        << "padded.ve715: Overlay: warning: Overlay is 2 characters; the window takes 1, the "
+           "tracker may keep fewer\n"
+           "padded.ve715: Write takes every value.\n"
         << QString();
     QTest::newRow("fields missing: Write would empty them")
         << "lacks.ve715" << 7 << QString()
@@ -134,37 +162,38 @@ void CliFilesTest::show()
     QCOMPARE(outcome.err, QString());
     QCOMPARE(outcome.out,
         QStringLiteral(
-            "Callsign          日本                           refused: Callsign holds characters "
-            "the tracker cannot store .\n"
-            "SSID              9\n"
-            "Digi Path         WIDE1-1 WIDE2-1\n"
-            "PTT Delay ms      300ms\n"
-            "Symbol            /\n"
-            "Overlay           >\n"
-            "MIC-E             true\n"
-            "Output Mode       KISS Out\n"
-            "trans Mode        Manual\n"
-            "Delay Time(s)     15                           refused: Delay Time Value Must be "
-            "0000-9999 .\n"
-            "Status Text       AB<CR><LF>@01EVIL9           refused: Status Text holds characters "
-            "the tracker cannot store .\n"
-            "Comment Text      x@y                          refused: Comment Text holds \"@\" , "
-            "which the tracker reads as a command .\n"
-            "Digi Enable       grey\n"
-            "Save Power        true\n"
-            "Map fix           false\n"
-            "Map fix Lon       0\n"
-            "Map fix Lat       0\n"
-            "Virtual GPS       false\n"
-            "Virtual GPS Text  !3035.00N/11417.00ErPHG1010\n"
-            "Tx/Rx             144.6400\n"
-            "Beep              true\n"));
+            "Callsign        Callsign          日本                           refused: Callsign "
+            "holds characters the tracker cannot store .\n"
+            "Ssid            SSID              9\n"
+            "DigiPath        Digi Path         WIDE1-1 WIDE2-1\n"
+            "PttDelay        PTT Delay ms      300ms\n"
+            "Symbol          Symbol            /\n"
+            "Overlay         Overlay           >\n"
+            "MicE            MIC-E             true\n"
+            "OutputMode      Output Mode       KISS Out\n"
+            "TransMode       trans Mode        Manual\n"
+            "DelayTime       Delay Time(s)     15                           refused: Delay Time "
+            "Value Must be 0000-9999 .\n"
+            "StatusText      Status Text       AB<CR><LF>@01EVIL9           refused: Status Text "
+            "holds characters the tracker cannot store .\n"
+            "CommentText     Comment Text      x@y                          refused: Comment "
+            "Text holds \"@\" , which the tracker reads as a command .\n"
+            "DigiEnable      Digi Enable       grey\n"
+            "SavePower       Save Power        true\n"
+            "MapFix          Map fix           false\n"
+            "MapFixLon       Map fix Lon       0\n"
+            "MapFixLat       Map fix Lat       0\n"
+            "VirtualGps      Virtual GPS       false\n"
+            "VirtualGpsText  Virtual GPS Text  !3035.00N/11417.00ErPHG1010\n"
+            "Frequency       Tx/Rx             144.6400\n"
+            "Beep            Beep              true\n"));
 
     // A field the file lacks is shown so, not as an empty text.
     const CommandOutcome lacking = runCommand(command, { m_files.path("lacks.ve715") });
     QCOMPARE(lacking.exitCode, 0);
-    QVERIFY2(lacking.out.startsWith("Callsign          (missing)\nSSID              (missing)\n"
-                                    "Digi Path         WIDE1-1 WIDE2-1\n"),
+    QVERIFY2(lacking.out.startsWith("Callsign        Callsign          (missing)\n"
+                                    "Ssid            SSID              (missing)\n"
+                                    "DigiPath        Digi Path         WIDE1-1 WIDE2-1\n"),
         qPrintable(lacking.out));
 }
 
@@ -176,10 +205,8 @@ void CliFilesTest::diff_data()
     QTest::addColumn<QString>("out");
     QTest::addColumn<QString>("err");
 
-    QTest::newRow("the same values")
-        << "factory.ve715"
-        << "./factory.ve715" << 0 << "factory.ve715 and ./factory.ve715 hold the same values.\n"
-        << QString();
+    QTest::newRow("the same values") << "factory.ve715"
+                                     << "./factory.ve715" << 0 << QString() << QString();
     QTest::newRow("the fields that differ, with both values")
         << "factory.ve715"
         << "club.ve715" << 6
@@ -219,6 +246,83 @@ void CliFilesTest::diff()
     QCOMPARE(outcome.exitCode, exitCode);
     QCOMPARE(outcome.out, out);
     QCOMPARE(outcome.err, err);
+}
+
+// --json as the manual page gives it, parsed: fields by name, values as a file holds them.
+void CliFilesTest::json_data()
+{
+    QTest::addColumn<QStringList>("arguments"); // the command first; files in the fixture's folder
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QByteArray>("json");
+
+    const QByteArray callsign
+        = R"("code":"callsign","reason":"Callsign must be 1 to 6 capitals and digits .")";
+    const QByteArray statusText
+        = R"("code":"longer-than-box","reason":"Status Text is 28 characters; the window takes 14, the tracker may keep fewer")";
+    QTest::newRow("check: a refusal and a warning")
+        << QStringList { "check", "long.ve715" } << 5
+        << R"({"ok":false,"findings":[{"field":"Callsign","file":"dl1ab","tracker":null,)"
+            + callsign
+            + R"(}],"warnings":[{"field":"StatusText","file":"ABCDEFGHIJKLMNOPQRSTUVWXYZ01","tracker":null,)"
+            + statusText + "}]}";
+    QTest::newRow("check: the factory values") << QStringList { "check",
+        "factory.ve715" } << 0 << QByteArray(R"({"ok":true,"findings":[],"warnings":[]})");
+    QTest::newRow("diff: equal files")
+        << QStringList { "diff", "factory.ve715", "factory.ve715" } << 0 << QByteArray("[]");
+    QTest::newRow("diff: a grey box is null; a field a file lacks has no value")
+        << QStringList { "diff", "lacks.ve715", "club.ve715" } << 6
+        << QByteArray(R"([{"field":"Callsign","b":"日本"},{"field":"Ssid","b":"9"},)"
+                      R"({"field":"DelayTime","a":"0015","b":"15"},)"
+                      R"({"field":"StatusText","a":"VE715","b":"AB\r\n@01EVIL9"},)"
+                      R"({"field":"CommentText","a":"144.640MHz","b":"x@y"},)"
+                      R"({"field":"DigiEnable","a":false,"b":null}])");
+}
+
+void CliFilesTest::json()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QByteArray, json);
+    const QString commandName = arguments.takeFirst();
+    for (QString &argument : arguments)
+        argument = m_files.path(argument);
+    CheckCommand check;
+    DiffCommand diff;
+    Command &command = commandName == u"check" ? static_cast<Command &>(check) : diff;
+    const CommandOutcome outcome = runCommand(command, arguments << "--json");
+    QCOMPARE(outcome.exitCode, exitCode);
+    QJsonParseError error;
+    const QJsonDocument printed = QJsonDocument::fromJson(outcome.out.toUtf8(), &error);
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    QCOMPARE(printed, QJsonDocument::fromJson(json));
+    QVERIFY(!QJsonDocument::fromJson(json).isNull());
+}
+
+// show --json: an object of every field the file holds.
+void CliFilesTest::showJson()
+{
+    ShowCommand command;
+    const CommandOutcome outcome = runCommand(command, { m_files.path("long.ve715"), "--json" });
+    QCOMPARE(outcome.exitCode, 0);
+    const QJsonObject fields = QJsonDocument::fromJson(outcome.out.toUtf8()).object();
+    QCOMPARE(fields.size(), qsizetype(fieldTable().size()));
+    QCOMPARE(fields["Callsign"].toObject(),
+        (QJsonObject { { "value", "dl1ab" }, { "caption", "Callsign" },
+            { "refused",
+                QJsonObject { { "code", "callsign" },
+                    { "reason", "Callsign must be 1 to 6 capitals and digits ." } } },
+            { "warning", QJsonValue() } }));
+    QCOMPARE(fields["StatusText"]["warning"]["code"], "longer-than-box");
+    QCOMPARE(fields["StatusText"]["refused"], QJsonValue());
+    QCOMPARE(fields["SavePower"].toObject(),
+        (QJsonObject { { "value", true }, { "caption", "Save Power" }, { "refused", QJsonValue() },
+            { "warning", QJsonValue() } }));
+    QCOMPARE(fields["OutputMode"]["value"], "KISS Out");
+
+    const CommandOutcome lacking = runCommand(command, { m_files.path("lacks.ve715"), "--json" });
+    const QJsonObject held = QJsonDocument::fromJson(lacking.out.toUtf8()).object();
+    QCOMPARE(held.size(), qsizetype(fieldTable().size()) - 2);
+    QVERIFY(!held.contains("Callsign") && !held.contains("Ssid") && held.contains("DigiPath"));
 }
 
 void CliFilesTest::writeRefusesBeforeThePort_data()
@@ -282,6 +386,12 @@ void CliFilesTest::writeRefusesBeforeThePort_data()
         << QStringList { "--set", "Callsign=DL1ABC", "--set", "DelayTime=0015", "--set",
                "StatusText=AB", "--set", "CommentText=xy" }
         << 3 << prefix + NoPort + ": No such port .\n";
+    QTest::newRow("a text longer than its box: named, then the port is tried")
+        << "long.ve715" << QStringList { "--set", "Callsign=DL1AB" } << 3
+        << prefix
+            + "long.ve715: StatusText: warning: Status Text is 28 characters; the window takes "
+              "14, the tracker may keep fewer\n"
+            + prefix + NoPort + ": No such port .\n";
     const QString lacks
         = QStringLiteral(": Write would empty them on the tracker, so the file is refused.\n");
     QTest::newRow("fields missing")

@@ -44,7 +44,10 @@ PortEnvironment computer(const Entries &ports, const Devices &present,
         .settingsFile = [settings] { return settings; },
         .portsSection = [ports] { return ports; },
         .presentDevices = [present] { return present; },
-        .describeAdapter = [adapters](const QString &device) { return adapters.value(device); },
+        .describeAdapter =
+            [adapters](const QString &device) {
+                return UsbAdapter { adapters.value(device), {} };
+            },
         .checkDevice = [checks](const QString &device) { return checks.value(device); },
     };
 }
@@ -90,8 +93,9 @@ void CliPortsTest::resolves_data()
         << "/tmp/ve715-sim" << QString() << false << QString();
     QTest::newRow("COMn that maps to nothing")
         << "COM3" << Entries {} << oneUsb << QString() << QString()
-        << "COM3: No such port . \"ve715-config ports\" lists the ports there are." << false
-        << QString();
+        << "COM3: No such port , COM3 maps to no device . \"ve715-config ports\" lists the ports "
+           "there are."
+        << false << QString();
     QTest::newRow("a device path, as it stands")
         << "/dev/serial/by-id/usb-FTDI-if00" << Entries {} << Devices {}
         << "/dev/serial/by-id/usb-FTDI-if00"
@@ -235,7 +239,7 @@ void CliPortsTest::checksTheRealPort()
     QCOMPARE(held.error, LinkError::Busy);
     QCOMPARE(held.holder, QStringLiteral("sleep (pid %1)").arg(holderPid));
     QCOMPARE(pty.lineSettings().c_cflag, before.c_cflag);
-    QCOMPARE(system.describeAdapter(pty.slavePath()), QString());
+    QCOMPARE(system.describeAdapter(pty.slavePath()).description, QString());
 }
 
 QTEST_GUILESS_MAIN(CliPortsTest)

@@ -1,12 +1,15 @@
 #include "ConfigFixture.h"
-#include "ProgramRun.h"
 #include "sim/SimTracker.h"
 #include "tests/support/FactoryCommands.h"
+#include "tests/support/ProgramRun.h"
 #include "tests/support/Pty.h"
 #include "tests/support/UnusableFiles.h"
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <QtTest>
 
@@ -25,6 +28,7 @@ private slots:
     void signalsStopLikeStop_data();
     void signalsStopLikeStop();
     void aBurstOfSignalsWhileHeldStopsOnce();
+    void aTerminalKeepsEachStepsResult();
     void eightTrackersAtOnce();
     void oneProcessPerDevice();
     void portsReadsOnlyThePortsSection();
@@ -80,6 +84,8 @@ void CliProgramTest::initTestCase()
     });
     m_files.factoryFile("at.ve715",
         [](FieldValues &fields) { fields.setText(Field::CommentText, QStringLiteral("a@b")); });
+    m_files.factoryFile("lower.ve715",
+        [](FieldValues &fields) { fields.setText(Field::Callsign, QStringLiteral("dl1abc")); });
     m_files.factoryFile("club.ve715",
         [](FieldValues &fields) { fields.setText(Field::Callsign, QStringLiteral("DL1ABC")); });
     QVERIFY(!m_files.bytesFile("junk.ve715", QByteArray::fromHex("00ff7b2201c3")).isEmpty());
@@ -118,6 +124,9 @@ void CliProgramTest::exitCodes_data()
     QTest::newRow("5: a CR in a text, nothing sent")
         << SimOptions {} << QStringList { "write", "cr.ve715", "-p", "PORT" } << 5
         << QByteArray("nothing was sent to the tracker.\n") << 0;
+    QTest::newRow("5: a lower-case callsign, nothing sent")
+        << SimOptions {} << QStringList { "write", "lower.ve715", "-p", "PORT" } << 5
+        << QByteArray("nothing was sent to the tracker.\n") << 0;
     QTest::newRow("5: an \"@\" in a text, nothing sent")
         << SimOptions {} << QStringList { "write", "at.ve715", "-p", "PORT" } << 5
         << QByteArray("nothing was sent to the tracker.\n") << 0;
@@ -147,6 +156,44 @@ void CliProgramTest::exitCodes()
     QCOMPARE(simulator.commands().size(), commandsReceived);
     // The command line reads the settings file at most; it never makes one.
     QVERIFY(isEmptyFolder(configHome.path()));
+}
+
+// On a terminal a step under way is overwritten in place, its result never: a verified write
+// keeps "Write successful !" on its line, and the attempts are counted once. The tracker was
+// read with a five-character callsign, which it pads to six: that file writes as it is.
+void CliProgramTest::aTerminalKeepsEachStepsResult()
+{
+    const QString held = m_files.factoryFile("five.ve715", [](ve715::FieldValues &fields) {
+        fields.setText(ve715::Field::Callsign, QStringLiteral("DL1AB"));
+    });
+    ve715::sim::SimTracker simulator({ .configFile = held });
+    QVERIFY(simulator.start());
+    Pty terminal;
+    QVERIFY(terminal.isValid());
+    QTemporaryDir configHome;
+    const QString read = m_files.path("read.ve715");
+    QCOMPARE(
+        runProgram({ "read", "-p", simulator.slavePath(), "-o", read }, configHome.path()).exitCode,
+        0);
+    QFile file(read);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().contains("\"Callsign\": \"DL1AB \""));
+    const ProgramOutcome outcome = ProgramRun(
+        { "write", read, "-p", simulator.slavePath() }, configHome.path(), {}, terminal.slavePath())
+                                       .finish();
+    // The terminal ends lines with CR LF; a lone CR returns to overwrite the line.
+    const QByteArray shown = terminal.readSent().replace("\r\n", "\n");
+    QVERIFY2(outcome.exitCode == 0, (outcome.out + shown).constData());
+    const QByteArray prompt = "Please restart VE715......Connection 1/20Times......";
+    QVERIFY2(shown.contains(prompt + "\x1b[K"), shown.constData());
+    QVERIFY2(!shown.contains("[1/20]") && !shown.contains("[2/20]"), shown.constData());
+    QVERIFY2(shown.contains("Write successful !\x1b[K\nReading the configuration back ......"),
+        shown.constData());
+    QVERIFY2(!shown.contains("Write successful !\x1b[K\r"), shown.constData());
+    QCOMPARE(outcome.out,
+        "The tracker holds what read.ve715 holds.\n"
+        "Not compared, as Write would not send them or would refuse them: "
+        "VirtualGpsText.\n");
 }
 
 void CliProgramTest::signalsStopLikeStop_data()
@@ -298,8 +345,8 @@ void CliProgramTest::portsReadsOnlyThePortsSection()
     QVERIFY(pty.isValid());
     QVERIFY(QDir(configHome.path()).mkpath("ve715-config"));
     QFile settings(configHome.filePath("ve715-config/ZIVIver.ini"));
-    const QByteArray bytes
-        = "[ZIVIver]\r\npar5=COM2\r\n[Ports]\r\nCOM9=" + pty.slavePath().toLocal8Bit() + "\r\n";
+    const QByteArray bytes = "[ZIVIver]\r\npar5=COM2\r\n[Ports]\r\nCOM9="
+        + pty.slavePath().toLocal8Bit() + "\r\nCOM5=/dev/ttyUSB97\r\n";
     QVERIFY(settings.open(QIODevice::WriteOnly) && settings.write(bytes) == bytes.size());
     settings.close();
 
@@ -311,6 +358,34 @@ void CliProgramTest::portsReadsOnlyThePortsSection()
                   .arg(QCoreApplication::applicationPid()),
         QRegularExpression::MultilineOption);
     QVERIFY2(line.match(QString::fromLocal8Bit(outcome.out)).hasMatch(), outcome.out.constData());
+
+    // The same rows for scripts.
+    const ProgramOutcome json = runProgram({ "ports", "--json" }, configHome.path());
+    QCOMPARE(json.exitCode, 0);
+    QJsonParseError error;
+    const QJsonArray rows = QJsonDocument::fromJson(json.out, &error).array();
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    const auto rowOf = [&rows](const QString &port) {
+        for (const QJsonValue &row : rows) {
+            if (row[u"port"] == port)
+                return row.toObject();
+        }
+        return QJsonObject {};
+    };
+    QCOMPARE(rowOf("COM9"),
+        (QJsonObject { { "port", "COM9" }, { "device", pty.slavePath() },
+            { "adapter", QJsonValue() }, { "serial", QJsonValue() }, { "state", "in-use" },
+            { "holder",
+                QStringLiteral("cli_program (pid %1)")
+                    .arg(QCoreApplication::applicationPid()) } }));
+    QCOMPARE(rowOf("COM5")[u"state"], "missing");
+    QCOMPARE(rowOf("COM5")[u"holder"], QJsonValue());
+
+    // A COM number names the device it maps to when that will not open.
+    const ProgramOutcome read = runProgram({ "read", "-p", "com5" }, configHome.path());
+    QCOMPARE(read.exitCode, 3);
+    QCOMPARE(read.err, "ve715-config read: COM5 (/dev/ttyUSB97): No such port .\n");
+
     QVERIFY(settings.open(QIODevice::ReadOnly));
     QCOMPARE(settings.readAll(), bytes);
     QCOMPARE(QDir(configHome.filePath("ve715-config"))

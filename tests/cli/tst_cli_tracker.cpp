@@ -10,6 +10,7 @@
 #include "tests/support/Pty.h"
 #include "tests/support/SampleReplies.h"
 
+#include <QJsonDocument>
 #include <QTimer>
 #include <QtTest>
 
@@ -278,27 +279,45 @@ void CliTrackerTest::verifyNamesTheDifferences_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("out");
-    QTest::addColumn<QString>("note"); // before the port opens
+    QTest::addColumn<QString>("note");    // before the port opens
+    QTest::addColumn<QByteArray>("json"); // the findings of --json
 
+    FieldRecord factory;
+    loadFactoryValues(factory);
+    const QByteArray gpsText = factory.text(Field::VirtualGpsText).toUtf8();
+    const QByteArray gpsNotSent = R"({"field":"VirtualGpsText","file":")" + gpsText
+        + R"(","tracker":")" + gpsText
+        + R"(","code":"not-compared","reason":"Not compared, as Write would not send it or would refuse it."})";
     const QString notCompared = QStringLiteral(
         "Not compared, as Write would not send them or would refuse them: VirtualGpsText.\n");
     QTest::newRow("the tracker holds the file's values")
         << "factory.ve715" << 0 << "The tracker holds what factory.ve715 holds.\n" + notCompared
-        << QString();
+        << QString() << R"({"ok":true,"findings":[)" + gpsNotSent + "]}";
     // The tracker holds the factory values: NOCALL, SSID 9, the beeper on.
-    QTest::newRow("the fields that differ, with both values") << "club.ve715" << 6
-                                                              << "Field     club.ve715  Tracker\n"
-                                                                 "Callsign  DL1AB       NOCALL\n"
-                                                                 "Ssid      05          9\n"
-                                                                 "Beep      false       true\n"
-            + notCompared << QString();
+    QTest::newRow("the fields that differ, with both values")
+        << "club.ve715" << 6
+        << "Field     club.ve715  Tracker\n"
+           "Callsign  DL1AB       NOCALL\n"
+           "Ssid      05          9\n"
+           "Beep      false       true\n"
+            + notCompared
+        << QString()
+        << R"({"ok":false,"findings":[)"
+           R"({"field":"Callsign","file":"DL1AB","tracker":"NOCALL","code":"differs","reason":"The tracker holds another value."},)"
+           R"({"field":"Ssid","file":"05","tracker":"9","code":"differs","reason":"The tracker holds another value."},)"
+            + gpsNotSent
+            + R"(,{"field":"Beep","file":false,"tracker":true,"code":"differs","reason":"The tracker holds another value."}]})";
     // The tracker's NOCALL is no difference from a callsign the file does not hold.
     QTest::newRow("the fields the file lacks, not compared")
         << "lacks.ve715" << 0
         << "The tracker holds what lacks.ve715 holds.\n" + notCompared
             + "Not compared, as lacks.ve715 lacks them: Callsign, Ssid.\n"
         << "ve715-config verify: Not in " + m_files.path("lacks.ve715")
-            + ", left empty : Callsign, Ssid .\n";
+            + ", left empty : Callsign, Ssid .\n"
+        << R"({"ok":true,"findings":[)"
+           R"({"field":"Callsign","tracker":"NOCALL","code":"missing","reason":"Not compared, as the file lacks it."},)"
+           R"({"field":"Ssid","tracker":"9","code":"missing","reason":"Not compared, as the file lacks it."},)"
+            + gpsNotSent + "]}";
 }
 
 void CliTrackerTest::verifyNamesTheDifferences()
@@ -326,6 +345,20 @@ void CliTrackerTest::verifyNamesTheDifferences()
             + "Read successfully\n");
     QCOMPARE(
         bytesOf(tracker.commands()), (QList<QByteArray> { Setup, Setup, Display, Exit, Exit }));
+
+    // For scripts, quiet: the result as JSON; of the steps only the restart prompt.
+    QFETCH(QByteArray, json);
+    sim::SimTracker again;
+    QVERIFY(again.start());
+    const CommandOutcome scripted
+        = runCommand(command, { m_files.path(file), "-p", again.slavePath(), "--json", "-q" });
+    QCOMPARE(scripted.exitCode, exitCode);
+    QJsonParseError error;
+    const QJsonDocument printed = QJsonDocument::fromJson(scripted.out.toUtf8(), &error);
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    QCOMPARE(printed, QJsonDocument::fromJson(json));
+    QVERIFY(!printed.isNull());
+    QCOMPARE(scripted.err, note + attempts(1, 1, 20));
 }
 
 // The longest text the tool takes is the longest the tracker's reply line brings back whole:

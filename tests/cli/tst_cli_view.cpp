@@ -14,6 +14,7 @@ class CliViewTest : public QObject {
 private slots:
     void printsEachStep_data();
     void printsEachStep();
+    void quietShowsThePromptAndNotes();
 };
 
 namespace {
@@ -23,13 +24,14 @@ const QString Attempt2 = QStringLiteral("Please restart VE715......Connection 2/
 const QString Start = QStringLiteral("ComPortCOM1 is Open , Connecting.....");
 
 // Plays "set:TEXT", "append:TEXT", "progress:DONE/TOTAL" and "note:TEXT" on a view.
-QString played(const QStringList &steps, bool inPlace)
+QString played(const QStringList &steps, bool inPlace, bool quiet = false)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     QTextStream stream(&buffer);
     {
         StderrView view(stream, inPlace);
+        view.setQuiet(quiet);
         for (const QString &step : steps) {
             const qsizetype colon = step.indexOf(u':');
             const QString kind = step.left(colon);
@@ -65,10 +67,17 @@ void CliViewTest::printsEachStep_data()
             + "\nConnection is successful\nRead successfully\n"
         << Start + "\x1b[K\r" + Attempt1 + "\x1b[K\r" + Attempt2
             + "\x1b[K\rConnection is successful\x1b[K\nRead successfully\x1b[K\n";
-    QTest::newRow("the progress belongs to its status line")
-        << QStringList { "set:" + Attempt1, "progress:1/20", "set:" + Attempt2 }
+    QTest::newRow("the attempt count shown once: the line counts it already")
+        << QStringList { "set:" + Attempt1, "progress:1/20", "set:" + Attempt2, "progress:2/20" }
         << Attempt1 + "\n" + Attempt2 + "\n"
-        << Attempt1 + "\x1b[K\r" + Attempt1 + "  [1/20]\x1b[K\r" + Attempt2 + "\x1b[K\n";
+        << Attempt1 + "\x1b[K\r" + Attempt2 + "\x1b[K\n";
+    QTest::newRow("a step's result stays: the next step starts a line of its own")
+        << QStringList { "set:Writing ...... ", "set:Write successful !",
+               "set:Reading the configuration back ......", "set:Connection is successful" }
+        << "Writing ......\nWrite successful !\nReading the configuration back ......\n"
+           "Connection is successful\n"
+        << "Writing ......\x1b[K\rWrite successful !\x1b[K\nReading the configuration back "
+           "......\x1b[K\rConnection is successful\x1b[K\n";
     QTest::newRow("a read that fails: the last line added below")
         << QStringList { "set:" + Attempt1, "append:\r\nConnection fails" }
         << Attempt1 + "\nConnection fails\n"
@@ -95,6 +104,17 @@ void CliViewTest::printsEachStep()
     QFETCH(QString, terminal);
     QCOMPARE(played(steps, false), log);
     QCOMPARE(played(steps, true), terminal);
+}
+
+// -q: of the steps only the restart prompt, once, as the first attempt shows it; notes all.
+void CliViewTest::quietShowsThePromptAndNotes()
+{
+    const QStringList steps { "set:" + Start, "set:" + Attempt1, "progress:1/20", "set:" + Attempt2,
+        "progress:2/20", "set:Connection is successful\r\n", "append:Read successfully",
+        "note:ve715-config read: a warning" };
+    const QString expected = Attempt1 + "\nve715-config read: a warning\n";
+    QCOMPARE(played(steps, false, true), expected);
+    QCOMPARE(played(steps, true, true), expected);
 }
 
 QTEST_GUILESS_MAIN(CliViewTest)

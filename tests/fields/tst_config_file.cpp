@@ -448,7 +448,7 @@ void TestConfigFile::reportsWhatCannotBeOpenedOrSaved()
 
     QString error;
     QVERIFY(!saveConfigFile("no/such/tracker.ve715", FieldRecord(), {}, &error));
-    QCOMPARE(error, "Cannot save no/such/tracker.ve715 : No such file or directory .");
+    QCOMPARE(error, "Cannot save no/such/tracker.ve715 : the folder no does not exist .");
     QVERIFY(!saveConfigFile(".", FieldRecord(), {}, &error));
     QCOMPARE(error, "Cannot save . : it is a folder, not a regular file .");
     QVERIFY(QDir::setCurrent(before));

@@ -1,4 +1,5 @@
 #include "files/AtomicSave.h"
+#include "files/OutputTarget.h"
 #include "files/RegularFile.h"
 #include "files/TerminationDelay.h"
 #include "tests/support/FileContents.h"
@@ -27,6 +28,8 @@ private slots:
     void aFailedSaveLeavesTheOldFile();
     void savesOnlyToARegularFileOrANewName_data();
     void savesOnlyToARegularFileOrANewName();
+    void namesTheFolderThatIsMissing_data();
+    void namesTheFolderThatIsMissing();
     void readsOnlyARegularFileAndNeverBlocks_data();
     void readsOnlyARegularFileAndNeverBlocks();
     void readsAtMostTheLimitAndOneByte();
@@ -145,6 +148,36 @@ void FilesTest::savesOnlyToARegularFileOrANewName()
     QVERIFY(saveAtomically(link, "new\n", &said));
     QVERIFY(QFileInfo(link).isSymLink());
     QCOMPARE(fileBytes(target), QByteArray("new\n"));
+}
+
+// The outermost folder that is not there, spelled as the path gives it.
+void FilesTest::namesTheFolderThatIsMissing_data()
+{
+    QTest::addColumn<QString>("path"); // below the test's folder, "~" for it
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("the file's own folder") << "~/gone/x.ve715"
+                                           << "the folder ~/gone does not exist";
+    QTest::newRow("folders below it too") << "~/gone/deeper/x.ve715"
+                                          << "the folder ~/gone does not exist";
+    QTest::newRow("a relative path, as given") << "gone/x.ve715"
+                                               << "the folder gone does not exist";
+    QTest::newRow("its folder is there") << "~/x.ve715" << QString();
+}
+
+void FilesTest::namesTheFolderThatIsMissing()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, reason);
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(m_dir->path()));
+    const QString given = QString(path).replace(u'~', m_dir->path());
+    const QString said = outputTargetProblem(given);
+    QDir::setCurrent(before);
+    QCOMPARE(said, QString(reason).replace(u'~', m_dir->path()));
+    if (!reason.isEmpty()) {
+        QString saveReason;
+        QVERIFY(!saveAtomically(m_dir->filePath(given), OldBytes, &saveReason));
+    }
 }
 
 void FilesTest::readsOnlyARegularFileAndNeverBlocks_data()

@@ -1,5 +1,6 @@
 #include "cli/CommandRegistry.h"
 #include "fields/FieldTable.h"
+#include "tests/support/SettingsFixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,6 +22,7 @@ private slots:
     void fieldsOfSet();
     void configurationFilesForTheCommandsThatTakeThem();
     void theWindowsLogAndFile();
+    void portsPresentAndTheirStableNames();
 
 private:
     const cli::CommandRegistry m_registry;
@@ -30,7 +32,8 @@ namespace {
 
 // What the completion offers for the words of a command line, the last one being completed,
 // in `folder`.
-QStringList completions(const QStringList &words, const QString &folder = QDir::currentPath())
+QStringList completions(const QStringList &words, const QString &folder = QDir::currentPath(),
+    const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
 {
     QString script = QStringLiteral("compopt() { :; }; source \"$0\"; COMP_WORDS=(");
     for (const QString &word : words)
@@ -38,6 +41,7 @@ QStringList completions(const QStringList &words, const QString &folder = QDir::
     script += QStringLiteral("); COMP_CWORD=%1; _ve715_config; printf '%s\\n' \"${COMPREPLY[@]}\"")
                   .arg(words.size() - 1);
     QProcess bash;
+    bash.setProcessEnvironment(environment);
     bash.setWorkingDirectory(folder);
     bash.start(QStringLiteral("bash"),
         { QStringLiteral("-c"), script, QStringLiteral(VE715_COMPLETION_FILE) });
@@ -123,6 +127,36 @@ void CompletionTest::theWindowsLogAndFile()
         QStringList { "club.ve715" });
     QCOMPARE(completions({ "ve715-config", "--log", "serial.log", "-" }, folder.path()),
         QStringList { "--log" });
+}
+
+// -p offers auto, the COM numbers that "ports" lists (a [Ports] entry pins COM12 here) and the
+// adapters' names in /dev/serial/by-id (a folder of the test's own stands for it).
+void CompletionTest::portsPresentAndTheirStableNames()
+{
+    QVERIFY(putSettingsFile("[Ports]\r\n" + portLine(12, QStringLiteral("/dev/null"))));
+    QTemporaryDir byId;
+    const QString adapter = byId.filePath("usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0");
+    QVERIFY(QFile::link(QStringLiteral("/dev/null"), adapter));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("VE715_SERIAL_BY_ID", byId.path());
+    const QString program = QStringLiteral(VE715_CONFIG_PROGRAM);
+
+    const QStringList offered
+        = completions({ program, "read", "-p", "" }, QDir::currentPath(), environment);
+    QVERIFY2(offered.contains("auto") && offered.contains("COM12") && offered.contains(adapter),
+        qPrintable(offered.join(u' ')));
+    for (const QString &port : offered)
+        QVERIFY2(port == u"auto" || port == adapter
+                || QRegularExpression("^COM[0-9]+$").match(port).hasMatch(),
+            qPrintable(port));
+    QCOMPARE(completions({ program, "write", "club.ve715", "--port", "COM12" }, QDir::currentPath(),
+                 environment),
+        QStringList { "COM12" });
+    QCOMPARE(completions({ program, "verify", "-p", byId.filePath("usb-F") }, QDir::currentPath(),
+                 environment),
+        QStringList { adapter });
+    QCOMPARE(completions({ program, "read", "-p", "a" }, QDir::currentPath(), environment),
+        QStringList { "auto" });
 }
 
 QTEST_GUILESS_MAIN(CompletionTest)

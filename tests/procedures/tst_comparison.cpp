@@ -72,8 +72,11 @@ void ComparisonTest::comparesAsWriteWouldSend_data()
     QTest::newRow("a short callsign as the tracker pads it")
         << text(Field::Callsign, "DL1AB") << text(Field::Callsign, "DL1AB ") << QStringList {}
         << textNotSent;
+    QTest::newRow("a callsign as a Read shows it, padded: written back, no difference")
+        << text(Field::Callsign, "DL1AB ") << text(Field::Callsign, "DL1AB ") << QStringList {}
+        << textNotSent;
     QTest::newRow("a callsign that differs in case")
-        << text(Field::Callsign, "dl1ab") << text(Field::Callsign, "DL1AB ")
+        << text(Field::Callsign, "DL1AB") << text(Field::Callsign, "dl1ab ")
         << QStringList { "Callsign" } << textNotSent;
     QTest::newRow("each field of a command on its own: the map offset, not the map fix")
         << NoChange << text(Field::MapFixLat, "12") << QStringList { "MapFixLat" } << textNotSent;

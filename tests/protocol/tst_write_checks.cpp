@@ -82,6 +82,11 @@ void TestWriteChecks::refusesWhatTheTrackerCannotTake_data()
     for (const char *value : { "16", "-1", "-38", "-48", "207", "x", "", "9.5", "1e1" })
         QTest::addRow("Ssid \"%s\"", value)
             << Field::Ssid << QString::fromLatin1(value) << refusal::SsidReason();
+    // Lower case is no station address on the air; the tracker holds six characters.
+    for (const char *value :
+        { "dl1abc", "DL1ABCD", "", "   ", " DL1AB", "DL-1AB", "DL1 AB", "D\u00DC\u00DF" })
+        QTest::addRow("Callsign \"%s\"", value)
+            << Field::Callsign << QString::fromUtf8(value) << refusal::CallsignReason();
 
     const struct {
         const char *name;
@@ -141,28 +146,33 @@ void TestWriteChecks::passesWhatTheTrackerStores_data()
     QTest::newRow("Ssid 0") << Edits { { Field::Ssid, QStringLiteral("0") } };
     QTest::newRow("Ssid 15") << Edits { { Field::Ssid, QStringLiteral("15") } };
     QTest::newRow("Ssid 9.0") << Edits { { Field::Ssid, QStringLiteral("9.0") } };
+    QTest::newRow("Callsign of one character")
+        << Edits { { Field::Callsign, QStringLiteral("K") } };
+    // As a Read shows a five-character callsign: padded to six by the tracker, and more.
+    QTest::newRow("Callsign with the tracker's padding")
+        << Edits { { Field::Callsign, QStringLiteral("DL1AB ") } };
+    QTest::newRow("Callsign of six, blanks after it")
+        << Edits { { Field::Callsign, QStringLiteral("DL1ABC   ") } };
     QTest::newRow("offsets -45 and 45") << Edits { { Field::MapFixLon, QStringLiteral("-45") },
         { Field::MapFixLat, QStringLiteral("45") } };
     QTest::newRow("offset -16.0") << Edits { { Field::MapFixLon, QStringLiteral("-16.0") },
         { Field::MapFixLat, QStringLiteral(" -16 ") } };
     QTest::newRow("Latin-1 letters")
-        << Edits { { Field::Callsign, QStringLiteral("D\u00DC\u00DF") },
-               { Field::StatusText, QStringLiteral("Gr\u00FC\u00DFe \u00FF\u00A0") },
+        << Edits { { Field::StatusText, QStringLiteral("Gr\u00FC\u00DFe \u00FF\u00A0") },
                { Field::CommentText, QStringLiteral("\u00A1\u00BF") },
                { Field::Overlay, QStringLiteral("\u00E9") },
                { Field::VirtualGpsText, QStringLiteral("~\u00B0") } };
     QTest::newRow("texts longer than their typing limit")
-        << Edits { { Field::Callsign, QStringLiteral("DL1ABCDEFG") },
-               { Field::StatusText, QString(40, u'x') }, { Field::CommentText, QString(300, u'y') },
-               { Field::Overlay, QStringLiteral("AB") },
+        << Edits { { Field::StatusText, QString(40, u'x') },
+               { Field::CommentText, QString(300, u'y') }, { Field::Overlay, QStringLiteral("AB") },
                { Field::VirtualGpsText, QString(60, u'z') } };
     QTest::newRow("texts at the text limit")
         << Edits { { Field::StatusText, QString(ConfigTextLimit, u'x') },
                { Field::CommentText, QString(ConfigTextLimit, u'y') },
                { Field::VirtualGpsText, QString(ConfigTextLimit, u'z') } };
-    QTest::newRow("empty texts") << Edits { { Field::Callsign, QString() },
-        { Field::StatusText, QString() }, { Field::CommentText, QString() },
-        { Field::Overlay, QString() }, { Field::VirtualGpsText, QString() } };
+    QTest::newRow("empty texts") << Edits { { Field::StatusText, QString() },
+        { Field::CommentText, QString() }, { Field::Overlay, QString() },
+        { Field::VirtualGpsText, QString() } };
 }
 
 void TestWriteChecks::passesWhatTheTrackerStores()

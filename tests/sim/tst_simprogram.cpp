@@ -36,6 +36,7 @@ private slots:
     void endsInOrderOnABurstOfSignals();
     void printsItsOwnVersion();
     void showsTheTrackerVersionItIsGiven();
+    void helpInTheToolsStyle();
     void acknowledgesNoMoreFieldCommandsThanAllowed();
     void refusesABadCommandLine_data();
     void refusesABadCommandLine();
@@ -116,6 +117,29 @@ void TestSimProgram::printsItsOwnVersion()
     QCOMPARE(simulator.exitCode(), 0);
     QCOMPARE(simulator.readAllStandardOutput(), QByteArray("ve715-sim " VE715_VERSION "\n"));
     QCOMPARE(simulator.readAllStandardError(), QByteArray());
+}
+
+// As ve715-config gives its help: by the program's name, its own -h, none of Qt's options.
+void TestSimProgram::helpInTheToolsStyle()
+{
+    for (const char *option : { "--help", "-h" }) {
+        QProcess simulator;
+        simulator.start(VE715_SIM_PROGRAM, { option });
+        QVERIFY(simulator.waitForFinished());
+        QCOMPARE(simulator.exitCode(), 0);
+        const QString help = QString::fromLocal8Bit(simulator.readAllStandardOutput());
+        QVERIFY2(help.startsWith("Usage: ve715-sim [options]\nA simulated Duvidav VE715 tracker"),
+            qPrintable(help));
+        QVERIFY(help.contains("\n  -h, --help                Show this help.\n"));
+        QVERIFY(!help.contains("help-all") && !help.contains("Displays"));
+        QCOMPARE(simulator.readAllStandardError(), QByteArray());
+    }
+    QProcess simulator;
+    simulator.start(VE715_SIM_PROGRAM, { "--help-all" });
+    QVERIFY(simulator.waitForFinished());
+    QCOMPARE(simulator.exitCode(), 2);
+    QCOMPARE(simulator.readAllStandardError(),
+        QByteArray("ve715-sim: unknown option \"--help-all\". See \"ve715-sim --help\".\n"));
 }
 
 void TestSimProgram::showsTheTrackerVersionItIsGiven()

@@ -26,10 +26,17 @@ inline QProcessEnvironment environmentWithoutDisplay(const QString &configHome)
 
 class ProgramRun {
 public:
-    ProgramRun(
-        const QStringList &arguments, const QString &configHome, const QString &outputFile = {})
+    // `terminal`: standard error goes to this terminal device (a pty's slave), as a terminal
+    // program's.
+    ProgramRun(const QStringList &arguments, const QString &configHome,
+        const QString &outputFile = {}, const QString &terminal = {})
     {
-        m_program.setProcessEnvironment(environmentWithoutDisplay(configHome));
+        QProcessEnvironment environment = environmentWithoutDisplay(configHome);
+        if (!terminal.isEmpty()) {
+            environment.insert(QStringLiteral("TERM"), QStringLiteral("xterm"));
+            m_program.setStandardErrorFile(terminal);
+        }
+        m_program.setProcessEnvironment(environment);
         if (!outputFile.isEmpty())
             m_program.setStandardOutputFile(outputFile);
         m_program.start(QStringLiteral(VE715_CONFIG_PROGRAM), arguments);
