@@ -2,7 +2,7 @@
 
 #include "link/IniFile.h"
 #include "link/PortNames.h"
-#include "link/PortSurvey.h"
+#include "link/PortNumbering.h"
 
 #include <QList>
 #include <QString>

@@ -436,14 +436,22 @@ QStringList portsHeader()
         QStringLiteral("Adapter") };
 }
 
-QString portState(const PortCheck &check)
+QString adapterCell(const PortRow &row)
 {
-    switch (check.error) {
+    if (row.serial.isEmpty())
+        return row.adapter;
+    return (row.adapter.isEmpty() ? QString() : row.adapter + QStringLiteral(", "))
+        + QStringLiteral("serial ") + row.serial;
+}
+
+QString portState(const PortRow &row)
+{
+    switch (row.state) {
     case LinkError::None:
         return QStringLiteral("free");
     case LinkError::Busy:
-        return check.holder.isEmpty() ? QStringLiteral("in use")
-                                      : QStringLiteral("in use by %1").arg(check.holder);
+        return row.holder.isEmpty() ? QStringLiteral("in use")
+                                    : QStringLiteral("in use by %1").arg(row.holder);
     case LinkError::PermissionDenied:
         return QStringLiteral("denied");
     case LinkError::NoSuchPort:
@@ -455,8 +463,8 @@ QString portState(const PortCheck &check)
     case LinkError::Other:
         break;
     }
-    return check.systemText.isEmpty() ? QStringLiteral("fails")
-                                      : QStringLiteral("fails: %1").arg(check.systemText);
+    return row.systemText.isEmpty() ? QStringLiteral("fails")
+                                    : QStringLiteral("fails: %1").arg(row.systemText);
 }
 
 QString portStateNote(LinkError state)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cli/PortEnvironment.h"
+#include "link/PortRows.h"
 
 #include <QString>
 #include <QStringList>
@@ -99,7 +99,9 @@ QString portsDescription();
 QString noPortFound();
 QStringList portsHeader();
 inline const QString UnmappedPort = QStringLiteral("-"); // a device while COMn is not mapped
-QString portState(const PortCheck &check);
+QString portState(const PortRow &row);
+// The adapter column: "FTDI FT232R USB UART (0403:6001), serial A50285BI".
+QString adapterCell(const PortRow &row);
 QString portStateNote(LinkError state); // empty for a state that needs none
 
 } // namespace ve715::cli::texts

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "cli/PortEnvironment.h"
 #include "cli/StderrView.h"
 #include "cli/StopSignals.h"
 #include "fields/FieldRecord.h"
+#include "link/PortEnvironment.h"
 #include "link/SerialLink.h"
 #include "link/SerialLog.h"
 #include "procedures/ProcedureRun.h"

@@ -1,4 +1,4 @@
-#include "cli/PortEnvironment.h"
+#include "link/PortEnvironment.h"
 
 #include "link/LinkTexts.h"
 #include "link/PortSurvey.h"
@@ -11,11 +11,11 @@
 #include <memory>
 #include <optional>
 
-namespace ve715::cli {
+namespace ve715 {
 namespace {
 
-// "FTDI FT232R USB UART (0403:6001), serial A50285BI"; empty for a port without USB data.
-QString adapterText(const QSerialPortInfo &info)
+// "FTDI FT232R USB UART (0403:6001)" and "A50285BI"; empty for a port without USB data.
+UsbAdapter adapterOf(const QSerialPortInfo &info)
 {
     QStringList names;
     for (const QString &name : { info.manufacturer(), info.description() }) {
@@ -29,13 +29,16 @@ QString adapterText(const QSerialPortInfo &info)
                                 .arg(info.productIdentifier(), 4, 16, QLatin1Char('0'));
         text += text.isEmpty() ? ids : QStringLiteral(" (%1)").arg(ids);
     }
-    if (!info.serialNumber().isEmpty())
-        text += (text.isEmpty() ? QString() : QStringLiteral(", ")) + QStringLiteral("serial ")
-            + info.serialNumber();
-    return text;
+    return { text, info.serialNumber() };
 }
 
 } // namespace
+
+QList<PortMapping> PortEnvironment::mapPorts() const
+{
+    PortNumbering afresh;
+    return (numbering ? *numbering : afresh).map(portsSection(), presentDevices());
+}
 
 PortEnvironment PortEnvironment::ofSystem()
 {
@@ -53,9 +56,9 @@ PortEnvironment PortEnvironment::ofSystem()
                 const QString path = QFileInfo(device).canonicalFilePath();
                 for (const QSerialPortInfo &info : **adapters) {
                     if (info.systemLocation() == path)
-                        return adapterText(info);
+                        return adapterOf(info);
                 }
-                return QString();
+                return UsbAdapter {};
             },
         .checkDevice =
             [](const QString &device) {
@@ -68,7 +71,9 @@ PortEnvironment PortEnvironment::ofSystem()
                     return PortCheck { LinkError::Busy, {}, holderText(state.holders) };
                 return PortCheck {};
             },
+        // Shared, never deleted: the run's numbering outlives every environment.
+        .numbering = std::shared_ptr<PortNumbering>(&PortNumbering::ofThisRun(), [](auto *) {}),
     };
 }
 
-} // namespace ve715::cli
+} // namespace ve715
