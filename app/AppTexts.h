@@ -128,6 +128,17 @@ inline QString notComparedResult(const QString &why)
 inline const QString WriteWouldNotSend = QStringLiteral("Write would not send it");
 inline const QString CopyButton = QStringLiteral("&Copy");
 inline const QString CloseButton = QStringLiteral("Close");
+
+// The status bar's word for a device plugged in: "COM3 is now /dev/ttyUSB0, CP2102 USB to UART".
+inline QString portAppeared(const QString &port, const QString &device, const QString &adapter)
+{
+    return adapter.isEmpty() ? QStringLiteral("%1 is now %2").arg(port, device)
+                             : QStringLiteral("%1 is now %2, %3").arg(port, device, adapter);
+}
+// Tracker > Ports...: the table of the command line's "ports".
+inline const QString PortsWindowTitle = QStringLiteral("Ports");
+inline const QString PortsTableName = QStringLiteral("Serial ports");
+
 // The status line's summary when the whole result does not fit its three lines.
 inline QString verifyDiffersSeeWindow(qsizetype count)
 {

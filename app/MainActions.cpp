@@ -47,6 +47,7 @@ MainActions createMainActions(QMainWindow &window)
     actions.verify = addAction(tracker, QStringLiteral("&Verify"), Qt::Key_F7);
     actions.loadDefault = addAction(tracker, QStringLiteral("Load &Default"));
     tracker->addSeparator();
+    actions.ports = addAction(tracker, QStringLiteral("&Ports\u2026"));
     actions.verifyAfterWrite = addAction(tracker, QStringLiteral("Verify &after Write"));
     actions.verifyAfterWrite->setCheckable(true);
 

@@ -23,6 +23,8 @@ namespace ve715 {
 
 class ConfigWindow;
 class PathLabel;
+class PortListWatch;
+class PortsWindow;
 class SerialLogWindow;
 class VerifyWindow;
 
@@ -55,6 +57,8 @@ public:
     // A warning in the status bar, over the file's path until another file is opened or saved;
     // the form's status line stays as the procedures left it.
     void showWarning(const QString &text);
+    // The two-second check that keeps PortName's list in step with the devices.
+    PortListWatch &portWatch() { return *m_portWatch; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -93,6 +97,7 @@ private:
     void openUserGuide();
     void showSerialLog();
     void showVerifyResult();
+    void showPorts();
     void showAbout();
     void copyDiagnostics();
 
@@ -111,6 +116,8 @@ private:
     LastingLog m_lastingLog { m_log };
     SerialLogWindow *m_logWindow = nullptr; // made when first asked for
     VerifyWindow *m_verifyWindow;
+    PortListWatch *m_portWatch;
+    PortsWindow *m_portsWindow = nullptr; // made when first asked for
     MainActions m_actions;
     PathLabel *m_pathLabel = nullptr;
     QLabel *m_modifiedLabel = nullptr;

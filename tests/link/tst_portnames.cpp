@@ -96,16 +96,16 @@ void PortNamesTest::numbersNeverMove_data()
            };
     QTest::newRow("newcomers pass over the numbers that [Ports] holds, USB ones first")
         << QList<Look> {
-               { { { "COM2", "/dev/pts/4" } }, { s0 },
-                   { "COM1=/dev/ttyS0", "COM2=/dev/pts/4 (gone)" } },
-               { { { "COM2", "/dev/pts/4" } }, { s0, usb0, acm0 },
-                   { "COM1=/dev/ttyS0", "COM2=/dev/pts/4 (gone)", "COM3=/dev/ttyACM0",
+               { { { "COM2", "/nonexistent/tty4" } }, { s0 },
+                   { "COM1=/dev/ttyS0", "COM2=/nonexistent/tty4 (gone)" } },
+               { { { "COM2", "/nonexistent/tty4" } }, { s0, usb0, acm0 },
+                   { "COM1=/dev/ttyS0", "COM2=/nonexistent/tty4 (gone)", "COM3=/dev/ttyACM0",
                        "COM4=/dev/ttyUSB0" } },
            };
     QTest::newRow("an entry written later wins over a number given out") << QList<Look> {
         { {}, { usb0, s0 }, { "COM1=/dev/ttyUSB0", "COM2=/dev/ttyS0" } },
-        { { { "COM1", "/dev/pts/7" } }, { usb0, s0 },
-            { "COM1=/dev/pts/7 (gone)", "COM2=/dev/ttyS0", "COM3=/dev/ttyUSB0" } },
+        { { { "COM1", "/nonexistent/tty7" } }, { usb0, s0 },
+            { "COM1=/nonexistent/tty7 (gone)", "COM2=/dev/ttyS0", "COM3=/dev/ttyUSB0" } },
     };
 }
 
