@@ -103,6 +103,11 @@ MainWindow::MainWindow(std::function<void()> endProgram)
     m_form->Form_Load(
         { .savedPortName = savedPortName, .probePorts = [this] { m_session.probePorts(); } });
     m_startUpForm = FieldRecord(*m_form);
+    // Beside the status line's reason, which the form keeps as it is: the device, and the fix.
+    connect(&m_session.link(), &SerialLink::openFailed, this, [this] {
+        if (const QString advice = status::linkAdvice(m_session.link()); !advice.isEmpty())
+            showWarning(advice);
+    });
     // The probe filled the list; from now on it follows the devices.
     connect(m_portWatch, &PortListWatch::appeared, this, &MainWindow::showWarning);
     m_portWatch->watch(PortEnvironment::ofSystem);

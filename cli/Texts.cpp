@@ -295,9 +295,10 @@ QString fieldsMissing(const QString &file, const QStringList &fields)
         .arg(file, fields.join(QStringLiteral(", ")));
 }
 
-QString portFailure(const QString &port, const QString &reason)
+QString portFailure(const QString &port, const QString &reason, const QString &advice)
 {
-    return QStringLiteral("%1: %2").arg(port, reason);
+    const QString failure = QStringLiteral("%1: %2").arg(port, reason);
+    return advice.isEmpty() ? failure : failure + u' ' + advice;
 }
 
 const QString PartlyWritten

@@ -76,7 +76,8 @@ QString fieldsMissing(const QString &file, const QStringList &fields);
 
 // The exchanges with the tracker.
 inline const QString ReadingBack = QStringLiteral("Reading the configuration back ......");
-QString portFailure(const QString &port, const QString &reason);
+// With the device and the fix after the reason, for a port that is denied or held.
+QString portFailure(const QString &port, const QString &reason, const QString &advice = {});
 QString portLost(const QString &port, const QString &reason, bool duringWrite);
 QString linkClosed(const QString &port);
 QString noAnswer(int attempts);

@@ -75,8 +75,9 @@ int TrackerSession::open(const QString &portArgument, const PortEnvironment &env
     else
         m_link.setDevicePath(resolution.port->device);
     if (!m_link.open())
-        return fail(
-            exitcode::Port, texts::portFailure(m_portName, status::linkFailureReason(m_link)));
+        return fail(exitcode::Port,
+            texts::portFailure(
+                m_portName, status::linkFailureReason(m_link), status::linkAdvice(m_link)));
     m_view.setStatusText(status::portOpen(m_link.portName()));
     if (!settleLink(m_view, m_link))
         return interrupted(false);

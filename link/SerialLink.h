@@ -104,6 +104,8 @@ signals:
     // At least rThreshold() received bytes are waiting; raised only while open and the
     // threshold is at least 1.
     void received();
+    // An open failed; lastError() says why.
+    void openFailed();
     // The open link failed under us (device gone); the link has closed itself. Raised once.
     void lost();
     // Every byte that goes over the open link, once, in order: sent bytes as send() queues
@@ -113,6 +115,7 @@ signals:
     void traffic(ve715::LinkDirection direction, const QByteArray &bytes);
 
 private:
+    bool openPort();
     bool fail(LinkError error, const QString &text = {});
     bool failBusy();
     bool lockDevice();

@@ -1,6 +1,7 @@
 #include "procedures/StatusTexts.h"
 
 #include "link/IniFile.h"
+#include "link/LinkTexts.h"
 #include "link/SerialLink.h"
 
 #include <QDir>
@@ -49,6 +50,18 @@ QString linkFailureReason(const SerialLink &link)
         break;
     }
     return link.lastErrorString() + QStringLiteral(" .");
+}
+
+QString linkAdvice(const SerialLink &link)
+{
+    switch (link.lastError()) {
+    case LinkError::PermissionDenied:
+        return permissionAdvice(link.openDevice(), surveyDevice(link.openDevice()));
+    case LinkError::Busy:
+        return busyAdvice(link.openDevice(), surveyDevice(link.openDevice()).holders);
+    default:
+        return {};
+    }
 }
 
 QString settingsMissingReason()

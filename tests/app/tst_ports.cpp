@@ -11,12 +11,16 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QTest>
 
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace ve715;
 
@@ -80,6 +84,8 @@ private slots:
     void listFollowsDevicesAndKeepsTheText();
     void listFollowsTheSettingsFilesEntries();
     void checkPausesWhileAProcedureRuns();
+    void heldPortNamesTheProgramAndTheFix();
+    void deniedPortNamesTheGroupAndTheFix();
     void portsWindowShowsTheTable();
     void portsWindowOpensFromTheMenuAndCloses();
 };
@@ -177,6 +183,54 @@ void PortsTest::checkPausesWhileAProcedureRuns()
     QVERIFY(rig.form().statusText().endsWith(QStringLiteral("Read successfully")));
     QVERIFY(!checkingDuringRead);
     QVERIFY(rig.window->portWatch().isChecking());
+}
+
+// The form's status line keeps its reason; the status bar adds the device, who holds it and
+// the fix.
+void PortsTest::heldPortNamesTheProgramAndTheFix()
+{
+    MainWindowRig rig;
+    QVERIFY(rig.ready());
+    QProcess holder;
+    holder.start(QStringLiteral("flock"),
+        { QStringLiteral("-n"), rig.tracker->slavePath(), QStringLiteral("sleep"),
+            QStringLiteral("30") });
+    if (!holder.waitForStarted())
+        QSKIP("flock(1) cannot be started here");
+    const auto ends = qScopeGuard([&] {
+        holder.kill();
+        holder.waitForFinished();
+    });
+    QTest::qWait(200); // until it holds the lock
+    rig.click(Control::ReadConfig);
+    const QString held = QStringLiteral("flock (pid %1)").arg(holder.processId());
+    QVERIFY2(
+        rig.form().statusText().startsWith(
+            QStringLiteral("ComPortCOM1 Open Error , Port in use by another program , ") + held),
+        qPrintable(rig.form().statusText()));
+    const QString advice = rig.window->statusBar()->currentMessage();
+    QVERIFY2(advice.startsWith(rig.tracker->slavePath() + QStringLiteral(" is held by ") + held),
+        qPrintable(advice));
+    QVERIFY2(advice.endsWith(QStringLiteral("; close that program and try again .")),
+        qPrintable(advice));
+}
+
+// The status line keeps the description's words; the status bar names the device's group and
+// says that a new login is needed.
+void PortsTest::deniedPortNamesTheGroupAndTheFix()
+{
+    if (::geteuid() == 0)
+        QSKIP("running as root, which may open any device: no open can be denied");
+    MainWindowRig rig;
+    QVERIFY(rig.ready());
+    QCOMPARE(::chmod(QFile::encodeName(rig.tracker->slavePath()).constData(), 0), 0);
+    rig.click(Control::ReadConfig);
+    QCOMPARE(rig.form().statusText(),
+        QStringLiteral("ComPortCOM1 Open Error , Permission denied , on Linux add your user to "
+                       "the dialout group ."));
+    const QString advice = rig.window->statusBar()->currentMessage();
+    QVERIFY2(advice.startsWith(rig.tracker->slavePath() + QStringLiteral(" belongs to ")),
+        qPrintable(advice));
 }
 
 // The command line's table, cell for cell, with what the states mean below it.
