@@ -231,6 +231,8 @@ void MainWindow::readConfig()
     m_reading = Reading::ReadConfig;
     runProcedure([this] { m_session.readConfig(); });
     m_reading = Reading::None;
+    if (m_form->statusText().endsWith(status::ReadSuccessfully))
+        m_trackerVersion = m_form->versionText();
     m_document.replaced();
 }
 
@@ -259,6 +261,7 @@ void MainWindow::verify()
     // When the configuration did not arrive, the status line says why, as after a Read.
     if (!arrived)
         return;
+    m_trackerVersion = tracker.versionText();
 
     const Comparison comparison = compareAsWritten(*m_form, tracker);
     m_marks.clearAll();
@@ -524,8 +527,11 @@ void MainWindow::showVerifyResult()
 
 void MainWindow::copyDiagnostics()
 {
+    DiagnosticFacts facts = diagnosticFacts();
+    facts.lastingLogPath = m_lastingLog.path();
+    facts.trackerVersion = m_trackerVersion;
     QGuiApplication::clipboard()->setText(
-        diagnosticsText(diagnosticFacts(), m_log.lastLines(DiagnosticLogLines)));
+        diagnosticsText(facts, m_log.lastLines(DiagnosticLogLines)));
     m_view.setStatusText(texts::DiagnosticsCopied);
 }
 

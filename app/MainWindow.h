@@ -122,6 +122,7 @@ private:
     PathLabel *m_pathLabel = nullptr;
     QLabel *m_modifiedLabel = nullptr;
     FieldRecord m_startUpForm; // what File > New gives back
+    QString m_trackerVersion;  // as the last Read or Verify found it
     int m_procedureDepth = 0;
     // The procedure that a Stop click ends; the Read button stops both.
     enum class Reading { None, ReadConfig, Verify } m_reading = Reading::None;
