@@ -24,14 +24,21 @@ QList<QStringList> portTableLines(const QList<PortRow> &rows)
 QStringList portTableNotes(const QList<PortRow> &rows)
 {
     std::set<LinkError> states;
-    for (const PortRow &row : rows)
-        states.insert(row.state);
+    bool unplugged = false; // a device given a number earlier in this run, gone since
+    for (const PortRow &row : rows) {
+        if (row.state == LinkError::NoSuchPort && !row.pinned)
+            unplugged = true;
+        else
+            states.insert(row.state);
+    }
     QStringList notes;
     for (const LinkError state : states) {
         const QString note = texts::portStateNote(state);
         if (!note.isEmpty())
             notes << note;
     }
+    if (unplugged)
+        notes << texts::UnpluggedNote;
     return notes;
 }
 

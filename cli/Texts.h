@@ -104,5 +104,8 @@ QString portState(const PortRow &row);
 // The adapter column: "FTDI FT232R USB UART (0403:6001), serial A50285BI".
 QString adapterCell(const PortRow &row);
 QString portStateNote(LinkError state); // empty for a state that needs none
+// Where a number given to a device earlier in the run shows "missing".
+inline const QString UnpluggedNote
+    = QStringLiteral("missing: the device was unplugged; its COM number waits for it.");
 
 } // namespace ve715::cli::texts

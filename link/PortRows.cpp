@@ -5,12 +5,13 @@
 namespace ve715 {
 namespace {
 
-PortRow rowOf(const PortEnvironment &environment, const QString &port, const QString &device)
+PortRow rowOf(const PortEnvironment &environment, const QString &port, const QString &device,
+    bool pinned = false)
 {
     const UsbAdapter adapter = environment.describeAdapter(device);
     const PortCheck check = environment.checkDevice(device);
     return { port, device, adapter.name, adapter.serial, check.error, check.holder,
-        check.systemText };
+        check.systemText, pinned };
 }
 
 } // namespace
@@ -26,7 +27,8 @@ QList<PortRow> portRows(const PortEnvironment &environment)
         return rows;
     }
     for (const PortMapping &mapping : environment.mapPorts())
-        rows.append(rowOf(environment, QStringLiteral("COM%1").arg(mapping.port), mapping.device));
+        rows.append(rowOf(environment, QStringLiteral("COM%1").arg(mapping.port), mapping.device,
+            mapping.pinned));
     return rows;
 }
 

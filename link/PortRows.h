@@ -15,8 +15,9 @@ struct PortRow {
     QString serial;  // the adapter's serial number
     // None: free; Busy: in use; PermissionDenied: denied; NoSuchPort: missing; others: fails.
     LinkError state = LinkError::None;
-    QString holder;     // for Busy: who holds it, when that can be found
-    QString systemText; // for a failure of another kind: the system's own words
+    QString holder;      // for Busy: who holds it, when that can be found
+    QString systemText;  // for a failure of another kind: the system's own words
+    bool pinned = false; // by a [Ports] entry; otherwise given to the device when first seen
 };
 
 // The port table that the command line's "ports" and the window's Ports list show: every COM

@@ -265,11 +265,16 @@ void PortsTest::portsWindowShowsTheTable()
                        "denied: you may not use the device; on Linux add your user to the dialout "
                        "group and log in again."));
 
-    // The next look: the adapter went, the numbers stay.
-    computer.present.removeAt(0);
+    // The next look: an adapter went, the numbers stay.
+    computer.present.removeAt(2);
+    computer.checks.insert("/dev/ttyACM0", { LinkError::NoSuchPort, {}, {} });
     window.refresh();
     QCOMPARE(table.rowCount(), 4);
+    QCOMPARE(table.item(0, 2)->text(), QStringLiteral("missing"));
     QCOMPARE(table.item(2, 2)->text(), QStringLiteral("in use by ModemManager (pid 612)"));
+    QVERIFY2(notes.text().endsWith(QStringLiteral(
+                 "\nmissing: the device was unplugged; its COM number waits for it.")),
+        qPrintable(notes.text()));
     computer.present = {};
     computer.ports = {};
     computer.numbering = std::make_shared<PortNumbering>();
