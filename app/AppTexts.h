@@ -261,6 +261,23 @@ inline QString CloseButton()
 {
     return QCoreApplication::translate("AppTexts", "Close");
 }
+// The status bar's word for a device plugged in: "COM3 is now /dev/ttyUSB0, CP2102 USB to UART".
+inline QString portAppeared(const QString &port, const QString &device, const QString &adapter)
+{
+    return adapter.isEmpty()
+        ? QCoreApplication::translate("AppTexts", "%1 is now %2").arg(port, device)
+        : QCoreApplication::translate("AppTexts", "%1 is now %2, %3").arg(port, device, adapter);
+}
+// Tracker > Ports...: the table of the command line's "ports".
+inline QString PortsWindowTitle()
+{
+    return QCoreApplication::translate("AppTexts", "Ports");
+}
+inline QString PortsTableName()
+{
+    return QCoreApplication::translate("AppTexts", "Serial ports");
+}
+
 // The status line's summary when the whole result does not fit its three lines.
 inline QString verifyDiffersSeeWindow(qsizetype count)
 {

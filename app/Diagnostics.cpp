@@ -2,11 +2,20 @@
 
 #include "app/AppTexts.h"
 #include "app/Preferences.h"
+#include "link/LastingLog.h"
+#include "link/PortSurvey.h"
 #include "link/PresentDevices.h"
 #include "link/SettingsFile.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSysInfo>
+
+#ifdef Q_OS_UNIX
+#include <grp.h>
+#include <unistd.h>
+#include <vector>
+#endif
 
 namespace ve715 {
 
@@ -25,7 +34,45 @@ QString withoutHome(const QString &path, const QString &home)
     return path;
 }
 
-QString portLine(const PortMapping &mapping, const QString &home)
+#ifdef Q_OS_UNIX
+// The groups of this process, which a login gives: a group joined since needs a new login.
+QStringList groupsOfThisLogin()
+{
+    std::vector<gid_t> ids(std::size_t(qMax(0, ::getgroups(0, nullptr))));
+    ids.resize(std::size_t(qMax(0, ::getgroups(int(ids.size()), ids.data()))));
+    ids.push_back(::getegid());
+    QStringList names;
+    for (const gid_t id : ids) {
+        const struct group *entry = ::getgrgid(id);
+        const QString name = entry ? QString::fromLocal8Bit(entry->gr_name) : QString::number(id);
+        if (!names.contains(name))
+            names << name;
+    }
+    return names;
+}
+
+QString accessOf(const QString &device)
+{
+    const DeviceState state = surveyDevice(device);
+    if (state.mode.isEmpty())
+        return {};
+    const bool yours = QFileInfo(device).ownerId() == ::geteuid();
+    return QStringLiteral("%1 %2 %3")
+        .arg(state.mode, yours ? QStringLiteral("you") : state.owner, state.group);
+}
+#else
+QStringList groupsOfThisLogin()
+{
+    return {};
+}
+
+QString accessOf(const QString &)
+{
+    return {};
+}
+#endif
+
+QString portLine(const PortMapping &mapping, const QString &access, const QString &home)
 {
     QStringList notes;
     if (mapping.pinned)
@@ -38,6 +85,8 @@ QString portLine(const PortMapping &mapping, const QString &home)
         = QStringLiteral("  COM%1 = %2").arg(mapping.port).arg(withoutHome(mapping.device, home));
     if (!notes.isEmpty())
         line += QStringLiteral(" (") + notes.join(QStringLiteral(", ")) + u')';
+    if (!access.isEmpty())
+        line += u' ' + access;
     return line;
 }
 
@@ -47,6 +96,13 @@ DiagnosticFacts diagnosticFacts()
 {
     const QString settingsFile = settingsFilePath();
     const QList<SerialDevice> devices = presentSerialDevices();
+    const QList<PortMapping> ports = PortNumbering::ofThisRun().map(
+        readIniSection(QStringLiteral("Ports"), settingsFile), devices);
+    QMap<QString, QString> access;
+    for (const PortMapping &mapping : ports) {
+        if (const QString text = accessOf(mapping.device); !text.isEmpty())
+            access.insert(mapping.device, text);
+    }
     return {
         .toolVersion = QStringLiteral(VE715_VERSION),
         .qtVersion = QString::fromLatin1(qVersion()),
@@ -56,8 +112,12 @@ DiagnosticFacts diagnosticFacts()
         .settingsFilePath = settingsFile,
         .preferencesFilePath = Preferences::defaultFilePath(),
         .homePath = QDir::homePath(),
-        .ports = portMapping(readIniSection(QStringLiteral("Ports"), settingsFile), devices),
+        .lastingLogPath = LastingLog::defaultPath(),
+        .groups = groupsOfThisLogin(),
+        .ports = ports,
         .devices = devices,
+        .deviceAccess = access,
+        .trackerVersion = {},
     };
 }
 
@@ -77,9 +137,16 @@ QString diagnosticsText(const DiagnosticFacts &facts, const QStringList &logLine
         << QStringLiteral("OS: %1").arg(facts.os)
         << QStringLiteral("Settings file: %1").arg(withoutHome(facts.settingsFilePath, home))
         << QStringLiteral("Preferences file: %1").arg(withoutHome(facts.preferencesFilePath, home))
+        << QStringLiteral("Serial log file: %1").arg(withoutHome(facts.lastingLogPath, home))
+        << QStringLiteral("Tracker version: %1")
+               .arg(facts.trackerVersion.isEmpty() ? QStringLiteral("not read yet")
+                                                   : facts.trackerVersion)
+        << QStringLiteral("Groups: %1")
+               .arg(facts.groups.isEmpty() ? QStringLiteral("none")
+                                           : facts.groups.join(QStringLiteral(", ")))
         << QString() << QStringLiteral("Ports:");
     for (const PortMapping &mapping : facts.ports)
-        lines << portLine(mapping, home);
+        lines << portLine(mapping, facts.deviceAccess.value(mapping.device), home);
     if (facts.ports.isEmpty())
         lines << QStringLiteral("  none");
 

@@ -21,6 +21,7 @@ struct MainActions {
     QAction *verify = nullptr;
     QAction *loadDefault = nullptr;
     QAction *verifyAfterWrite = nullptr; // checkable
+    QAction *ports = nullptr;
     QAction *serialLog = nullptr;
     QAction *verifyResult = nullptr;
     QAction *userGuide = nullptr;

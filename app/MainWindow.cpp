@@ -4,6 +4,8 @@
 #include "app/Diagnostics.h"
 #include "app/FormEdits.h"
 #include "app/PathLabel.h"
+#include "app/PortListWatch.h"
+#include "app/PortsWindow.h"
 #include "app/SerialLogWindow.h"
 #include "app/UserGuide.h"
 #include "app/VerifyWindow.h"
@@ -12,6 +14,7 @@
 #include "fields/FieldTable.h"
 #include "fields/ValueWords.h"
 #include "link/PortNames.h"
+#include "link/PortRows.h"
 #include "link/SettingsFile.h"
 #include "procedures/Comparison.h"
 #include "procedures/StartUp.h"
@@ -77,6 +80,7 @@ MainWindow::MainWindow(std::function<void()> endProgram)
     , m_marks(*m_form)
     , m_log(this)
     , m_verifyWindow(new VerifyWindow(this))
+    , m_portWatch(new PortListWatch(*m_form, this))
     , m_actions(createMainActions(*this))
 {
     setCentralWidget(m_form);
@@ -101,6 +105,14 @@ MainWindow::MainWindow(std::function<void()> endProgram)
     m_form->Form_Load(
         { .savedPortName = savedPortName, .probePorts = [this] { m_engine.probePorts(); } });
     m_startUpForm = FieldRecord(*m_form);
+    // Beside the status line's reason, which the form keeps as it is: the device, and the fix.
+    connect(&m_link, &SerialLink::openFailed, this, [this] {
+        if (const QString advice = status::linkAdvice(m_link); !advice.isEmpty())
+            showWarning(advice);
+    });
+    // The probe filled the list; from now on it follows the devices.
+    connect(m_portWatch, &PortListWatch::appeared, this, &MainWindow::showWarning);
+    m_portWatch->watch(PortEnvironment::ofSystem);
     refresh();
     // Said at once: while the file cannot be read no COM port is mapped, so a Read would fail.
     if (const IniFileStatus settingsFile = checkSettingsFile(); !settingsFile.ok())
@@ -171,6 +183,7 @@ void MainWindow::connectActions()
     connect(m_actions.verifyAfterWrite, &QAction::toggled, this,
         [this](bool on) { m_preferences.setVerifyAfterWrite(on); });
     connect(m_actions.serialLog, &QAction::triggered, this, &MainWindow::showSerialLog);
+    connect(m_actions.ports, &QAction::triggered, this, &MainWindow::showPorts);
     connect(m_actions.verifyResult, &QAction::triggered, this, &MainWindow::showVerifyResult);
     connect(m_actions.userGuide, &QAction::triggered, this, &MainWindow::openUserGuide);
     connect(m_actions.about, &QAction::triggered, this, &MainWindow::showAbout);
@@ -186,9 +199,11 @@ void MainWindow::clickFormButton(Control button)
 template <typename Procedure> auto MainWindow::runProcedure(Procedure procedure)
 {
     ++m_procedureDepth;
+    m_portWatch->setPaused(true);
     refresh();
     const auto ended = qScopeGuard([this] {
         --m_procedureDepth;
+        m_portWatch->setPaused(procedureRuns());
         refresh();
     });
     return procedure();
@@ -218,6 +233,8 @@ void MainWindow::readConfig()
     const ReadOutcome outcome = runProcedure([this] { return m_engine.readConfig(); });
     m_reading = Reading::None;
     showReadEnd(m_view, m_link, outcome);
+    if (outcome.is(Outcome::Kind::Done))
+        m_trackerVersion = m_form->versionText();
     m_document.replaced();
 }
 
@@ -252,6 +269,7 @@ void MainWindow::verify()
         m_view.setStatusText(texts::verifyLinesMissing(outcome.missingLines));
         return;
     }
+    m_trackerVersion = outcome.record.versionText();
 
     const Comparison &comparison = outcome.comparison;
     const FieldRecord &tracker = outcome.record;
@@ -510,6 +528,15 @@ void MainWindow::showSerialLog()
     m_logWindow->activateWindow();
 }
 
+void MainWindow::showPorts()
+{
+    if (!m_portsWindow)
+        m_portsWindow = new PortsWindow([] { return portRows(PortEnvironment::ofSystem()); }, this);
+    m_portsWindow->show();
+    m_portsWindow->raise();
+    m_portsWindow->activateWindow();
+}
+
 void MainWindow::showVerifyResult()
 {
     m_verifyWindow->show();
@@ -519,8 +546,11 @@ void MainWindow::showVerifyResult()
 
 void MainWindow::copyDiagnostics()
 {
+    DiagnosticFacts facts = diagnosticFacts();
+    facts.lastingLogPath = m_lastingLog.path();
+    facts.trackerVersion = m_trackerVersion;
     QGuiApplication::clipboard()->setText(
-        diagnosticsText(diagnosticFacts(), m_log.lastLines(DiagnosticLogLines)));
+        diagnosticsText(facts, m_log.lastLines(DiagnosticLogLines)));
     m_view.setStatusText(texts::DiagnosticsCopied());
 }
 

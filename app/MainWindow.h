@@ -24,6 +24,8 @@ namespace ve715 {
 
 class ConfigWindow;
 class PathLabel;
+class PortListWatch;
+class PortsWindow;
 class SerialLogWindow;
 class VerifyWindow;
 
@@ -56,6 +58,8 @@ public:
     // A warning in the status bar, over the file's path until another file is opened or saved;
     // the form's status line stays as the procedures left it.
     void showWarning(const QString &text);
+    // The two-second check that keeps PortName's list in step with the devices.
+    PortListWatch &portWatch() { return *m_portWatch; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -96,6 +100,7 @@ private:
     void openUserGuide();
     void showSerialLog();
     void showVerifyResult();
+    void showPorts();
     void showAbout();
     void copyDiagnostics();
 
@@ -115,10 +120,13 @@ private:
     LastingLog m_lastingLog { m_log };
     SerialLogWindow *m_logWindow = nullptr; // made when first asked for
     VerifyWindow *m_verifyWindow;
+    PortListWatch *m_portWatch;
+    PortsWindow *m_portsWindow = nullptr; // made when first asked for
     MainActions m_actions;
     PathLabel *m_pathLabel = nullptr;
     QLabel *m_modifiedLabel = nullptr;
     FieldRecord m_startUpForm; // what File > New gives back
+    QString m_trackerVersion;  // as the last Read or Verify found it
     int m_procedureDepth = 0;
     // The procedure that a Stop click ends; the Read button stops both.
     enum class Reading { None, ReadConfig, Verify } m_reading = Reading::None;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cli/PortEnvironment.h"
+#include "link/PortEnvironment.h"
 
 #include <QString>
 

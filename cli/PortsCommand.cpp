@@ -2,38 +2,25 @@
 
 #include "cli/ExitCodes.h"
 #include "cli/JsonOutput.h"
-#include "cli/PortRows.h"
 #include "cli/Streams.h"
 #include "cli/TextTable.h"
 #include "cli/Texts.h"
+#include "link/PortRows.h"
 
 #include <QTextStream>
 
 #include <set>
 
 namespace ve715::cli {
-namespace {
 
-void printTable(const QList<PortRow> &rows)
+QList<QStringList> portTableLines(const QList<PortRow> &rows)
 {
-    QTextStream &out = standardOutput();
-    if (rows.isEmpty()) {
-        out << texts::noPortFound() << u'\n';
-        return;
-    }
     QList<QStringList> lines { texts::portsHeader() };
-    std::set<LinkError> states;
     for (const PortRow &row : rows) {
         lines.append({ row.port.isEmpty() ? texts::UnmappedPort : row.port, row.device,
-            texts::portState(row.check), texts::adapterCell(row.adapter) });
-        states.insert(row.check.error);
+            texts::portState(row), texts::adapterCell(row) });
     }
-    out << textTable(lines);
-    for (const LinkError state : states) {
-        const QString note = texts::portStateNote(state);
-        if (!note.isEmpty())
-            out << note << u'\n';
-    }
+    return lines;
 }
 
 void printJsonRows(const QList<PortRow> &rows)
@@ -43,16 +30,35 @@ void printJsonRows(const QList<PortRow> &rows)
         array.append(QJsonObject {
             { QStringLiteral("port"), textOrNull(row.port) },
             { QStringLiteral("device"), row.device },
-            { QStringLiteral("adapter"), textOrNull(row.adapter.description) },
-            { QStringLiteral("serial"), textOrNull(row.adapter.serial) },
-            { QStringLiteral("state"), texts::portStateCode(row.check.error) },
-            { QStringLiteral("holder"), textOrNull(row.check.holder) },
+            { QStringLiteral("adapter"), textOrNull(row.adapter) },
+            { QStringLiteral("serial"), textOrNull(row.serial) },
+            { QStringLiteral("state"), texts::portStateCode(row.state) },
+            { QStringLiteral("holder"), textOrNull(row.holder) },
         });
     }
     printJson(array);
 }
 
-} // namespace
+QStringList portTableNotes(const QList<PortRow> &rows)
+{
+    std::set<LinkError> states;
+    bool unplugged = false; // a device given a number earlier in this run, gone since
+    for (const PortRow &row : rows) {
+        if (row.state == LinkError::NoSuchPort && !row.pinned)
+            unplugged = true;
+        else
+            states.insert(row.state);
+    }
+    QStringList notes;
+    for (const LinkError state : states) {
+        const QString note = texts::portStateNote(state);
+        if (!note.isEmpty())
+            notes << note;
+    }
+    if (unplugged)
+        notes << texts::UnpluggedNote();
+    return notes;
+}
 
 PortsCommand::PortsCommand(PortEnvironment environment)
     : Command(QStringLiteral("ports"), texts::portsDescription())
@@ -75,10 +81,18 @@ int PortsCommand::execute(const QStringList &arguments)
     if (!settingsFile.ok())
         printError(texts::settingsFileUnused(settingsFile));
     const QList<PortRow> rows = portRows(m_environment);
-    if (parsed.parser->isSet(jsonOption()))
+    if (parsed.parser->isSet(jsonOption())) {
         printJsonRows(rows);
-    else
-        printTable(rows);
+        return exitcode::Done;
+    }
+    QTextStream &out = standardOutput();
+    if (rows.isEmpty()) {
+        out << texts::noPortFound() << u'\n';
+        return exitcode::Done;
+    }
+    out << textTable(portTableLines(rows));
+    for (const QString &note : portTableNotes(rows))
+        out << note << u'\n';
     return exitcode::Done;
 }
 

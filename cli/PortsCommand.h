@@ -1,7 +1,10 @@
 #pragma once
 
 #include "cli/Command.h"
-#include "cli/PortEnvironment.h"
+#include "link/PortRows.h"
+
+#include <QList>
+#include <QStringList>
 
 namespace ve715::cli {
 
@@ -18,5 +21,10 @@ public:
 private:
     PortEnvironment m_environment;
 };
+
+// The table's lines as "ports" prints them, the header first; the Ports window shows the same.
+QList<QStringList> portTableLines(const QList<PortRow> &rows);
+// What the states in the table mean, once for each state that needs a word.
+QStringList portTableNotes(const QList<PortRow> &rows);
 
 } // namespace ve715::cli

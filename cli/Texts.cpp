@@ -344,9 +344,10 @@ QString fieldsMissing(const QString &file, const QStringList &fields)
         .arg(file, fields.join(QStringLiteral(", ")));
 }
 
-QString portFailure(const QString &port, const QString &reason)
+QString portFailure(const QString &port, const QString &reason, const QString &advice)
 {
-    return QStringLiteral("%1: %2").arg(port, reason);
+    const QString failure = QStringLiteral("%1: %2").arg(port, reason);
+    return advice.isEmpty() ? failure : failure + u' ' + advice;
 }
 
 QString partlyWritten()
@@ -355,11 +356,12 @@ QString partlyWritten()
         "CliTexts", " The tracker may now be partly written: write the file again.");
 }
 
-QString portOpenFailure(const QString &port, const QString &device, const QString &reason)
+QString portOpenFailure(
+    const QString &port, const QString &device, const QString &reason, const QString &advice)
 {
     if (port == device)
-        return portFailure(port, reason);
-    return QStringLiteral("%1 (%2): %3").arg(port, device, reason);
+        return portFailure(port, reason, advice);
+    return portFailure(QStringLiteral("%1 (%2)").arg(port, device), reason, advice);
 }
 
 QString portLost(const QString &port, const QString &reason, bool duringWrite)
@@ -512,15 +514,23 @@ QStringList portsHeader()
         QCoreApplication::translate("CliTexts", "Adapter") };
 }
 
-QString portState(const PortCheck &check)
+QString adapterCell(const PortRow &row)
 {
-    switch (check.error) {
+    if (row.serial.isEmpty())
+        return row.adapter;
+    return (row.adapter.isEmpty() ? QString() : row.adapter + QStringLiteral(", "))
+        + QStringLiteral("serial ") + row.serial;
+}
+
+QString portState(const PortRow &row)
+{
+    switch (row.state) {
     case LinkError::None:
         return QCoreApplication::translate("CliTexts", "free");
     case LinkError::Busy:
-        return check.holder.isEmpty()
+        return row.holder.isEmpty()
             ? QCoreApplication::translate("CliTexts", "in use")
-            : QCoreApplication::translate("CliTexts", "in use by %1").arg(check.holder);
+            : QCoreApplication::translate("CliTexts", "in use by %1").arg(row.holder);
     case LinkError::PermissionDenied:
         return QCoreApplication::translate("CliTexts", "denied");
     case LinkError::NoSuchPort:
@@ -532,9 +542,9 @@ QString portState(const PortCheck &check)
     case LinkError::Other:
         break;
     }
-    return check.systemText.isEmpty()
+    return row.systemText.isEmpty()
         ? QCoreApplication::translate("CliTexts", "fails")
-        : QCoreApplication::translate("CliTexts", "fails: %1").arg(check.systemText);
+        : QCoreApplication::translate("CliTexts", "fails: %1").arg(row.systemText);
 }
 
 QString portStateCode(LinkError state)
@@ -551,15 +561,6 @@ QString portStateCode(LinkError state)
     default:
         return QStringLiteral("fails");
     }
-}
-
-QString adapterCell(const UsbAdapter &adapter)
-{
-    if (adapter.serial.isEmpty())
-        return adapter.description;
-    const QString serial = QStringLiteral("serial ") + adapter.serial;
-    return adapter.description.isEmpty() ? serial
-                                         : adapter.description + QStringLiteral(", ") + serial;
 }
 
 QString portStateNote(LinkError state)

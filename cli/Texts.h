@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cli/PortEnvironment.h"
+#include "link/PortRows.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -106,9 +106,11 @@ inline QString ReadingBack()
 {
     return QCoreApplication::translate("CliTexts", "Reading the configuration back ......");
 }
-QString portFailure(const QString &port, const QString &reason);
+// With the device and the fix after the reason, for a port that is denied or held.
+QString portFailure(const QString &port, const QString &reason, const QString &advice = {});
 // The port that would not open, with the device a COM number maps to.
-QString portOpenFailure(const QString &port, const QString &device, const QString &reason);
+QString portOpenFailure(
+    const QString &port, const QString &device, const QString &reason, const QString &advice = {});
 QString portLost(const QString &port, const QString &reason, bool duringWrite);
 QString linkClosed(const QString &port);
 QString noAnswer(int attempts);
@@ -131,11 +133,17 @@ QString portsDescription();
 QString noPortFound();
 QStringList portsHeader();
 inline const QString UnmappedPort = QStringLiteral("-"); // a device while COMn is not mapped
-QString portState(const PortCheck &check);
+QString portState(const PortRow &row);
+// The adapter column: "FTDI FT232R USB UART (0403:6001), serial A50285BI".
+QString adapterCell(const PortRow &row);
 QString portStateNote(LinkError state); // empty for a state that needs none
 // The state's stable code in --json: free, in-use, denied, missing or fails.
 QString portStateCode(LinkError state);
-// "FTDI FT232R USB UART (0403:6001), serial A50285BI"
-QString adapterCell(const UsbAdapter &adapter);
+// Where a number given to a device earlier in the run shows "missing".
+inline QString UnpluggedNote()
+{
+    return QCoreApplication::translate(
+        "CliTexts", "missing: the device was unplugged; its COM number waits for it.");
+}
 
 } // namespace ve715::cli::texts

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cli/Command.h"
-#include "cli/PortEnvironment.h"
+#include "link/PortEnvironment.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>

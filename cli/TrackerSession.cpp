@@ -62,8 +62,8 @@ int TrackerSession::open(const QString &portArgument, const PortEnvironment &env
     const Outcome opened = m_engine.openPort();
     if (opened.is(Outcome::Kind::LinkFailed) && opened.linkError != LinkError::Lost)
         return fail(exitcode::Port,
-            texts::portOpenFailure(
-                m_portName, resolution.port->device, status::linkFailureReason(m_link)));
+            texts::portOpenFailure(m_portName, resolution.port->device,
+                status::linkFailureReason(m_link), status::linkAdvice(m_link)));
     if (!opened.is(Outcome::Kind::Done))
         return interrupted(opened, false);
     return exitcode::Done;

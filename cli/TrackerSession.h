@@ -1,9 +1,9 @@
 #pragma once
 
-#include "cli/PortEnvironment.h"
 #include "cli/StderrView.h"
 #include "fields/FieldRecord.h"
 #include "files/StopSignals.h"
+#include "link/PortEnvironment.h"
 #include "link/SerialLink.h"
 #include "link/SerialLog.h"
 #include "procedures/Engine.h"

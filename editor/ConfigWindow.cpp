@@ -186,11 +186,7 @@ void ConfigWindow::Form_Load(const StartUpSteps &steps)
     appendItems(comboBox(Field::TransMode), choiceList(Field::TransMode));
     if (steps.probePorts)
         steps.probePorts();
-    if (portNames().isEmpty()) {
-        auto *portName = qobject_cast<QComboBox *>(widget(Control::PortName));
-        portName->lineEdit()->setPlaceholderText(form::NoPortText());
-        portName->setToolTip(form::NoPortHint());
-    }
+    showNoPortHint();
     setText(Control::Ctcss, form::CtcssText);
     setControlEnabled(Control::Ctcss, false);
     setControlEnabled(Control::CtcssLabel, false);
@@ -343,6 +339,45 @@ void ConfigWindow::appendPortName(const QString &name, const QString &toolTip)
     appendItems(portNames, { name });
     if (!toolTip.isEmpty())
         portNames->setItemData(portNames->count() - 1, toolTip, Qt::ToolTipRole);
+}
+
+void ConfigWindow::insertPortName(int index, const QString &name, const QString &toolTip)
+{
+    auto *portNames = qobject_cast<QComboBox *>(widget(Control::PortName));
+    // The current item follows its row; the text the user typed or picked stays as it is.
+    const QString shown = portNames->currentText();
+    const QSignalBlocker quiet(portNames);
+    portNames->insertItem(index, name);
+    if (!toolTip.isEmpty())
+        portNames->setItemData(index, toolTip, Qt::ToolTipRole);
+    portNames->setEditText(shown);
+    showNoPortHint();
+}
+
+void ConfigWindow::removePortName(const QString &name)
+{
+    auto *portNames = qobject_cast<QComboBox *>(widget(Control::PortName));
+    const int index = portNames->findText(name, Qt::MatchExactly);
+    if (index < 0)
+        return;
+    const QString shown = portNames->currentText();
+    const int current = portNames->currentIndex();
+    const QSignalBlocker quiet(portNames);
+    portNames->removeItem(index);
+    // Removing the current item would pick another one, and show its text.
+    if (index == current)
+        portNames->setCurrentIndex(-1);
+    portNames->setEditText(shown);
+    showNoPortHint();
+}
+
+// An empty list says that no port was found, and what to check.
+void ConfigWindow::showNoPortHint()
+{
+    auto *portName = qobject_cast<QComboBox *>(widget(Control::PortName));
+    const bool none = portName->count() == 0;
+    portName->lineEdit()->setPlaceholderText(none ? QString(form::NoPortText()) : QString());
+    portName->setToolTip(none ? QString(form::NoPortHint()) : QString());
 }
 
 QStringList ConfigWindow::portNames() const

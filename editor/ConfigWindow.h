@@ -82,6 +82,10 @@ public:
 
     // PortName's list; the tooltip names the device behind the port.
     void appendPortName(const QString &name, const QString &toolTip = {});
+    // As devices come and go: an item inserted before the item at `index` (at the end for
+    // the count), or removed. PortName's text stays as the user typed or picked it.
+    void insertPortName(int index, const QString &name, const QString &toolTip = {});
+    void removePortName(const QString &name);
     QStringList portNames() const;
 
     // The widget behind a control, for focus, tests and accessibility; for OutputMode the
@@ -117,6 +121,7 @@ private:
     enum class Hover { NotYet, OverLabel, OverBackground };
 
     void mapControls();
+    void showNoPortHint();
     void applyLook();
     void setHover(Hover hover);
     QComboBox *comboBox(Field field) const;

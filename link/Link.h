@@ -111,6 +111,8 @@ signals:
     // At least rThreshold() received bytes are waiting; raised only while open and the
     // threshold is at least 1.
     void received();
+    // An open failed; lastError() says why.
+    void openFailed();
     // The open link failed under us (device gone); the link has closed itself. Raised once.
     void lost();
     // Every byte that goes over the open link, once, in order: sent bytes as send() queues

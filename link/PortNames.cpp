@@ -1,13 +1,12 @@
 #include "link/PortNames.h"
 
+#include "link/PortNumbering.h"
 #include "link/PresentDevices.h"
 #include "link/SettingsFile.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSet>
 
-#include <algorithm>
 #include <optional>
 
 namespace ve715 {
@@ -25,33 +24,32 @@ std::optional<quint16> comPortNumber(const QString &name)
     return quint16(number);
 }
 
-QString deviceForPort(quint16 port, const QList<IniEntry> &portsSection,
+namespace {
+
+// The device of `port` in `numbering`: its [Ports] entry, or the present device it was given.
+QString deviceIn(PortNumbering &numbering, quint16 port, const QList<IniEntry> &portsSection,
     const std::function<QList<SerialDevice>()> &presentDevices)
 {
     if (port == 0)
         return {};
-
-    QSet<QString> named;
-    qsizetype lowerNumbersMapped = 0;
     for (const IniEntry &entry : portsSection) {
-        if (entry.value.isEmpty())
-            continue;
-        named.insert(entry.value);
-        const std::optional<quint16> number = comPortNumber(entry.key);
-        if (number == port)
+        if (!entry.value.isEmpty() && comPortNumber(entry.key) == port)
             return entry.value;
-        if (number && *number < port)
-            ++lowerNumbersMapped;
     }
+    for (const PortMapping &mapping : numbering.map(portsSection, presentDevices())) {
+        if (mapping.port == port)
+            return mapping.device;
+    }
+    return {};
+}
 
-    QList<SerialDevice> present = presentDevices();
-    present.removeIf([&](const SerialDevice &device) { return named.contains(device.path); });
-    std::sort(present.begin(), present.end(), [](const SerialDevice &a, const SerialDevice &b) {
-        return a.usb != b.usb ? a.usb : a.path < b.path;
-    });
-    // This number's place among the numbers without an entry.
-    const qsizetype index = (port - 1) - lowerNumbersMapped;
-    return index < present.size() ? present[index].path : QString();
+} // namespace
+
+QString deviceForPort(quint16 port, const QList<IniEntry> &portsSection,
+    const std::function<QList<SerialDevice>()> &presentDevices)
+{
+    PortNumbering afresh;
+    return deviceIn(afresh, port, portsSection, presentDevices);
 }
 
 QString portDevice(quint16 port, IniFileStatus *settingsFile)
@@ -66,8 +64,9 @@ QString portDevice(quint16 port, IniFileStatus *settingsFile)
         *settingsFile = status;
     if (!status.ok())
         return {};
-    const QString device = deviceForPort(
-        port, readIniSection(QStringLiteral("Ports"), settingsFilePath()), presentSerialDevices);
+    // The run's numbering: a number keeps its device while adapters come and go.
+    const QString device = deviceIn(PortNumbering::ofThisRun(), port,
+        readIniSection(QStringLiteral("Ports"), settingsFilePath()), presentSerialDevices);
     // Saves QSerialPort's lock file work on a path that is not there (the start-up probe).
     return QFileInfo::exists(device) ? device : QString();
 #endif

@@ -29,9 +29,10 @@ QString deviceForPort(quint16 port, const QList<IniEntry> &portsSection,
     const std::function<QList<SerialDevice>()> &presentDevices);
 
 // The device of "COMn" at this moment, from the [Ports] section of the settings file and the
-// devices present now, or empty when that path does not exist; on Windows "COMn" itself.
-// Empty too while the settings file cannot be read: without its [Ports] section a number
-// could name another device than the one the user pinned. *settingsFile says whether it read.
+// devices present now, numbered as this run has numbered them before (see PortNumbering), or empty
+// when that path does not exist; on Windows "COMn" itself. Empty too while the settings file cannot
+// be read: without its [Ports] section a number could name another device than the one the user
+// pinned. *settingsFile says whether it read.
 QString portDevice(quint16 port, IniFileStatus *settingsFile = nullptr);
 
 } // namespace ve715

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #ifdef Q_OS_UNIX
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -27,6 +28,21 @@ QString realPath(const QString &device)
     const QString real = QFileInfo(device).canonicalFilePath();
     return real.isEmpty() ? device : real;
 }
+
+#ifdef Q_OS_UNIX
+// The mode as ls shows it: "crw-rw----" for a serial device that its group may use.
+QString modeText(mode_t mode)
+{
+    QString text = S_ISCHR(mode) ? QStringLiteral("c")
+        : S_ISDIR(mode)          ? QStringLiteral("d")
+        : S_ISREG(mode)          ? QStringLiteral("-")
+                                 : QStringLiteral("?");
+    const char letters[] = "rwx";
+    for (int bit = 8; bit >= 0; --bit)
+        text += (mode & (1u << bit)) ? QLatin1Char(letters[(8 - bit) % 3]) : QLatin1Char('-');
+    return text;
+}
+#endif
 
 #ifdef Q_OS_LINUX
 QString programOf(qint64 pid)
@@ -118,39 +134,18 @@ DeviceState surveyDevice(const QString &device)
     state.present = QFileInfo::exists(real);
     if (!state.present)
         return state;
+    const QFileInfo file(real);
+    state.owner = file.owner();
+    state.group = file.group();
 #ifdef Q_OS_UNIX
-    state.denied = ::access(QFile::encodeName(real).constData(), R_OK | W_OK) != 0;
+    const QByteArray path = QFile::encodeName(real);
+    state.denied = ::access(path.constData(), R_OK | W_OK) != 0;
+    struct stat info { };
+    if (::stat(path.constData(), &info) == 0)
+        state.mode = modeText(info.st_mode);
 #endif
     state.holders = holdersOf(real);
     return state;
-}
-
-QList<PortMapping> portMapping(
-    const QList<IniEntry> &portsSection, const QList<SerialDevice> &devices)
-{
-    QList<quint16> pinned;
-    quint32 highest = quint32(devices.size() + portsSection.size());
-    for (const IniEntry &entry : portsSection) {
-        const std::optional<quint16> number = comPortNumber(entry.key);
-        if (number && !entry.value.isEmpty())
-            pinned << *number;
-        highest = std::max<quint32>(highest, number.value_or(0));
-    }
-
-    QList<PortMapping> mapping;
-    const auto presentNow = [&devices] { return devices; };
-    for (quint32 number = 1; number <= highest; ++number) {
-        const quint16 port = quint16(number);
-        const QString device = deviceForPort(port, portsSection, presentNow);
-        if (device.isEmpty())
-            continue;
-        const auto found = std::find_if(devices.cbegin(), devices.cend(),
-            [&](const SerialDevice &candidate) { return candidate.path == device; });
-        const bool isPinned = pinned.contains(port);
-        mapping.append({ port, device, isPinned, found != devices.cend() && found->usb,
-            isPinned ? QFileInfo::exists(device) : true });
-    }
-    return mapping;
 }
 
 } // namespace ve715

@@ -1,8 +1,5 @@
 #pragma once
 
-#include "link/IniFile.h"
-#include "link/PortNames.h"
-
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -21,27 +18,16 @@ struct PortHolder {
 // devices and can wake a tracker's setup mode.
 struct DeviceState {
     bool present = false;
-    bool denied = false;       // the user may not read and write it (access(2))
+    bool denied = false; // the user may not read and write it (access(2))
+    QString owner;       // the device file's owner and group, e.g. root and dialout
+    QString group;
+    QString mode;              // its type and permissions as ls shows them: "crw-rw----"
     QList<PortHolder> holders; // certain ones first; only others than this process
     bool inUse() const;        // a certain holder was found
 };
 
-// Looks at the device: access(2), lock files named LCK..name in /var/lock and /run/lock, the
-// /proc/*/fd entries this user may read, and a running ModemManager or brltty.
+// Looks at the device: stat(2), access(2), lock files named LCK..name in /var/lock and /run/lock,
+// the /proc/*/fd entries this user may read, and a running ModemManager or brltty.
 DeviceState surveyDevice(const QString &device);
-
-// One port number and the device it maps to at this moment.
-struct PortMapping {
-    quint16 port;
-    QString device;
-    bool pinned;  // by an entry of [Ports], not given out to a present device
-    bool usb;     // a USB or ACM adapter
-    bool present; // the device is there now
-};
-
-// Every COM number that maps to a device, in ascending order: the numbers with a [Ports]
-// entry, and in the numbers without one, the present devices.
-QList<PortMapping> portMapping(
-    const QList<IniEntry> &portsSection, const QList<SerialDevice> &devices);
 
 } // namespace ve715

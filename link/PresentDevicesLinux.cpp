@@ -6,27 +6,23 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
-#include <fcntl.h>
 #include <linux/serial.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
 
 namespace ve715 {
 
 namespace {
 
 // The 8250 driver registers its ports whether or not a UART is behind them; like
-// QSerialPortInfo, count only those whose UART type is known.
-bool hasUart(const QString &devicePath)
+// QSerialPortInfo, count only those whose UART type is known. Read from sysfs: opening the
+// device to ask would assert DTR.
+bool hasUart(const QString &ttyFolder)
 {
-    const int fd = ::open(
-        QFile::encodeName(devicePath).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
+    QFile type(ttyFolder + QStringLiteral("/type"));
+    if (!type.open(QIODevice::ReadOnly))
         return false;
-    serial_struct info {};
-    const bool known = ::ioctl(fd, TIOCGSERIAL, &info) == 0 && info.type != PORT_UNKNOWN;
-    ::close(fd);
-    return known;
+    bool ok = false;
+    const int uart = type.readAll().trimmed().toInt(&ok);
+    return ok && uart != PORT_UNKNOWN;
 }
 
 // Virtual consoles and the pseudo-terminal multiplexer: no hardware behind them, and told
@@ -53,7 +49,7 @@ QList<SerialDevice> listSerialDevices()
         if (!hardware.exists())
             continue;
         const QString path = QStringLiteral("/dev/") + name;
-        if (name.startsWith(QLatin1String("ttyS")) && !hasUart(path))
+        if (name.startsWith(QLatin1String("ttyS")) && !hasUart(ttyClass + name))
             continue;
         devices.append({ path, hardware.canonicalFilePath().contains(QLatin1String("/usb")) });
     }

@@ -154,6 +154,14 @@ bool SerialLink::lockDevice()
 
 bool SerialLink::open()
 {
+    if (openPort())
+        return true;
+    emit openFailed();
+    return false;
+}
+
+bool SerialLink::openPort()
+{
     if (m_port->isOpen())
         return fail(LinkError::AlreadyOpen);
     // Mapped anew at every open: a cable may have been plugged in.

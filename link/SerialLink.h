@@ -29,6 +29,7 @@ public:
     void discardReceived() override;
 
 private:
+    bool openPort();
     bool failBusy();
     bool lockDevice();
     void writeQueuedBytes();

@@ -2,6 +2,7 @@
 
 #include "link/IniFile.h"
 #include "link/Link.h"
+#include "link/LinkTexts.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -61,6 +62,18 @@ QString linkFailureReason(const Link &link)
         break;
     }
     return link.lastErrorString() + QStringLiteral(" .");
+}
+
+QString linkAdvice(const Link &link)
+{
+    switch (link.lastError()) {
+    case LinkError::PermissionDenied:
+        return permissionAdvice(link.openDevice(), surveyDevice(link.openDevice()));
+    case LinkError::Busy:
+        return busyAdvice(link.openDevice(), surveyDevice(link.openDevice()).holders);
+    default:
+        return {};
+    }
 }
 
 QString settingsMissingReason()

@@ -96,6 +96,9 @@ QString linkLost(const QString &portName, const Link &link);
 // The sentence that says why the link failed, e.g. "No such port ."; Write Config reports it
 // as "Write Error , " followed by the port and this reason.
 QString linkFailureReason(const Link &link);
+// For a port that is denied or held: the device, its group or the program holding it, and the
+// fix, in a sentence of its own beside the status line's reason; empty for other failures.
+QString linkAdvice(const Link &link);
 // "No port settings stored yet , Read Config stores them ."
 QString settingsMissingReason();
 // E.g. "Setting par0 in ZIVIver.ini is not a whole number ."

@@ -209,6 +209,22 @@ Qt %4</translation>
         <source>Verify: the tracker&apos;s reply lacks lines %1 , nothing was compared .</source>
         <translation>Prüfen: der Antwort des Trackers fehlen die Zeilen %1 , nichts wurde verglichen .</translation>
     </message>
+    <message>
+        <source>%1 is now %2</source>
+        <translation>%1 ist jetzt %2</translation>
+    </message>
+    <message>
+        <source>%1 is now %2, %3</source>
+        <translation>%1 ist jetzt %2, %3</translation>
+    </message>
+    <message>
+        <source>Ports</source>
+        <translation>Anschlüsse</translation>
+    </message>
+    <message>
+        <source>Serial ports</source>
+        <translation>Serielle Anschlüsse</translation>
+    </message>
 </context>
 <context>
     <name>CliTexts</name>
@@ -627,7 +643,11 @@ Rückgabewerte:
     </message>
     <message>
         <source>%1: No such port , %1 maps to no device . &quot;ve715-config ports&quot; lists the ports there are.</source>
-        <translation>%1: Kein solcher Anschluss , %1 gehört zu keinem Gerät . "ve715-config ports" listet die vorhandenen Anschlüsse.</translation>
+        <translation>%1: Kein solcher Anschluss , %1 gehört zu keinem Gerät . &quot;ve715-config ports&quot; listet die vorhandenen Anschlüsse.</translation>
+    </message>
+    <message>
+        <source>missing: the device was unplugged; its COM number waits for it.</source>
+        <translation>fehlt: das Gerät wurde abgezogen; seine COM-Nummer wartet auf es.</translation>
     </message>
 </context>
 <context>
@@ -1028,6 +1048,34 @@ Rückgabewerte:
         <source>it cannot be rotated</source>
         <translation>sie kann nicht rotiert werden</translation>
     </message>
+    <message>
+        <source>%1 belongs to %2 , group %3 ( %4 ) . </source>
+        <translation>%1 gehört %2 , Gruppe %3 ( %4 ) . </translation>
+    </message>
+    <message>
+        <source>Not even its group may use it : a udev rule must give it to a group such as dialout , with MODE=&quot;0660&quot; .</source>
+        <translation>Nicht einmal seine Gruppe darf es benutzen : eine udev-Regel muss es einer Gruppe wie dialout geben , mit MODE="0660" .</translation>
+    </message>
+    <message>
+        <source>Add your user to the group %1 ( sudo usermod -aG %1 $USER ) , then log out and in again : a new group counts from the next login .</source>
+        <translation>Fügen Sie Ihren Benutzer der Gruppe %1 hinzu ( sudo usermod -aG %1 $USER ) , dann ab- und wieder anmelden : eine neue Gruppe gilt ab der nächsten Anmeldung .</translation>
+    </message>
+    <message>
+        <source>%1 is held by another program ; close it and try again .</source>
+        <translation>%1 wird von einem anderen Programm belegt ; schließen Sie es und versuchen Sie es erneut .</translation>
+    </message>
+    <message>
+        <source>%1 is held by %2 ; close that program and try again .</source>
+        <translation>%1 wird von %2 belegt ; schließen Sie dieses Programm und versuchen Sie es erneut .</translation>
+    </message>
+    <message>
+        <source> ModemManager takes serial adapters it finds : sudo systemctl stop ModemManager , or disable it .</source>
+        <translation> ModemManager belegt serielle Adapter, die er findet : sudo systemctl stop ModemManager , oder ihn abschalten .</translation>
+    </message>
+    <message>
+        <source> brltty takes USB serial adapters it finds : unless you use a braille display , sudo apt remove brltty .</source>
+        <translation> brltty belegt USB-Seriell-Adapter, die es findet : wenn Sie keine Braillezeile benutzen , sudo apt remove brltty .</translation>
+    </message>
 </context>
 <context>
     <name>MainActions</name>
@@ -1118,6 +1166,10 @@ Rückgabewerte:
     <message>
         <source>&amp;Copy Diagnostics</source>
         <translation>&amp;Diagnose kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Ports…</source>
+        <translation>&amp;Anschlüsse…</translation>
     </message>
 </context>
 <context>

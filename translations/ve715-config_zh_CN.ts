@@ -209,6 +209,22 @@ Qt %4</translation>
         <source>Verify: the tracker&apos;s reply lacks lines %1 , nothing was compared .</source>
         <translation>校验：跟踪器的回复缺少第 %1 行，未进行比较。</translation>
     </message>
+    <message>
+        <source>%1 is now %2</source>
+        <translation>%1 现在是 %2</translation>
+    </message>
+    <message>
+        <source>%1 is now %2, %3</source>
+        <translation>%1 现在是 %2，%3</translation>
+    </message>
+    <message>
+        <source>Ports</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>Serial ports</source>
+        <translation>串口</translation>
+    </message>
 </context>
 <context>
     <name>CliTexts</name>
@@ -624,7 +640,11 @@ Exit status:
     </message>
     <message>
         <source>%1: No such port , %1 maps to no device . &quot;ve715-config ports&quot; lists the ports there are.</source>
-        <translation>%1：没有此端口，%1 未对应任何设备。"ve715-config ports" 列出现有端口。</translation>
+        <translation>%1：没有此端口，%1 未对应任何设备。&quot;ve715-config ports&quot; 列出现有端口。</translation>
+    </message>
+    <message>
+        <source>missing: the device was unplugged; its COM number waits for it.</source>
+        <translation>缺失：设备已拔出；其 COM 编号为它保留。</translation>
     </message>
 </context>
 <context>
@@ -1025,6 +1045,34 @@ Exit status:
         <source>it cannot be rotated</source>
         <translation>无法轮换</translation>
     </message>
+    <message>
+        <source>%1 belongs to %2 , group %3 ( %4 ) . </source>
+        <translation>%1 属于 %2，组 %3（%4）。</translation>
+    </message>
+    <message>
+        <source>Not even its group may use it : a udev rule must give it to a group such as dialout , with MODE=&quot;0660&quot; .</source>
+        <translation>连其所属组也无权使用：需要一条 udev 规则把它交给 dialout 等组，并设 MODE="0660"。</translation>
+    </message>
+    <message>
+        <source>Add your user to the group %1 ( sudo usermod -aG %1 $USER ) , then log out and in again : a new group counts from the next login .</source>
+        <translation>请把您的用户加入组 %1（sudo usermod -aG %1 $USER），然后注销并重新登录：新组从下次登录起生效。</translation>
+    </message>
+    <message>
+        <source>%1 is held by another program ; close it and try again .</source>
+        <translation>%1 被另一个程序占用；请关闭该程序后重试。</translation>
+    </message>
+    <message>
+        <source>%1 is held by %2 ; close that program and try again .</source>
+        <translation>%1 被 %2 占用；请关闭该程序后重试。</translation>
+    </message>
+    <message>
+        <source> ModemManager takes serial adapters it finds : sudo systemctl stop ModemManager , or disable it .</source>
+        <translation> ModemManager 会占用它发现的串口适配器：sudo systemctl stop ModemManager，或将其禁用。</translation>
+    </message>
+    <message>
+        <source> brltty takes USB serial adapters it finds : unless you use a braille display , sudo apt remove brltty .</source>
+        <translation> brltty 会占用它发现的 USB 串口适配器：如果不使用盲文显示器，请 sudo apt remove brltty。</translation>
+    </message>
 </context>
 <context>
     <name>MainActions</name>
@@ -1115,6 +1163,10 @@ Exit status:
     <message>
         <source>&amp;Copy Diagnostics</source>
         <translation>复制诊断信息(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Ports…</source>
+        <translation>端口(&amp;P)…</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "app/Diagnostics.h"
 #include "app/Preferences.h"
+#include "link/LastingLog.h"
 #include "link/SettingsFile.h"
 #include "tests/support/FileContents.h"
 
@@ -23,12 +24,17 @@ DiagnosticFacts sampleFacts()
         .settingsFilePath = QStringLiteral("/home/alice/.config/ve715-config/ZIVIver.ini"),
         .preferencesFilePath = QStringLiteral("/home/alice/.config/ve715-config/ve715-config.conf"),
         .homePath = QStringLiteral("/home/alice"),
+        .lastingLogPath = QStringLiteral("/home/alice/.local/state/ve715-config/serial.log"),
+        .groups = { QStringLiteral("users"), QStringLiteral("dialout") },
         .ports = {
             { 1, QStringLiteral("/dev/ttyUSB0"), false, true, true },
             { 2, QStringLiteral("/home/alice/ve715-link"), true, false, false },
             { 3, QStringLiteral("/dev/ttyS0"), false, false, true },
         },
         .devices = { { QStringLiteral("/dev/ttyUSB0"), true }, { QStringLiteral("/dev/ttyS0"), false } },
+        .deviceAccess = { { QStringLiteral("/dev/ttyUSB0"), QStringLiteral("crw-rw---- root dialout") },
+            { QStringLiteral("/dev/ttyS0"), QStringLiteral("crw-rw---- root dialout") } },
+        .trackerVersion = QStringLiteral("VE715 V2.1"),
     };
 }
 
@@ -74,11 +80,14 @@ void DiagnosticsTest::report()
                                       "OS: Debian GNU/Linux 12 (bookworm); linux 6.1.0; x86_64\n"
                                       "Settings file: ~/.config/ve715-config/ZIVIver.ini\n"
                                       "Preferences file: ~/.config/ve715-config/ve715-config.conf\n"
+                                      "Serial log file: ~/.local/state/ve715-config/serial.log\n"
+                                      "Tracker version: VE715 V2.1\n"
+                                      "Groups: users, dialout\n"
                                       "\n"
                                       "Ports:\n"
-                                      "  COM1 = /dev/ttyUSB0 (USB)\n"
+                                      "  COM1 = /dev/ttyUSB0 (USB) crw-rw---- root dialout\n"
                                       "  COM2 = ~/ve715-link ([Ports], not present)\n"
-                                      "  COM3 = /dev/ttyS0\n"
+                                      "  COM3 = /dev/ttyS0 crw-rw---- root dialout\n"
                                       "Serial devices present: /dev/ttyS0, /dev/ttyUSB0 (USB)\n"
                                       "\n"
                                       "Serial log, last 200 lines:\n");
@@ -95,12 +104,17 @@ void DiagnosticsTest::reportOfABareMachine()
     facts.ports.clear();
     facts.devices.clear();
     facts.homePath = QStringLiteral("/"); // no home folder worth hiding
+    facts.groups.clear();
+    facts.trackerVersion.clear();
     QCOMPARE(diagnosticsText(facts, {}),
         QStringLiteral("ve715-config 1.0.0\n"
                        "Qt 6.4.2 (built with 6.4.0)\n"
                        "OS: Debian GNU/Linux 12 (bookworm); linux 6.1.0; x86_64\n"
                        "Settings file: /home/alice/.config/ve715-config/ZIVIver.ini\n"
                        "Preferences file: /home/alice/.config/ve715-config/ve715-config.conf\n"
+                       "Serial log file: /home/alice/.local/state/ve715-config/serial.log\n"
+                       "Tracker version: not read yet\n"
+                       "Groups: none\n"
                        "\n"
                        "Ports:\n"
                        "  none\n"
@@ -152,6 +166,8 @@ void DiagnosticsTest::factsOfThisMachine()
     QVERIFY(dir.isValid());
     const QString pinned = dir.filePath("tracker-link");
     QVERIFY(putFile(pinned, {}));
+    QVERIFY(QFile::setPermissions(
+        pinned, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
     QVERIFY(putFile(settingsFilePath(), "[Ports]\r\nCOM7=" + pinned.toUtf8() + "\r\n"));
 
     const DiagnosticFacts facts = diagnosticFacts();
@@ -165,6 +181,11 @@ void DiagnosticsTest::factsOfThisMachine()
     QVERIFY(com7 != facts.ports.cend());
     QCOMPARE(com7->device, pinned);
     QVERIFY(com7->pinned && com7->present);
+    // The file is the user's: the report says "you", not the user's name.
+    QCOMPARE(facts.deviceAccess.value(pinned),
+        QStringLiteral("-rw-r--r-- you %1").arg(QFileInfo(pinned).group()));
+    QCOMPARE(facts.lastingLogPath, LastingLog::defaultPath());
+    QVERIFY(!facts.groups.isEmpty());
     QVERIFY(QFile::remove(settingsFilePath()));
 }
 

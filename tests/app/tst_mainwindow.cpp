@@ -7,6 +7,8 @@
 #include "fields/ConfigFile.h"
 #include "fields/FactoryValues.h"
 #include "fields/FieldTable.h"
+#include "link/LastingLog.h"
+#include "link/PortSurvey.h"
 #include "procedures/StatusTexts.h"
 #include "tests/app/MainWindowRig.h"
 #include "tests/support/FactoryCommands.h"
@@ -191,6 +193,8 @@ void MainWindowTest::menus_data()
                                   << "Load &Default" << QKeySequence();
     QTest::newRow("Verify after Write") << "&Tracker"
                                         << "Verify &after Write" << QKeySequence();
+    QTest::newRow("Ports") << "&Tracker"
+                           << "&Ports…" << QKeySequence();
     QTest::newRow("Serial Log") << "&View"
                                 << "&Serial Log" << QKeySequence();
     QTest::newRow("User Guide") << "&Help"
@@ -979,6 +983,16 @@ void MainWindowTest::serialLogAndDiagnostics()
     QVERIFY2(logPart.contains(QStringLiteral("@DISP")), qPrintable(logPart));
     QVERIFY2(logPart.contains(QStringLiteral("NOCALL")), qPrintable(logPart));
     QCOMPARE(statusLine(*rig.window), texts::DiagnosticsCopied());
+    // Where the lasting log is, what the tracker said it is, and who may use the port.
+    const QStringList lines = report.split(u'\n');
+    QVERIFY(!rig.form().versionText().isEmpty());
+    QVERIFY2(lines.contains("Tracker version: " + rig.form().versionText()), qPrintable(report));
+    QVERIFY2(lines.contains("Serial log file: " + LastingLog::defaultPath()), qPrintable(report));
+    QVERIFY2(report.contains(QStringLiteral("\nGroups: ")), qPrintable(report));
+    const DeviceState tracker = surveyDevice(rig.tracker->slavePath());
+    QVERIFY2(lines.contains(QStringLiteral("  COM1 = %1 ([Ports]) %2 you %3")
+                                .arg(rig.tracker->slavePath(), tracker.mode, tracker.group)),
+        qPrintable(report));
 }
 
 // --log FILE: the window's serial log appends each line it makes to the file, both directions.

@@ -12,7 +12,7 @@ using namespace ve715::cli;
 
 using Devices = QList<SerialDevice>;
 using Entries = QList<IniEntry>;
-using Adapters = QHash<QString, QString>;
+using Adapters = QHash<QString, UsbAdapter>;
 using Checks = QHash<QString, PortCheck>; // by device
 
 // PORT as the commands resolve it, and the "ports" listing.
@@ -44,11 +44,9 @@ PortEnvironment computer(const Entries &ports, const Devices &present,
         .settingsFile = [settings] { return settings; },
         .portsSection = [ports] { return ports; },
         .presentDevices = [present] { return present; },
-        .describeAdapter =
-            [adapters](const QString &device) {
-                return UsbAdapter { adapters.value(device), {} };
-            },
+        .describeAdapter = [adapters](const QString &device) { return adapters.value(device); },
         .checkDevice = [checks](const QString &device) { return checks.value(device); },
+        .numbering = {},
     };
 }
 
@@ -159,7 +157,7 @@ void CliPortsTest::listsPorts_data()
     QTest::newRow("USB adapters first, with their description; one held")
         << Entries {}
         << Devices { { "/dev/ttyS0", false }, { "/dev/ttyUSB0", true }, { "/dev/ttyACM0", true } }
-        << Adapters { { "/dev/ttyUSB0", "FTDI FT232R USB UART (0403:6001), serial A50285BI" } }
+        << Adapters { { "/dev/ttyUSB0", { "FTDI FT232R USB UART (0403:6001)", "A50285BI" } } }
         << Checks { { "/dev/ttyUSB0", { LinkError::Busy, {}, {} } },
                { "/dev/ttyS0", { LinkError::Busy, {}, "minicom (pid 812)" } } }
         << "Port  Device        State                        Adapter\n"
@@ -239,7 +237,7 @@ void CliPortsTest::checksTheRealPort()
     QCOMPARE(held.error, LinkError::Busy);
     QCOMPARE(held.holder, QStringLiteral("sleep (pid %1)").arg(holderPid));
     QCOMPARE(pty.lineSettings().c_cflag, before.c_cflag);
-    QCOMPARE(system.describeAdapter(pty.slavePath()).description, QString());
+    QCOMPARE(system.describeAdapter(pty.slavePath()).name, QString());
 }
 
 QTEST_GUILESS_MAIN(CliPortsTest)

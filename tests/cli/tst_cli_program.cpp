@@ -299,6 +299,11 @@ void CliProgramTest::oneProcessPerDevice()
                      .arg(firstPid)
                      .toUtf8()),
         second.err.constData());
+    // Then the device itself, and the fix.
+    QVERIFY2(
+        second.err.contains(QStringLiteral("%1 is held by ").arg(simulator.slavePath()).toUtf8())
+            && second.err.contains("; close that program and try again .\n"),
+        second.err.constData());
     QCOMPARE(firstOutcome.exitCode, 143);
     QVERIFY(!bytesOf(simulator.commands()).contains("@EXIT"));
     QVERIFY(simulator.commands().size() < 20);

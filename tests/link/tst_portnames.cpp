@@ -1,4 +1,5 @@
 #include "link/PortNames.h"
+#include "link/PortNumbering.h"
 #include "link/PresentDevices.h"
 
 #include <QTest>
@@ -14,8 +15,19 @@ class PortNamesTest : public QObject {
 private slots:
     void resolves_data();
     void resolves();
+    void numbersNeverMove_data();
+    void numbersNeverMove();
     void presentDevicesAreDevices();
 };
+
+// One look of a numbering: the [Ports] entries and the devices present then, and the mapping
+// it gives as "COM1=/dev/ttyUSB0", with "(gone)" for a device that is not there.
+struct Look {
+    Entries ports;
+    Devices present;
+    QStringList mapping;
+};
+Q_DECLARE_METATYPE(QList<Look>)
 
 void PortNamesTest::resolves_data()
 {
@@ -62,6 +74,53 @@ void PortNamesTest::resolves()
     for (const IniEntry &entry : ports) {
         if (entry.key.compare(u"COM20", Qt::CaseInsensitive) == 0)
             QCOMPARE(deviceForPort(20, ports, presentNow), entry.value);
+    }
+}
+
+void PortNamesTest::numbersNeverMove_data()
+{
+    QTest::addColumn<QList<Look>>("looks");
+
+    const SerialDevice usb0 { "/dev/ttyUSB0", true };
+    const SerialDevice usb1 { "/dev/ttyUSB1", true };
+    const SerialDevice acm0 { "/dev/ttyACM0", true };
+    const SerialDevice s0 { "/dev/ttyS0", false };
+    QTest::newRow("a device that goes keeps its number; a newcomer takes the next free one")
+        << QList<Look> {
+               { {}, { usb1, s0 }, { "COM1=/dev/ttyUSB1", "COM2=/dev/ttyS0" } },
+               { {}, { s0 }, { "COM1=/dev/ttyUSB1 (gone)", "COM2=/dev/ttyS0" } },
+               { {}, { usb0, s0 },
+                   { "COM1=/dev/ttyUSB1 (gone)", "COM2=/dev/ttyS0", "COM3=/dev/ttyUSB0" } },
+               { {}, { usb0, usb1, s0 },
+                   { "COM1=/dev/ttyUSB1", "COM2=/dev/ttyS0", "COM3=/dev/ttyUSB0" } },
+           };
+    QTest::newRow("newcomers pass over the numbers that [Ports] holds, USB ones first")
+        << QList<Look> {
+               { { { "COM2", "/nonexistent/tty4" } }, { s0 },
+                   { "COM1=/dev/ttyS0", "COM2=/nonexistent/tty4 (gone)" } },
+               { { { "COM2", "/nonexistent/tty4" } }, { s0, usb0, acm0 },
+                   { "COM1=/dev/ttyS0", "COM2=/nonexistent/tty4 (gone)", "COM3=/dev/ttyACM0",
+                       "COM4=/dev/ttyUSB0" } },
+           };
+    QTest::newRow("an entry written later wins over a number given out") << QList<Look> {
+        { {}, { usb0, s0 }, { "COM1=/dev/ttyUSB0", "COM2=/dev/ttyS0" } },
+        { { { "COM1", "/nonexistent/tty7" } }, { usb0, s0 },
+            { "COM1=/nonexistent/tty7 (gone)", "COM2=/dev/ttyS0", "COM3=/dev/ttyUSB0" } },
+    };
+}
+
+void PortNamesTest::numbersNeverMove()
+{
+    QFETCH(QList<Look>, looks);
+
+    PortNumbering numbering;
+    for (const Look &look : looks) {
+        QStringList mapping;
+        for (const PortMapping &port : numbering.map(look.ports, look.present))
+            mapping << QStringLiteral("COM%1=%2%3")
+                           .arg(port.port)
+                           .arg(port.device, port.present ? QString() : QStringLiteral(" (gone)"));
+        QCOMPARE(mapping, look.mapping);
     }
 }
 

@@ -1,4 +1,4 @@
-#include "cli/PortEnvironment.h"
+#include "link/PortEnvironment.h"
 
 #include "link/LinkTexts.h"
 #include "link/PortSurvey.h"
@@ -11,7 +11,7 @@
 #include <memory>
 #include <optional>
 
-namespace ve715::cli {
+namespace ve715 {
 namespace {
 
 // "FTDI FT232R USB UART (0403:6001)" and "A50285BI"; empty for a port without USB data.
@@ -33,6 +33,12 @@ UsbAdapter adapterOf(const QSerialPortInfo &info)
 }
 
 } // namespace
+
+QList<PortMapping> PortEnvironment::mapPorts() const
+{
+    PortNumbering afresh;
+    return (numbering ? *numbering : afresh).map(portsSection(), presentDevices());
+}
 
 PortEnvironment PortEnvironment::ofSystem()
 {
@@ -65,7 +71,9 @@ PortEnvironment PortEnvironment::ofSystem()
                     return PortCheck { LinkError::Busy, {}, holderText(state.holders) };
                 return PortCheck {};
             },
+        // Shared, never deleted: the run's numbering outlives every environment.
+        .numbering = std::shared_ptr<PortNumbering>(&PortNumbering::ofThisRun(), [](auto *) {}),
     };
 }
 
-} // namespace ve715::cli
+} // namespace ve715

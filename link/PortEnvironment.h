@@ -2,14 +2,16 @@
 
 #include "link/IniFile.h"
 #include "link/PortNames.h"
+#include "link/PortNumbering.h"
 #include "link/SerialLink.h"
 
 #include <QList>
 #include <QString>
 
 #include <functional>
+#include <memory>
 
-namespace ve715::cli {
+namespace ve715 {
 
 // Whether a device is free now, and why not.
 struct PortCheck {
@@ -18,14 +20,14 @@ struct PortCheck {
     QString holder;     // for LinkError::Busy: who holds it, when that can be found
 };
 
-// The USB adapter behind a device; empty texts when unknown.
+// The USB adapter behind a device; both empty when unknown.
 struct UsbAdapter {
-    QString description; // vendor and product: "FTDI FT232R USB UART (0403:6001)"
-    QString serial;      // its serial number: "A50285BI"
+    QString name;   // vendor and product: "FTDI FT232R USB UART (0403:6001)"
+    QString serial; // its serial number: "A50285BI"
 };
 
-// What the commands learn about the computer's serial ports. The command line reads only the
-// [Ports] section of the settings file and never writes the file. Tests give their own.
+// What the tool learns about the computer's serial ports, without opening any. It reads only
+// the [Ports] section of the settings file and never writes the file. Tests give their own.
 struct PortEnvironment {
     // Whether the settings file reads; while it does not, no COMn is mapped.
     std::function<IniFileStatus()> settingsFile;
@@ -34,10 +36,16 @@ struct PortEnvironment {
     std::function<UsbAdapter(const QString &device)> describeAdapter;
     // Looks at the device without opening it (opening would assert DTR).
     std::function<PortCheck(const QString &device)> checkDevice;
+    // Which device each number means; none: numbered afresh at each look.
+    std::shared_ptr<PortNumbering> numbering;
 
-    // This computer's, from the settings file and the devices present. Nothing is asked before
-    // a function is called; then each asks anew, but describeAdapter, which asks once.
+    // Every COM number that maps to a device, from portsSection and presentDevices.
+    QList<PortMapping> mapPorts() const;
+
+    // This computer's, from the settings file and the devices present, numbered as this run
+    // numbers them. Nothing is asked before a function is called; then each asks anew, but
+    // describeAdapter, which asks once.
     static PortEnvironment ofSystem();
 };
 
-} // namespace ve715::cli
+} // namespace ve715
