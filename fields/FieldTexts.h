@@ -91,4 +91,16 @@ inline QString ignored(const QString &file, const QStringList &keys)
     return QStringLiteral("Ignored in %1 : %2 .").arg(file, keys.join(u", "));
 }
 
+// Backups of trackers, e.g. "No backup of the tracker was kept : Cannot save
+// /home/x/.local/state/ve715-config/backups/20261225-153146-123-DL1ABC-9-TTYUSB0.ve715 : No
+// space left on device ."
+inline QString folderNotMade(const QString &folder)
+{
+    return QStringLiteral("Cannot make the folder %1 .").arg(folder);
+}
+inline QString backupNotKept(const QString &why)
+{
+    return QStringLiteral("No backup of the tracker was kept : %1").arg(why);
+}
+
 } // namespace ve715::fieldtexts
