@@ -180,6 +180,19 @@ QString noVerifyOptionDescription()
     return QStringLiteral("Do not read the configuration back to compare it.");
 }
 
+QString noBackupOptionDescription()
+{
+    return QStringLiteral("Do not read the tracker's configuration before the write to keep it "
+                          "as a backup.");
+}
+
+QString keepOptionDescription()
+{
+    return QStringLiteral("Keep these fields as the tracker holds them, such as Callsign,Ssid "
+                          "for a club's file; needs the backup read. May be given more than "
+                          "once.");
+}
+
 QString writeFileDescription()
 {
     return QStringLiteral("The configuration file (.ve715) to write.");
@@ -241,6 +254,12 @@ QString valueTooLong(const QString &field, int limit)
     return QStringLiteral("the value for %1 is longer than %2 characters.").arg(field).arg(limit);
 }
 
+QString keepNeedsBackup()
+{
+    return QStringLiteral("--keep takes the fields from the backup read, which --no-backup "
+                          "leaves out.");
+}
+
 QString refusalLine(const QString &file, const QString &field, const QString &reason)
 {
     return QStringLiteral("%1: %2: %3").arg(file, field, reason);
@@ -266,9 +285,15 @@ QString trackerHolds(const QString &file)
     return QStringLiteral("The tracker holds what %1 holds.").arg(file);
 }
 
-QString withOverrides(const QString &file)
+QString withChanges(const QString &file, bool set, bool kept)
 {
-    return QStringLiteral("%1 with --set").arg(file);
+    if (set && kept)
+        return QStringLiteral("%1 with --set and --keep").arg(file);
+    if (set)
+        return QStringLiteral("%1 with --set").arg(file);
+    if (kept)
+        return QStringLiteral("%1 with --keep").arg(file);
+    return file;
 }
 
 QStringList comparisonHeader(const QString &file)
@@ -318,6 +343,11 @@ QString noAnswer(int attempts)
     return QStringLiteral("the tracker did not answer %1 setup requests. Restart it (power it "
                           "off and on) while the requests go out.")
         .arg(attempts);
+}
+
+QString backupKept(const QString &path)
+{
+    return QStringLiteral("the tracker's configuration before the write is kept in %1").arg(path);
 }
 
 QString linesMissing(const QList<int> &lines)

@@ -42,6 +42,8 @@ QString logOptionDescription();
 QString outputOptionDescription();
 QString setOptionDescription();
 QString noVerifyOptionDescription();
+QString noBackupOptionDescription();
+QString keepOptionDescription();
 QString writeFileDescription();
 QString verifyFileDescription();
 QString configFileDescription();
@@ -55,6 +57,7 @@ QString notAnAssignment(const QString &text);
 QString unknownField(const QString &name);
 QString notOneOf(const QString &field, const QString &value, const QStringList &values);
 QString valueTooLong(const QString &field, int limit);
+QString keepNeedsBackup();
 
 // What messages call the file "-" stands for.
 inline const QString StandardInput = QStringLiteral("standard input");
@@ -68,7 +71,8 @@ inline const QString NothingSent = QStringLiteral("nothing was sent to the track
 QString writeTakesAll(const QString &file);
 QString sameValues(const QString &a, const QString &b);
 QString trackerHolds(const QString &file);
-QString withOverrides(const QString &file); // the file as --set changed it
+// The file as --set and --keep changed it.
+QString withChanges(const QString &file, bool set, bool kept);
 QStringList comparisonHeader(const QString &file);
 QString notCompared(const QStringList &fields);
 QString notInFile(const QString &file, const QStringList &fields); // not compared either
@@ -76,6 +80,9 @@ QString fieldsMissing(const QString &file, const QStringList &fields);
 
 // The exchanges with the tracker.
 inline const QString ReadingBack = QStringLiteral("Reading the configuration back ......");
+inline const QString ReadingForBackup
+    = QStringLiteral("Reading the configuration for a backup ......");
+QString backupKept(const QString &path);
 QString portFailure(const QString &port, const QString &reason);
 QString portLost(const QString &port, const QString &reason, bool duringWrite);
 QString linkClosed(const QString &port);

@@ -4,6 +4,8 @@
 #include "cli/PortArgument.h"
 #include "cli/Streams.h"
 #include "cli/Texts.h"
+#include "fields/Backups.h"
+#include "link/StateFolder.h"
 #include "procedures/ExitRequest.h"
 #include "procedures/ReadExchange.h"
 #include "procedures/Receive.h"
@@ -31,6 +33,11 @@ TrackerSession::TrackerSession(QString command)
 {
     connect(&m_link, &SerialLink::received, this, [this] { receiveFrom(m_link, m_handler, m_rx); });
     connect(&m_stop, &StopSignals::stopRequested, this, [this] { m_link.close(); });
+    m_log.watch(m_link);
+    // Said once; the command goes on without it.
+    connect(&m_lastingLog, &LastingLog::failed, this, [this](const QString &message) {
+        m_view.printNote(texts::commandPrefix(m_command) + message);
+    });
 }
 
 int TrackerSession::fail(int exitCode, const QString &message)
@@ -51,7 +58,6 @@ void TrackerSession::logTo(const QString &path)
     if (!m_log.setLogFile(path, &error))
         return lost(error);
     connect(&m_log, &SerialLog::fileFailed, this, lost);
-    m_log.watch(m_link);
 }
 
 int TrackerSession::concluded(int exitCode) const
@@ -67,6 +73,7 @@ int TrackerSession::open(const QString &portArgument, const PortEnvironment &env
     if (!resolution.port)
         return fail(exitcode::Port, resolution.error);
     m_portName = resolution.port->name;
+    m_lastingLog.beginProcedure(m_command, m_portName, resolution.port->device);
 
     // START's configuration, with the values that Read Config stores for it.
     configureLink(m_link, StartConfiguration {});
@@ -144,10 +151,34 @@ int TrackerSession::write(FieldValues &fields)
     return exitcode::Done;
 }
 
+void TrackerSession::keepBackup()
+{
+    const BackupSave save = saveBackup(backupFolderPath(), m_tracker, m_link.openDevice());
+    if (!save.error.isEmpty())
+        m_view.printNote(texts::commandPrefix(m_command) + save.error);
+}
+
+int TrackerSession::backUp()
+{
+    if (const int exitCode = requestConfiguration(texts::ReadingForBackup);
+        exitCode != exitcode::Done)
+        return exitCode;
+    const BackupSave save = saveBackup(backupFolderPath(), m_tracker, m_link.openDevice());
+    if (!save.error.isEmpty())
+        return fail(exitcode::Failure, save.error);
+    m_view.printNote(texts::commandPrefix(m_command) + texts::backupKept(save.path));
+    return exitcode::Done;
+}
+
 int TrackerSession::readBack()
 {
-    m_view.setStatusText(texts::ReadingBack);
-    requestConfiguration(m_link, m_rx);
+    return requestConfiguration(texts::ReadingBack);
+}
+
+int TrackerSession::requestConfiguration(const QString &status)
+{
+    m_view.setStatusText(status);
+    ve715::requestConfiguration(m_link, m_rx);
     if (!m_link.isOpen())
         return interrupted(false);
     if (!missingConfigLines(m_rx).isEmpty())

@@ -4,6 +4,7 @@
 #include "cli/StderrView.h"
 #include "cli/StopSignals.h"
 #include "fields/FieldRecord.h"
+#include "link/LastingLog.h"
 #include "link/SerialLink.h"
 #include "link/SerialLog.h"
 #include "procedures/ProcedureRun.h"
@@ -20,6 +21,9 @@ namespace ve715::cli {
 // session owns the link, the receive state and handler, whose lines decode into
 // trackerFields(), the procedures' view on standard error, and the stop on a signal: SIGINT,
 // SIGTERM and SIGHUP close the link as the Stop button does, so no exit request follows.
+// Every byte also goes to the lasting serial log in the state folder, each command's exchange
+// after its opening line; a lasting log that cannot be written is said once and changes
+// nothing else.
 class TrackerSession : public QObject {
     Q_OBJECT
 
@@ -37,6 +41,14 @@ public:
     int handshake(int attempts);
     // The whole Read exchange, every configuration line into trackerFields().
     int read(int attempts);
+    // After read(): keeps trackerFields() as a backup of the tracker; one that cannot be kept
+    // is said on standard error and changes nothing else.
+    void keepBackup();
+    // After handshake(): the display request on the same link, every line into
+    // trackerFields(), kept as a backup of the tracker before a write, its path said on
+    // standard error. A reply that lacks lines ends the command with 4, a backup that cannot
+    // be kept with 1.
+    int backUp();
     // After handshake(): the sixteen commands of Write, each of them to be acknowledged.
     int write(FieldValues &fields);
     // After write(): the display request on the same link, every line into trackerFields().
@@ -57,11 +69,14 @@ private:
     // Why the link closed under a step: a signal, or the device gone.
     int interrupted(bool duringWrite);
     int linesMissing();
+    // The display request, every line into trackerFields(), with `status` on the status line.
+    int requestConfiguration(const QString &status);
 
     QString m_command;
     StderrView m_view;
     SerialLink m_link;
     SerialLog m_log;
+    LastingLog m_lastingLog { m_log };
     ReceiveState m_rx;
     FieldRecord m_tracker;
     ReceiveHandler m_handler { m_tracker, m_rx };
