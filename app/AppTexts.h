@@ -30,6 +30,7 @@ inline const QString LoadDefaultName = QStringLiteral("Load Default");
 inline const QString ReadConfigName = QStringLiteral("Read Config");
 inline const QString OpenName = QStringLiteral("Open");
 inline const QString NewName = QStringLiteral("New");
+inline const QString ApplyTemplateName = QStringLiteral("Apply Template");
 // What the lasting serial log names the other procedures by.
 inline const QString WriteConfigName = QStringLiteral("Write Config");
 inline const QString VerifyName = QStringLiteral("Verify");
@@ -50,9 +51,15 @@ inline const QString ConfigExtension = QStringLiteral(".ve715");
 inline const QString ConfigFilter = QStringLiteral("VE715 configuration (*.ve715)");
 inline const QString OpenTitle = QStringLiteral("Open");
 inline const QString SaveAsTitle = QStringLiteral("Save As");
+inline const QString OpenBackupTitle = QStringLiteral("Open Backup");
+inline const QString ApplyTemplateTitle = QStringLiteral("Apply Template");
 inline QString opened(const QString &fileName)
 {
     return QStringLiteral("Opened %1 .").arg(fileName);
+}
+inline QString templateApplied(const QString &fileName)
+{
+    return QStringLiteral("Applied %1 .").arg(fileName);
 }
 inline QString saved(const QString &fileName)
 {
@@ -84,6 +91,11 @@ inline const QString Modified = QStringLiteral("Modified");
 inline const QString FormCleared
     = QStringLiteral("New : the form is empty , as at start-up . Edit > Undo gives it back .");
 inline const QString ReadStopped = QStringLiteral("Read Config was stopped .");
+// After Apply Template, e.g. "Callsign DL1ABC and Ssid 9 kept from the form ."
+inline QString templateKept(const QString &callsign, const QString &ssid)
+{
+    return QStringLiteral("Callsign %1 and Ssid %2 kept from the form .").arg(callsign, ssid);
+}
 inline const QString VerifyStopped = QStringLiteral("Verify was stopped .");
 inline QString noUserGuide(const QString &expected)
 {

@@ -28,6 +28,8 @@ MainActions createMainActions(QMainWindow &window)
     actions.newForm = addAction(file, QStringLiteral("&New"), QKeySequence::New);
     actions.open = addAction(file, QStringLiteral("&Open…"), QKeySequence::Open);
     actions.openRecent = file->addMenu(QStringLiteral("Open &Recent"));
+    actions.openBackup = addAction(file, QStringLiteral("Open &Backup…"));
+    actions.applyTemplate = addAction(file, QStringLiteral("Apply &Template…"));
     actions.save = addAction(file, QStringLiteral("&Save"), QKeySequence::Save);
     // Ctrl+Shift+S on every platform; some platform themes give QKeySequence::SaveAs none.
     actions.saveAs = addAction(
