@@ -4,7 +4,6 @@
 #include "cli/PortArgument.h"
 #include "cli/Streams.h"
 #include "cli/Texts.h"
-#include "fields/Backups.h"
 #include "link/StateFolder.h"
 #include "procedures/ExitRequest.h"
 #include "procedures/ReadExchange.h"
@@ -151,9 +150,14 @@ int TrackerSession::write(FieldValues &fields)
     return exitcode::Done;
 }
 
+BackupSave TrackerSession::saveTrackerBackup() const
+{
+    return saveBackup(backupFolderPath(), m_tracker, m_link.openDevice());
+}
+
 void TrackerSession::keepBackup()
 {
-    const BackupSave save = saveBackup(backupFolderPath(), m_tracker, m_link.openDevice());
+    const BackupSave save = saveTrackerBackup();
     if (!save.error.isEmpty())
         m_view.printNote(texts::commandPrefix(m_command) + save.error);
 }
@@ -163,7 +167,7 @@ int TrackerSession::backUp()
     if (const int exitCode = requestConfiguration(texts::ReadingForBackup);
         exitCode != exitcode::Done)
         return exitCode;
-    const BackupSave save = saveBackup(backupFolderPath(), m_tracker, m_link.openDevice());
+    const BackupSave save = saveTrackerBackup();
     if (!save.error.isEmpty())
         return fail(exitcode::Failure, save.error);
     m_view.printNote(texts::commandPrefix(m_command) + texts::backupKept(save.path));

@@ -3,6 +3,7 @@
 #include "cli/PortEnvironment.h"
 #include "cli/StderrView.h"
 #include "cli/StopSignals.h"
+#include "fields/Backups.h"
 #include "fields/FieldRecord.h"
 #include "link/LastingLog.h"
 #include "link/SerialLink.h"
@@ -71,6 +72,7 @@ private:
     int linesMissing();
     // The display request, every line into trackerFields(), with `status` on the status line.
     int requestConfiguration(const QString &status);
+    BackupSave saveTrackerBackup() const;
 
     QString m_command;
     StderrView m_view;

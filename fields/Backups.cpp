@@ -15,9 +15,6 @@ namespace ve715 {
 
 namespace {
 
-// Long enough for another program's backup and pruning, short enough never to be felt.
-constexpr int LockWaitMs = 1000;
-
 const QString Extension = QStringLiteral(".ve715");
 
 QString lockPath(const QString &folder)
@@ -106,8 +103,10 @@ BackupSave saveBackup(
 
 void pruneBackups(const QString &folder, int keep)
 {
+    // Never waited for: a write's commands are due. The program that holds it prunes now, and
+    // a backup it does not see yet is counted by the next one.
     QLockFile lock(lockPath(folder));
-    if (!lock.tryLock(LockWaitMs))
+    if (!lock.tryLock(0))
         return;
     QDir dir(folder);
     QStringList backups;

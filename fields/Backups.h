@@ -38,7 +38,8 @@ BackupSave saveBackup(const QString &folder, const FieldValues &tracker, const Q
     const QDateTime &when = QDateTime::currentDateTime());
 
 // Removes the oldest backups, by the time in their names, beyond the newest `keep`, under a
-// lock on the folder; without the lock nothing is removed. Files named otherwise stay.
+// lock on the folder; while another program holds it nothing is removed (that one is
+// pruning). Files named otherwise stay.
 void pruneBackups(const QString &folder, int keep);
 
 } // namespace ve715
