@@ -66,13 +66,13 @@ void LastingFilesTest::aReadKeepsWhatTheTrackerHeld()
     QVERIFY(saveConfigFile(heldFile, held, QString(), nullptr));
     MainWindowRig rig({ .configFile = heldFile });
     QVERIFY(rig.ready());
-    // Typed once the reply is in, before the read ends: the form's, not the tracker's.
-    connect(rig.tracker.get(), &sim::SimTracker::commandReceived, rig.window.get(),
-        [&rig](const sim::ReceivedCommand &command) {
-            if (command.bytes == "@DISP")
-                QTimer::singleShot(500, rig.window.get(),
-                    [&rig] { rig.form().setText(Field::StatusText, QStringLiteral("TYPED")); });
-        });
+    // Typed once the reply's last line is in, before the read ends: the form's, not the
+    // tracker's.
+    SerialLog &log = rig.window->serialLog();
+    connect(&log, &SerialLog::linesAdded, rig.window.get(), [&] {
+        if (log.lastLines(1).value(0).contains(QStringLiteral("<- 17")))
+            rig.form().setText(Field::StatusText, QStringLiteral("TYPED"));
+    });
     rig.click(Control::ReadConfig);
     QVERIFY(rig.form().statusText().endsWith(QStringLiteral("Read successfully")));
     QCOMPARE(rig.form().text(Field::StatusText), QStringLiteral("TYPED"));
