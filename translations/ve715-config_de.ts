@@ -209,6 +209,22 @@ Qt %4</translation>
         <source>Verify: the tracker&apos;s reply lacks lines %1 , nothing was compared .</source>
         <translation>Prüfen: der Antwort des Trackers fehlen die Zeilen %1 , nichts wurde verglichen .</translation>
     </message>
+    <message>
+        <source>Apply Template</source>
+        <translation>Vorlage anwenden</translation>
+    </message>
+    <message>
+        <source>Open Backup</source>
+        <translation>Sicherung öffnen</translation>
+    </message>
+    <message>
+        <source>Applied %1 .</source>
+        <translation>%1 angewendet .</translation>
+    </message>
+    <message>
+        <source>Callsign %1 and Ssid %2 kept from the form .</source>
+        <translation>Rufzeichen %1 und SSID %2 aus dem Formular behalten .</translation>
+    </message>
 </context>
 <context>
     <name>CliTexts</name>
@@ -627,7 +643,35 @@ Rückgabewerte:
     </message>
     <message>
         <source>%1: No such port , %1 maps to no device . &quot;ve715-config ports&quot; lists the ports there are.</source>
-        <translation>%1: Kein solcher Anschluss , %1 gehört zu keinem Gerät . "ve715-config ports" listet die vorhandenen Anschlüsse.</translation>
+        <translation>%1: Kein solcher Anschluss , %1 gehört zu keinem Gerät . &quot;ve715-config ports&quot; listet die vorhandenen Anschlüsse.</translation>
+    </message>
+    <message>
+        <source>Do not read the tracker&apos;s configuration before the write to keep it as a backup.</source>
+        <translation>Die Konfiguration des Trackers vor dem Schreiben nicht lesen, um sie als Sicherung aufzubewahren.</translation>
+    </message>
+    <message>
+        <source>Keep these fields as the tracker holds them, such as Callsign,Ssid for a club&apos;s file; needs the backup read. May be given more than once.</source>
+        <translation>Diese Felder so behalten, wie der Tracker sie enthält, etwa Callsign,Ssid für die Datei eines Clubs; braucht das Lesen für die Sicherung. Darf mehrmals angegeben werden.</translation>
+    </message>
+    <message>
+        <source>--keep takes the fields from the backup read, which --no-backup leaves out.</source>
+        <translation>--keep nimmt die Felder aus dem Lesen für die Sicherung, das --no-backup auslässt.</translation>
+    </message>
+    <message>
+        <source>%1 with --set and --keep</source>
+        <translation>%1 mit --set und --keep</translation>
+    </message>
+    <message>
+        <source>%1 with --keep</source>
+        <translation>%1 mit --keep</translation>
+    </message>
+    <message>
+        <source>the tracker&apos;s configuration before the write is kept in %1</source>
+        <translation>die Konfiguration des Trackers vor dem Schreiben ist in %1 aufbewahrt</translation>
+    </message>
+    <message>
+        <source>Reading the configuration for a backup ......</source>
+        <translation>Die Konfiguration wird für eine Sicherung gelesen ......</translation>
     </message>
 </context>
 <context>
@@ -954,6 +998,14 @@ Rückgabewerte:
         <source>Ignored in %1 : %2 .</source>
         <translation>In %1 übergangen: %2.</translation>
     </message>
+    <message>
+        <source>Cannot make the folder %1 .</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden .</translation>
+    </message>
+    <message>
+        <source>No backup of the tracker was kept : %1</source>
+        <translation>Keine Sicherung des Trackers wurde aufbewahrt : %1</translation>
+    </message>
 </context>
 <context>
     <name>FileTexts</name>
@@ -1118,6 +1170,14 @@ Rückgabewerte:
     <message>
         <source>&amp;Copy Diagnostics</source>
         <translation>&amp;Diagnose kopieren</translation>
+    </message>
+    <message>
+        <source>Open &amp;Backup…</source>
+        <translation>Si&amp;cherung öffnen…</translation>
+    </message>
+    <message>
+        <source>Apply &amp;Template…</source>
+        <translation>&amp;Vorlage anwenden…</translation>
     </message>
 </context>
 <context>
