@@ -55,6 +55,10 @@ inline QString NewName()
 {
     return QCoreApplication::translate("AppTexts", "New");
 }
+inline QString ApplyTemplateName()
+{
+    return QCoreApplication::translate("AppTexts", "Apply Template");
+}
 // What the lasting serial log names the other procedures by.
 inline QString WriteConfigName()
 {
@@ -95,9 +99,21 @@ inline QString SaveAsTitle()
 {
     return QCoreApplication::translate("AppTexts", "Save As");
 }
+inline QString OpenBackupTitle()
+{
+    return QCoreApplication::translate("AppTexts", "Open Backup");
+}
+inline QString ApplyTemplateTitle()
+{
+    return QCoreApplication::translate("AppTexts", "Apply Template");
+}
 inline QString opened(const QString &fileName)
 {
     return QCoreApplication::translate("AppTexts", "Opened %1 .").arg(fileName);
+}
+inline QString templateApplied(const QString &fileName)
+{
+    return QCoreApplication::translate("AppTexts", "Applied %1 .").arg(fileName);
 }
 inline QString saved(const QString &fileName)
 {
@@ -151,6 +167,12 @@ inline QString FormCleared()
 inline QString ReadStopped()
 {
     return QCoreApplication::translate("AppTexts", "Read Config was stopped .");
+}
+// After Apply Template, e.g. "Callsign DL1ABC and Ssid 9 kept from the form ."
+inline QString templateKept(const QString &callsign, const QString &ssid)
+{
+    return QCoreApplication::translate("AppTexts", "Callsign %1 and Ssid %2 kept from the form .")
+        .arg(callsign, ssid);
 }
 inline QString VerifyStopped()
 {

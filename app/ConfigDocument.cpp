@@ -3,6 +3,7 @@
 #include "app/AppTexts.h"
 #include "app/RecentFiles.h"
 #include "fields/ConfigFile.h"
+#include "fields/FieldTable.h"
 
 #include <QFileInfo>
 
@@ -73,6 +74,29 @@ ConfigDocument::Outcome ConfigDocument::open(const QString &path)
     emit stateChanged();
     QStringList message { texts::opened(QFileInfo(file).fileName()) };
     message << loadNotes(*load.config, QFileInfo(file).fileName());
+    return { true, message.join(QStringLiteral("\r\n")) };
+}
+
+ConfigDocument::Outcome ConfigDocument::applyTemplate(const QString &path, const QList<Field> &kept)
+{
+    const QString file = QFileInfo(path).absoluteFilePath();
+    ConfigLoad load = loadConfigFile(file);
+    if (!load.config)
+        return { false, load.error };
+
+    m_history.push(texts::ApplyTemplateName(), currentState());
+    LoadedConfig &config = *load.config;
+    for (const Field field : kept) {
+        setValue(config.fields, field, valueOf(m_form, field));
+        // Kept, so not left empty.
+        config.missing.removeAll(fieldInfo(field).name);
+    }
+    applyConfig(config, m_form);
+    m_state.changed();
+    emit formReplaced();
+    emit stateChanged();
+    QStringList message { texts::templateApplied(QFileInfo(file).fileName()) };
+    message << loadNotes(config, QFileInfo(file).fileName());
     return { true, message.join(QStringLiteral("\r\n")) };
 }
 

@@ -2,7 +2,9 @@
 
 #include "app/DocumentState.h"
 #include "app/FormHistory.h"
+#include "fields/Field.h"
 
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -42,6 +44,10 @@ public:
     void renew(const FieldValues &empty);
     // A refused file leaves the form and the document exactly as they were.
     Outcome open(const QString &path);
+    // File > Apply Template: the file's fields, but the form's own values of `kept` (a club's
+    // file and the user's callsign). The form stays the document of its own file, now
+    // modified; Undo gives the form before it back.
+    Outcome applyTemplate(const QString &path, const QList<Field> &kept);
     Outcome save(const QString &path);
 
     bool canUndo() const { return m_history.canUndo(); }

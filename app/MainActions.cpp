@@ -31,6 +31,10 @@ MainActions createMainActions(QMainWindow &window)
     actions.open
         = addAction(file, QCoreApplication::translate("MainActions", "&Open…"), QKeySequence::Open);
     actions.openRecent = file->addMenu(QCoreApplication::translate("MainActions", "Open &Recent"));
+    actions.openBackup
+        = addAction(file, QCoreApplication::translate("MainActions", "Open &Backup…"));
+    actions.applyTemplate
+        = addAction(file, QCoreApplication::translate("MainActions", "Apply &Template…"));
     actions.save
         = addAction(file, QCoreApplication::translate("MainActions", "&Save"), QKeySequence::Save);
     // Ctrl+Shift+S on every platform; some platform themes give QKeySequence::SaveAs none.

@@ -12,6 +12,8 @@ struct MainActions {
     QAction *newForm = nullptr;
     QAction *open = nullptr;
     QMenu *openRecent = nullptr;
+    QAction *openBackup = nullptr;
+    QAction *applyTemplate = nullptr;
     QAction *save = nullptr;
     QAction *saveAs = nullptr;
     QAction *quit = nullptr;

@@ -10,12 +10,14 @@
 #include "app/UserGuide.h"
 #include "app/VerifyWindow.h"
 #include "editor/ConfigWindow.h"
+#include "fields/Backups.h"
 #include "fields/FieldRecord.h"
 #include "fields/FieldTable.h"
 #include "fields/ValueWords.h"
 #include "link/PortNames.h"
 #include "link/PortRows.h"
 #include "link/SettingsFile.h"
+#include "link/StateFolder.h"
 #include "procedures/Comparison.h"
 #include "procedures/StartUp.h"
 #include "procedures/StatusTexts.h"
@@ -167,7 +169,15 @@ void MainWindow::connectForm()
 void MainWindow::connectActions()
 {
     connect(m_actions.newForm, &QAction::triggered, this, &MainWindow::newForm);
-    connect(m_actions.open, &QAction::triggered, this, &MainWindow::chooseAndOpen);
+    connect(m_actions.open, &QAction::triggered, this,
+        [this] { chooseAndOpen(texts::OpenTitle(), dialogFolder()); });
+    connect(m_actions.openBackup, &QAction::triggered, this, [this] {
+        // Made if missing, so that the dialog opens there even before the first backup.
+        QDir().mkpath(backupFolderPath());
+        chooseAndOpen(texts::OpenBackupTitle(), backupFolderPath());
+    });
+    connect(
+        m_actions.applyTemplate, &QAction::triggered, this, &MainWindow::chooseAndApplyTemplate);
     connect(m_actions.openRecent, &QMenu::aboutToShow, this, &MainWindow::fillRecentMenu);
     connect(m_actions.save, &QAction::triggered, this, &MainWindow::save);
     connect(m_actions.saveAs, &QAction::triggered, this, &MainWindow::saveAs);
@@ -236,6 +246,17 @@ void MainWindow::readConfig()
     if (outcome.is(Outcome::Kind::Done))
         m_trackerVersion = m_form->versionText();
     m_document.replaced();
+    if (const FieldRecord *tracker = outcome.trackerRecord())
+        keepBackup(*tracker);
+}
+
+void MainWindow::keepBackup(const FieldValues &tracker)
+{
+    const BackupSave save = saveBackup(backupFolderPath(), tracker, m_link.openDevice());
+    if (save.error.isEmpty() || m_backupFailureSaid)
+        return;
+    m_backupFailureSaid = true;
+    showWarning(save.error);
 }
 
 void MainWindow::writeConfig()
@@ -393,14 +414,39 @@ QString MainWindow::dialogFolder() const
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
 
-void MainWindow::chooseAndOpen()
+void MainWindow::chooseAndOpen(const QString &title, const QString &folder)
 {
     if (!settleChanges())
         return;
-    const QString path = QFileDialog::getOpenFileName(
-        this, texts::OpenTitle(), dialogFolder(), texts::ConfigFilter());
+    const QString path = QFileDialog::getOpenFileName(this, title, folder, texts::ConfigFilter());
     if (!path.isEmpty())
         openFile(path);
+}
+
+void MainWindow::chooseAndApplyTemplate()
+{
+    if (procedureRuns() || !settleChanges())
+        return;
+    const QString path = QFileDialog::getOpenFileName(
+        this, texts::ApplyTemplateTitle(), dialogFolder(), texts::ConfigFilter());
+    if (!path.isEmpty())
+        applyTemplate(path);
+}
+
+bool MainWindow::applyTemplate(const QString &path)
+{
+    if (procedureRuns())
+        return false;
+    const ConfigDocument::Outcome outcome
+        = m_document.applyTemplate(path, { Field::Callsign, Field::Ssid });
+    m_view.setStatusText(outcome.message);
+    if (!outcome.done)
+        return false;
+    m_engine.defaultsLoaded();
+    m_preferences.setLastFolder(QFileInfo(path).absolutePath());
+    statusBar()->showMessage(texts::templateKept(
+        m_form->text(Field::Callsign).trimmed(), m_form->text(Field::Ssid).trimmed()));
+    return true;
 }
 
 bool MainWindow::save()
@@ -569,6 +615,8 @@ void MainWindow::refresh()
     m_actions.newForm->setEnabled(idle);
     m_actions.open->setEnabled(idle);
     m_actions.openRecent->setEnabled(idle);
+    m_actions.openBackup->setEnabled(idle);
+    m_actions.applyTemplate->setEnabled(idle);
     m_actions.undo->setEnabled(idle && m_document.canUndo());
     m_actions.undo->setText(texts::undoCaption(m_document.undoName()));
 

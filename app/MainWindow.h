@@ -53,6 +53,9 @@ public:
     // window or picked from Open Recent. False when the file is refused (the status line
     // says why) or a procedure runs.
     bool openFile(const QString &path);
+    // File > Apply Template without its dialog: the file's fields but the form's Callsign and
+    // Ssid. False when the file is refused (the status line says why) or a procedure runs.
+    bool applyTemplate(const QString &path);
     // File > Save to this path; false when it cannot be written (the status line says why).
     bool saveFile(const QString &path);
     // A warning in the status bar, over the file's path until another file is opened or saved;
@@ -81,6 +84,8 @@ private:
     // The lasting log's opening line of a procedure on the port the form names.
     void logProcedureStart(const QString &procedure);
     void readConfig();
+    // Keeps what a complete Read decoded as a backup of the tracker; a failure is said once.
+    void keepBackup(const FieldValues &tracker);
     void writeConfig();
     void verify();
     void exitFromButton();
@@ -88,7 +93,9 @@ private:
     bool settleChanges();
 
     void newForm();
-    void chooseAndOpen();
+    // Open, after the question on a modified form, of a file picked in `folder`.
+    void chooseAndOpen(const QString &title, const QString &folder);
+    void chooseAndApplyTemplate();
     // Where the file dialogs start: the folder last used, else the Documents folder.
     QString dialogFolder() const;
     bool save();
@@ -128,6 +135,7 @@ private:
     FieldRecord m_startUpForm; // what File > New gives back
     QString m_trackerVersion;  // as the last Read or Verify found it
     int m_procedureDepth = 0;
+    bool m_backupFailureSaid = false;
     // The procedure that a Stop click ends; the Read button stops both.
     enum class Reading { None, ReadConfig, Verify } m_reading = Reading::None;
 };

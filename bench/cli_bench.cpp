@@ -187,9 +187,9 @@ bool benchRead(const QString &folder)
 
 bool benchWrite(const QString &file)
 {
-    // As the read, with Write Config's 4200 ms of pauses between the handshake and the
-    // read-back.
-    constexpr double NominalMs = 200 + 500 + 4200 + 1000 + 400;
+    // As the read, with the backup read's 1000 ms and Write Config's 4200 ms of pauses between
+    // the handshake and the read-back.
+    constexpr double NominalMs = 200 + 500 + 1000 + 4200 + 1000 + 400;
     constexpr int Runs = 3;
     std::vector<double> ms;
     for (int run = 0; run < Runs; ++run) {

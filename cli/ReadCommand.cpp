@@ -30,6 +30,8 @@ int ReadCommand::execute(const QStringList &arguments)
     int exitCode = openSession(session, request);
     if (exitCode == exitcode::Done)
         exitCode = session.read(request.attempts);
+    if (exitCode == exitcode::Done)
+        session.keepBackup();
     exitCode = session.endWith(exitCode, request.keepSetup);
     if (exitCode != exitcode::Done)
         return exitCode;

@@ -215,6 +215,21 @@ QString noVerifyOptionDescription()
         "CliTexts", "Do not read the configuration back to compare it.");
 }
 
+QString noBackupOptionDescription()
+{
+    return QCoreApplication::translate("CliTexts",
+        "Do not read the tracker's configuration before the write to keep it "
+        "as a backup.");
+}
+
+QString keepOptionDescription()
+{
+    return QCoreApplication::translate("CliTexts",
+        "Keep these fields as the tracker holds them, such as Callsign,Ssid "
+        "for a club's file; needs the backup read. May be given more than "
+        "once.");
+}
+
 QString writeFileDescription()
 {
     return QCoreApplication::translate("CliTexts", "The configuration file (.ve715) to write.");
@@ -283,6 +298,13 @@ QString valueTooLong(const QString &field, int limit)
         .arg(limit);
 }
 
+QString keepNeedsBackup()
+{
+    return QCoreApplication::translate("CliTexts",
+        "--keep takes the fields from the backup read, which --no-backup "
+        "leaves out.");
+}
+
 QString refusalLine(const QString &file, const QString &field, const QString &reason)
 {
     return QStringLiteral("%1: %2: %3").arg(file, field, reason);
@@ -313,9 +335,15 @@ QString trackerHolds(const QString &file)
     return QCoreApplication::translate("CliTexts", "The tracker holds what %1 holds.").arg(file);
 }
 
-QString withOverrides(const QString &file)
+QString withChanges(const QString &file, bool set, bool kept)
 {
-    return QCoreApplication::translate("CliTexts", "%1 with --set").arg(file);
+    if (set && kept)
+        return QCoreApplication::translate("CliTexts", "%1 with --set and --keep").arg(file);
+    if (set)
+        return QCoreApplication::translate("CliTexts", "%1 with --set").arg(file);
+    if (kept)
+        return QCoreApplication::translate("CliTexts", "%1 with --keep").arg(file);
+    return file;
 }
 
 QStringList comparisonHeader(const QString &file)
@@ -380,6 +408,13 @@ QString noAnswer(int attempts)
         "the tracker did not answer %1 setup requests. Restart it (power it "
         "off and on) while the requests go out.")
         .arg(attempts);
+}
+
+QString backupKept(const QString &path)
+{
+    return QCoreApplication::translate(
+        "CliTexts", "the tracker's configuration before the write is kept in %1")
+        .arg(path);
 }
 
 QString linesMissing(const QList<int> &lines)

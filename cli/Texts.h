@@ -47,6 +47,8 @@ QString jsonOptionDescription();
 QString outputOptionDescription();
 QString setOptionDescription(const QStringList &fields);
 QString noVerifyOptionDescription();
+QString noBackupOptionDescription();
+QString keepOptionDescription();
 QString writeFileDescription();
 QString verifyFileDescription();
 QString configFileDescription();
@@ -60,6 +62,7 @@ QString notAnAssignment(const QString &text);
 QString unknownField(const QString &name);
 QString notOneOf(const QString &field, const QString &value, const QStringList &values);
 QString valueTooLong(const QString &field, int limit);
+QString keepNeedsBackup();
 
 // What messages call the file "-" stands for.
 inline QString StandardInput()
@@ -87,7 +90,8 @@ inline QString NothingSent()
 }
 QString writeTakesAll(const QString &file);
 QString trackerHolds(const QString &file);
-QString withOverrides(const QString &file); // the file as --set changed it
+// The file as --set and --keep changed it.
+QString withChanges(const QString &file, bool set, bool kept);
 QStringList comparisonHeader(const QString &file);
 QString notCompared(const QStringList &fields);
 QString notInFile(const QString &file, const QStringList &fields); // not compared either
@@ -106,6 +110,11 @@ inline QString ReadingBack()
 {
     return QCoreApplication::translate("CliTexts", "Reading the configuration back ......");
 }
+inline QString ReadingForBackup()
+{
+    return QCoreApplication::translate("CliTexts", "Reading the configuration for a backup ......");
+}
+QString backupKept(const QString &path);
 // With the device and the fix after the reason, for a port that is denied or held.
 QString portFailure(const QString &port, const QString &reason, const QString &advice = {});
 // The port that would not open, with the device a COM number maps to.

@@ -4,6 +4,7 @@
 #include "cli/PortArgument.h"
 #include "cli/Streams.h"
 #include "cli/Texts.h"
+#include "link/StateFolder.h"
 #include "procedures/Start.h"
 #include "procedures/StatusTexts.h"
 
@@ -16,6 +17,11 @@ TrackerSession::TrackerSession(QString command)
     , m_view(standardError(), standardErrorIsTerminal())
 {
     connect(&m_stop, &files::StopSignals::stopRequested, this, [this] { m_link.close(); });
+    m_log.watch(m_link);
+    // Said once; the command goes on without it.
+    connect(&m_lastingLog, &LastingLog::failed, this, [this](const QString &message) {
+        m_view.printNote(texts::commandPrefix(m_command) + message);
+    });
 }
 
 int TrackerSession::fail(int exitCode, const QString &message)
@@ -36,7 +42,6 @@ void TrackerSession::logTo(const QString &path)
     if (!m_log.setLogFile(path, &error))
         return lost(error);
     connect(&m_log, &SerialLog::fileFailed, this, lost);
-    m_log.watch(m_link);
 }
 
 int TrackerSession::concluded(int exitCode) const
@@ -52,6 +57,7 @@ int TrackerSession::open(const QString &portArgument, const PortEnvironment &env
     if (!resolution.port)
         return fail(exitcode::Port, resolution.error);
     m_portName = resolution.port->name;
+    m_lastingLog.beginProcedure(m_command, m_portName, resolution.port->device);
 
     // START's configuration, with the values that Read Config stores for it.
     configureLink(m_link, StartConfiguration {});
@@ -124,9 +130,41 @@ int TrackerSession::write(FieldValues &fields)
     }
 }
 
+BackupSave TrackerSession::saveTrackerBackup() const
+{
+    // Only after a complete read, which is the only one that goes on to a backup.
+    const FieldRecord *tracker = m_lastRead.trackerRecord();
+    Q_ASSERT(tracker);
+    return saveBackup(backupFolderPath(), *tracker, m_link.openDevice());
+}
+
+void TrackerSession::keepBackup()
+{
+    const BackupSave save = saveTrackerBackup();
+    if (!save.error.isEmpty())
+        m_view.printNote(texts::commandPrefix(m_command) + save.error);
+}
+
+int TrackerSession::backUp()
+{
+    if (const int exitCode = requestConfiguration(texts::ReadingForBackup());
+        exitCode != exitcode::Done)
+        return exitCode;
+    const BackupSave save = saveTrackerBackup();
+    if (!save.error.isEmpty())
+        return fail(exitcode::Failure, save.error);
+    m_view.printNote(texts::commandPrefix(m_command) + texts::backupKept(save.path));
+    return exitcode::Done;
+}
+
 int TrackerSession::readBack()
 {
-    m_view.setStatusText(texts::ReadingBack());
+    return requestConfiguration(texts::ReadingBack());
+}
+
+int TrackerSession::requestConfiguration(const QString &status)
+{
+    m_view.setStatusText(status);
     m_lastRead = m_engine.readBack();
     // Its line is the display request's; "Read successfully" is the read's.
     if (m_lastRead.is(Outcome::Kind::Done))

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "cli/StderrView.h"
+#include "fields/Backups.h"
 #include "fields/FieldRecord.h"
 #include "files/StopSignals.h"
+#include "link/LastingLog.h"
 #include "link/PortEnvironment.h"
 #include "link/SerialLink.h"
 #include "link/SerialLog.h"
@@ -18,6 +20,9 @@ namespace ve715::cli {
 // has said why on standard error. The session owns the link, the engine, whose lines decode
 // into trackerFields(), the engine's view on standard error, and the stop on a signal: SIGINT,
 // SIGTERM and SIGHUP close the link as the Stop button does, so no exit request follows.
+// Every byte also goes to the lasting serial log in the state folder, each command's exchange
+// after its opening line; a lasting log that cannot be written is said once and changes
+// nothing else.
 class TrackerSession : public QObject {
     Q_OBJECT
 
@@ -36,6 +41,14 @@ public:
     // The whole Read exchange, every configuration line into trackerFields(); lastRead() keeps
     // what it came to.
     int read(int attempts);
+    // After read(): keeps trackerFields() as a backup of the tracker; one that cannot be kept
+    // is said on standard error and changes nothing else.
+    void keepBackup();
+    // After handshake(): the display request on the same link, every line into
+    // trackerFields(), kept as a backup of the tracker before a write, its path said on
+    // standard error. A reply that lacks lines ends the command with 4, a backup that cannot
+    // be kept with 1.
+    int backUp();
     // After handshake(): the sixteen commands of Write, each of them to be acknowledged.
     int write(FieldValues &fields);
     // After write(): the display request on the same link, every line into trackerFields().
@@ -49,7 +62,7 @@ public:
     int concluded(int exitCode) const;
 
     const FieldRecord &trackerFields() const { return m_tracker; }
-    // The outcome of the last read() or readBack(); its trackerRecord() is the tracker's
+    // The outcome of the last read(), backUp() or readBack(); its trackerRecord() is the tracker's
     // complete reply, when it came.
     const ReadOutcome &lastRead() const { return m_lastRead; }
     StderrView &view() { return m_view; }
@@ -61,11 +74,17 @@ private:
     int interrupted(const Outcome &outcome, bool duringWrite);
     // The exit code and message of a read's outcome.
     int readEnded(const ReadOutcome &outcome, int attempts);
+    // The display request, every line into trackerFields() and lastRead(), with `status` on
+    // the status line.
+    int requestConfiguration(const QString &status);
+    // After a complete read: lastRead()'s record of the tracker as a backup.
+    BackupSave saveTrackerBackup() const;
 
     QString m_command;
     StderrView m_view;
     SerialLink m_link;
     SerialLog m_log;
+    LastingLog m_lastingLog { m_log };
     FieldRecord m_tracker;
     Engine m_engine { m_link, m_tracker, m_view };
     ReadOutcome m_lastRead;

@@ -8,6 +8,7 @@
 #include "cli/Texts.h"
 #include "cli/TrackerSession.h"
 #include "fields/FieldTable.h"
+#include "fields/FieldValues.h"
 #include "protocol/WriteChecks.h"
 
 #include <QFileInfo>
@@ -24,12 +25,29 @@ QStringList fieldNames()
     return names;
 }
 
+// The lines that name every value Write would refuse, but those of the fields in `unjudged`;
+// none when the write may go.
+QStringList refusalLines(
+    const FieldValues &fields, const QString &source, const QList<Field> &unjudged = {})
+{
+    QStringList lines;
+    for (const Refusal &refusal : allRefusals(fields)) {
+        if (!unjudged.contains(refusal.field))
+            lines << texts::refusalLine(source, fieldInfo(refusal.field).name, refusal.reason);
+    }
+    if (!lines.isEmpty())
+        lines << texts::NothingSent();
+    return lines;
+}
+
 } // namespace
 
 WriteCommand::WriteCommand(PortEnvironment environment)
     : TrackerCommand(QStringLiteral("write"), texts::writeDescription(), std::move(environment))
     , m_set(QStringLiteral("set"), texts::setOptionDescription(fieldNames()),
           QStringLiteral("Field=Value"))
+    , m_keep(QStringLiteral("keep"), texts::keepOptionDescription(), QStringLiteral("Field,..."))
+    , m_noBackup(QStringLiteral("no-backup"), texts::noBackupOptionDescription())
     , m_noVerify(QStringLiteral("no-verify"), texts::noVerifyOptionDescription())
 {
 }
@@ -53,9 +71,22 @@ int WriteCommand::execute(const QStringList &arguments)
             return usageError(parsedSet.error);
         overrides << *parsedSet.assignment;
     }
+    QList<Field> kept;
+    for (const QString &names : parser.values(m_keep)) {
+        for (const QString &name : names.split(u',', Qt::SkipEmptyParts)) {
+            const std::optional<Field> field = fieldNamed(name.trimmed());
+            if (!field)
+                return usageError(texts::unknownField(name.trimmed()));
+            if (!kept.contains(*field))
+                kept << *field;
+        }
+    }
+    const bool backUp = !parser.isSet(m_noBackup);
+    if (!kept.isEmpty() && !backUp)
+        return usageError(texts::keepNeedsBackup());
 
     const QString path = parser.positionalArguments().constFirst();
-    QList<Field> given;
+    QList<Field> given = kept;
     for (const Assignment &assignment : overrides)
         given << assignment.field;
     std::optional<LoadedConfig> config
@@ -67,22 +98,35 @@ int WriteCommand::execute(const QStringList &arguments)
     FieldRecord fields;
     applyConfig(*config, fields);
 
-    // All or nothing: every value Write would stop at is refused before the port opens.
+    // All or nothing: every value Write would stop at is refused before the port opens; the
+    // values to be kept are judged once the tracker has given them.
     const QString fileName = QFileInfo(path).fileName();
-    const QList<Refusal> refusals = allRefusals(fields);
-    if (!refusals.isEmpty()) {
-        for (const Refusal &refusal : refusals)
-            printError(texts::refusalLine(fileName, fieldInfo(refusal.field).name, refusal.reason));
-        printError(texts::NothingSent());
+    const auto refused = [this](const QStringList &lines) {
+        for (const QString &line : lines)
+            printError(line);
+        return !lines.isEmpty();
+    };
+    if (refused(refusalLines(fields, fileName, kept)))
         return exitcode::Refused;
+    for (const TextWarning &warning : textWarnings(fields)) {
+        if (!kept.contains(warning.field))
+            printError(texts::warningLine(fileName, fieldInfo(warning.field).name, warning.text));
     }
-    for (const TextWarning &warning : textWarnings(fields))
-        printError(texts::warningLine(fileName, fieldInfo(warning.field).name, warning.text));
 
     TrackerSession session(name());
     int exitCode = openSession(session, request);
     if (exitCode == exitcode::Done)
         exitCode = session.handshake(request.attempts);
+    if (exitCode == exitcode::Done && backUp)
+        exitCode = session.backUp();
+    if (exitCode == exitcode::Done && !kept.isEmpty()) {
+        for (const Field field : kept)
+            setValue(config->fields, field, valueOf(session.trackerFields(), field));
+        fields = FieldRecord();
+        applyConfig(*config, fields);
+        if (refused(refusalLines(fields, texts::withChanges(fileName, false, true))))
+            exitCode = exitcode::Refused;
+    }
     if (exitCode == exitcode::Done)
         exitCode = session.write(fields);
     if (exitCode == exitcode::Done && !parser.isSet(m_noVerify)) {
@@ -90,7 +134,7 @@ int WriteCommand::execute(const QStringList &arguments)
         if (exitCode == exitcode::Done)
             exitCode = reportComparison(compareAsWritten(fields, session.trackerFields()), fields,
                 session.trackerFields(),
-                overrides.isEmpty() ? fileName : texts::withOverrides(fileName));
+                texts::withChanges(fileName, !overrides.isEmpty(), !kept.isEmpty()));
     }
     return session.concluded(session.endWith(exitCode, request.keepSetup));
 }

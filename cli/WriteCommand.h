@@ -5,8 +5,10 @@
 namespace ve715::cli {
 
 // "write": a configuration file, with --set overrides, through Write's checks before the
-// port opens; then the handshake, the window's sixteen paced commands and, unless
-// --no-verify, the configuration read back on the same link and compared.
+// port opens; then the handshake, unless --no-backup the tracker's configuration read and kept
+// as a backup (the fields of --keep taken from it and checked again), the window's sixteen
+// paced commands and, unless --no-verify, the configuration read back on the same link and
+// compared.
 class WriteCommand final : public TrackerCommand {
 public:
     explicit WriteCommand(PortEnvironment environment);
@@ -15,9 +17,14 @@ public:
     int execute(const QStringList &arguments) override;
 
 private:
-    QList<QCommandLineOption> ownOptions() const override { return { m_set, m_noVerify }; }
+    QList<QCommandLineOption> ownOptions() const override
+    {
+        return { m_set, m_keep, m_noBackup, m_noVerify };
+    }
 
     QCommandLineOption m_set;
+    QCommandLineOption m_keep;
+    QCommandLineOption m_noBackup;
     QCommandLineOption m_noVerify;
 };
 

@@ -113,4 +113,17 @@ inline QString ignored(const QString &file, const QStringList &keys)
         .arg(file, keys.join(u", "));
 }
 
+// Backups of trackers, e.g. "No backup of the tracker was kept : Cannot save
+// /home/x/.local/state/ve715-config/backups/20261225-153146-123-DL1ABC-9-TTYUSB0.ve715 : No
+// space left on device ."
+inline QString folderNotMade(const QString &folder)
+{
+    return QCoreApplication::translate("FieldTexts", "Cannot make the folder %1 .").arg(folder);
+}
+inline QString backupNotKept(const QString &why)
+{
+    return QCoreApplication::translate("FieldTexts", "No backup of the tracker was kept : %1")
+        .arg(why);
+}
+
 } // namespace ve715::fieldtexts

@@ -11,12 +11,6 @@
 #include <QLockFile>
 
 namespace ve715 {
-namespace {
-
-// Long enough for another program's append and rotation, short enough never to be felt.
-constexpr int LockWaitMs = 1000;
-
-} // namespace
 
 LastingLog::LastingLog(const SerialLog &log, QString path, QObject *parent)
     : QObject(parent)
@@ -57,8 +51,15 @@ void LastingLog::appendNewLines()
 
 bool LastingLog::rotateIfFull(qint64 adding)
 {
-    const QFileInfo current(m_path);
-    if (!current.exists() || current.size() + adding <= RotateAt)
+    const auto full = [&] {
+        const QFileInfo current(m_path);
+        return current.exists() && current.size() + adding > RotateAt;
+    };
+    if (!full())
+        return true;
+    // Only one program rotates at a time; another one's lines still go in, to the file it finds.
+    QLockFile lock(m_path + QStringLiteral(".lock"));
+    if (!lock.tryLock(0) || !full()) // or another program has just rotated it
         return true;
     for (int older = KeptFiles - 1; older > 0; --older) {
         const QString to = m_path + u'.' + QString::number(older);
@@ -78,9 +79,6 @@ void LastingLog::append(const QByteArray &text)
     if (!QDir().mkpath(QFileInfo(m_path).absolutePath())) {
         reason = lastingLogFolderUnmade();
     } else {
-        QLockFile lock(m_path + QStringLiteral(".lock"));
-        // Without the lock the lines still go in; only a rotation might race another program's.
-        lock.tryLock(LockWaitMs);
         QFile file(m_path);
         if (!rotateIfFull(text.size()))
             reason = lastingLogNotRotated();

@@ -15,8 +15,11 @@ class SerialLog;
 //
 // At RotateAt bytes the file moves to serial.log.1 (and that one to .2), so three files of
 // about 1 MiB each are kept. Several programs may append at once (a fleet written from a
-// script): appending and rotating happen under a lock file beside the log. A file that
-// cannot be written is reported once, by failed(), and never stops a procedure.
+// script): each append is one write to the end of the file, and a rotation happens only under
+// a lock file beside the log. The lock is never waited for: a procedure that stalled would
+// break the pauses between its commands, so a program that finds it held appends without
+// rotating, and a later append rotates. A file that cannot be written is reported once, by
+// failed(), and never stops a procedure.
 class LastingLog : public QObject {
     Q_OBJECT
 

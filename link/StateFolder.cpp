@@ -26,4 +26,9 @@ QString stateFolderPath()
 #endif
 }
 
+QString backupFolderPath()
+{
+    return stateFolderPath() + QStringLiteral("/backups");
+}
+
 } // namespace ve715

@@ -10,5 +10,7 @@ namespace ve715 {
 // folder "state" beside the executable in a portable install (where ZIVIver.ini lies beside
 // it). Formed anew for every use; not created here.
 QString stateFolderPath();
+// Where the backups of trackers are kept: "backups" in the state folder.
+QString backupFolderPath();
 
 } // namespace ve715

@@ -225,6 +225,22 @@ Qt %4</translation>
         <source>Serial ports</source>
         <translation>Serielle Anschlüsse</translation>
     </message>
+    <message>
+        <source>Apply Template</source>
+        <translation>Vorlage anwenden</translation>
+    </message>
+    <message>
+        <source>Open Backup</source>
+        <translation>Sicherung öffnen</translation>
+    </message>
+    <message>
+        <source>Applied %1 .</source>
+        <translation>%1 angewendet .</translation>
+    </message>
+    <message>
+        <source>Callsign %1 and Ssid %2 kept from the form .</source>
+        <translation>Rufzeichen %1 und SSID %2 aus dem Formular behalten .</translation>
+    </message>
 </context>
 <context>
     <name>CliTexts</name>
@@ -649,6 +665,34 @@ Rückgabewerte:
         <source>missing: the device was unplugged; its COM number waits for it.</source>
         <translation>fehlt: das Gerät wurde abgezogen; seine COM-Nummer wartet auf es.</translation>
     </message>
+    <message>
+        <source>Do not read the tracker&apos;s configuration before the write to keep it as a backup.</source>
+        <translation>Die Konfiguration des Trackers vor dem Schreiben nicht lesen, um sie als Sicherung aufzubewahren.</translation>
+    </message>
+    <message>
+        <source>Keep these fields as the tracker holds them, such as Callsign,Ssid for a club&apos;s file; needs the backup read. May be given more than once.</source>
+        <translation>Diese Felder so behalten, wie der Tracker sie enthält, etwa Callsign,Ssid für die Datei eines Clubs; braucht das Lesen für die Sicherung. Darf mehrmals angegeben werden.</translation>
+    </message>
+    <message>
+        <source>--keep takes the fields from the backup read, which --no-backup leaves out.</source>
+        <translation>--keep nimmt die Felder aus dem Lesen für die Sicherung, das --no-backup auslässt.</translation>
+    </message>
+    <message>
+        <source>%1 with --set and --keep</source>
+        <translation>%1 mit --set und --keep</translation>
+    </message>
+    <message>
+        <source>%1 with --keep</source>
+        <translation>%1 mit --keep</translation>
+    </message>
+    <message>
+        <source>the tracker&apos;s configuration before the write is kept in %1</source>
+        <translation>die Konfiguration des Trackers vor dem Schreiben ist in %1 aufbewahrt</translation>
+    </message>
+    <message>
+        <source>Reading the configuration for a backup ......</source>
+        <translation>Die Konfiguration wird für eine Sicherung gelesen ......</translation>
+    </message>
 </context>
 <context>
     <name>ControlTable</name>
@@ -974,6 +1018,14 @@ Rückgabewerte:
         <source>Ignored in %1 : %2 .</source>
         <translation>In %1 übergangen: %2.</translation>
     </message>
+    <message>
+        <source>Cannot make the folder %1 .</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden .</translation>
+    </message>
+    <message>
+        <source>No backup of the tracker was kept : %1</source>
+        <translation>Keine Sicherung des Trackers wurde aufbewahrt : %1</translation>
+    </message>
 </context>
 <context>
     <name>FileTexts</name>
@@ -1054,7 +1106,7 @@ Rückgabewerte:
     </message>
     <message>
         <source>Not even its group may use it : a udev rule must give it to a group such as dialout , with MODE=&quot;0660&quot; .</source>
-        <translation>Nicht einmal seine Gruppe darf es benutzen : eine udev-Regel muss es einer Gruppe wie dialout geben , mit MODE="0660" .</translation>
+        <translation>Nicht einmal seine Gruppe darf es benutzen : eine udev-Regel muss es einer Gruppe wie dialout geben , mit MODE=&quot;0660&quot; .</translation>
     </message>
     <message>
         <source>Add your user to the group %1 ( sudo usermod -aG %1 $USER ) , then log out and in again : a new group counts from the next login .</source>
@@ -1170,6 +1222,14 @@ Rückgabewerte:
     <message>
         <source>&amp;Ports…</source>
         <translation>&amp;Anschlüsse…</translation>
+    </message>
+    <message>
+        <source>Open &amp;Backup…</source>
+        <translation>Si&amp;cherung öffnen…</translation>
+    </message>
+    <message>
+        <source>Apply &amp;Template…</source>
+        <translation>&amp;Vorlage anwenden…</translation>
     </message>
 </context>
 <context>

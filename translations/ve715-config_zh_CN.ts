@@ -225,6 +225,22 @@ Qt %4</translation>
         <source>Serial ports</source>
         <translation>串口</translation>
     </message>
+    <message>
+        <source>Apply Template</source>
+        <translation>应用模板</translation>
+    </message>
+    <message>
+        <source>Open Backup</source>
+        <translation>打开备份</translation>
+    </message>
+    <message>
+        <source>Applied %1 .</source>
+        <translation>已应用 %1。</translation>
+    </message>
+    <message>
+        <source>Callsign %1 and Ssid %2 kept from the form .</source>
+        <translation>呼号 %1 和 SSID %2 保留自表单。</translation>
+    </message>
 </context>
 <context>
     <name>CliTexts</name>
@@ -646,6 +662,34 @@ Exit status:
         <source>missing: the device was unplugged; its COM number waits for it.</source>
         <translation>缺失：设备已拔出；其 COM 编号为它保留。</translation>
     </message>
+    <message>
+        <source>Do not read the tracker&apos;s configuration before the write to keep it as a backup.</source>
+        <translation>写入前不读取追踪器的配置来保存备份。</translation>
+    </message>
+    <message>
+        <source>Keep these fields as the tracker holds them, such as Callsign,Ssid for a club&apos;s file; needs the backup read. May be given more than once.</source>
+        <translation>保留追踪器中这些字段的值，例如俱乐部文件的 Callsign,Ssid；需要备份读取。可多次给出。</translation>
+    </message>
+    <message>
+        <source>--keep takes the fields from the backup read, which --no-backup leaves out.</source>
+        <translation>--keep 从备份读取中取字段，而 --no-backup 省略了该读取。</translation>
+    </message>
+    <message>
+        <source>%1 with --set and --keep</source>
+        <translation>%1（经 --set 和 --keep 修改）</translation>
+    </message>
+    <message>
+        <source>%1 with --keep</source>
+        <translation>%1（经 --keep 修改）</translation>
+    </message>
+    <message>
+        <source>the tracker&apos;s configuration before the write is kept in %1</source>
+        <translation>写入前追踪器的配置已保存在 %1</translation>
+    </message>
+    <message>
+        <source>Reading the configuration for a backup ......</source>
+        <translation>正在读取配置以备份……</translation>
+    </message>
 </context>
 <context>
     <name>ControlTable</name>
@@ -971,6 +1015,14 @@ Exit status:
         <source>Ignored in %1 : %2 .</source>
         <translation>%1 中被忽略：%2。</translation>
     </message>
+    <message>
+        <source>Cannot make the folder %1 .</source>
+        <translation>无法创建文件夹 %1。</translation>
+    </message>
+    <message>
+        <source>No backup of the tracker was kept : %1</source>
+        <translation>未保存追踪器的备份：%1</translation>
+    </message>
 </context>
 <context>
     <name>FileTexts</name>
@@ -1051,7 +1103,7 @@ Exit status:
     </message>
     <message>
         <source>Not even its group may use it : a udev rule must give it to a group such as dialout , with MODE=&quot;0660&quot; .</source>
-        <translation>连其所属组也无权使用：需要一条 udev 规则把它交给 dialout 等组，并设 MODE="0660"。</translation>
+        <translation>连其所属组也无权使用：需要一条 udev 规则把它交给 dialout 等组，并设 MODE=&quot;0660&quot;。</translation>
     </message>
     <message>
         <source>Add your user to the group %1 ( sudo usermod -aG %1 $USER ) , then log out and in again : a new group counts from the next login .</source>
@@ -1167,6 +1219,14 @@ Exit status:
     <message>
         <source>&amp;Ports…</source>
         <translation>端口(&amp;P)…</translation>
+    </message>
+    <message>
+        <source>Open &amp;Backup…</source>
+        <translation>打开备份(&amp;B)…</translation>
+    </message>
+    <message>
+        <source>Apply &amp;Template…</source>
+        <translation>应用模板(&amp;T)…</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 #include "app/UserGuide.h"
 #include "fields/ConfigFile.h"
 #include "tests/app/MainWindowRig.h"
+#include "tests/support/FileDialogAnswerer.h"
 #include "tests/support/QuestionAnswerer.h"
 #include "tests/support/WindowDriver.h"
 
@@ -58,6 +59,8 @@ private slots:
     void replacingAModifiedFormAsksFirst_data();
     void replacingAModifiedFormAsksFirst();
     void newGivesTheEmptyFormOfStartUp();
+    void applyTemplateKeepsCallsignAndSsid_data();
+    void applyTemplateKeepsCallsignAndSsid();
     void statusBarShowsModifiedAndWhatUndoGaveBack();
     void statusBarSaysAReadWasStopped();
     void serialLogWindowCloses_data();
@@ -158,6 +161,81 @@ void WindowConventionsTest::newGivesTheEmptyFormOfStartUp()
     rig.window->actions().undo->trigger();
     QCOMPARE(rig.form().text(Field::Callsign), QStringLiteral("NOCALL"));
     QVERIFY(rig.form().isControlEnabled(Control::WriteConfig));
+}
+
+void WindowConventionsTest::applyTemplateKeepsCallsignAndSsid_data()
+{
+    QTest::addColumn<QString>("answer"); // to the question on the modified form
+    QTest::addColumn<bool>("applied");
+
+    QTest::newRow("Cancel keeps the form as it is") << "Cancel" << false;
+    QTest::newRow("Discard applies the club's file") << "Discard" << true;
+}
+
+// A club's file over the user's own configuration: every field but Callsign and Ssid comes
+// from the file (one it lacks them), the form stays the document of the user's file, and
+// Undo gives it back.
+void WindowConventionsTest::applyTemplateKeepsCallsignAndSsid()
+{
+    QFETCH(QString, answer);
+    QFETCH(bool, applied);
+
+    MainWindowRig rig;
+    MainWindow &window = *rig.window;
+    const QString own = m_dir->filePath(QStringLiteral("own.ve715"));
+    const QString club = m_dir->filePath(QStringLiteral("club.ve715"));
+    rig.click(Control::LoadDefault);
+    rig.form().setText(Field::StatusText, QStringLiteral("CLUB NET"));
+    rig.form().setCheckValue(Field::Beep, CheckValue::Unchecked);
+    QVERIFY(window.saveFile(club));
+    rig.click(Control::LoadDefault);
+    rig.form().setText(Field::Ssid, QStringLiteral("7"));
+    QVERIFY(window.saveFile(own));
+    typeInto(rig.form().widget(Field::Callsign), QStringLiteral("DL1ABC"));
+    const FieldRecord before(rig.form());
+
+    QuestionAnswerer questions([&](QMessageBox *box) {
+        box->button(answer == u"Discard" ? QMessageBox::Discard : QMessageBox::Cancel)->click();
+    });
+    FileDialogAnswerer dialogs(club);
+    window.actions().applyTemplate->trigger();
+    QCOMPARE(questions.questions.size(), 1);
+    QCOMPARE(questions.questions.first().text, texts::saveChangesQuestion("own.ve715"));
+    QCOMPARE(dialogs.folders.size(), applied ? 1 : 0);
+    if (!applied) {
+        QCOMPARE(differingFields(rig.form(), before), QList<Field>());
+        return;
+    }
+
+    QCOMPARE(rig.form().text(Field::Callsign), QStringLiteral("DL1ABC"));
+    QCOMPARE(rig.form().text(Field::Ssid), QStringLiteral("7"));
+    QCOMPARE(rig.form().text(Field::StatusText), QStringLiteral("CLUB NET"));
+    QCOMPARE(rig.form().checkValue(Field::Beep), CheckValue::Unchecked);
+    QCOMPARE(rig.form().statusText(), QStringLiteral("Applied club.ve715 ."));
+    QCOMPARE(window.statusBar()->currentMessage(),
+        QStringLiteral("Callsign DL1ABC and Ssid 7 kept from the form ."));
+    QCOMPARE(window.document().state().filePath(), own);
+    QVERIFY(window.isWindowModified());
+    // The club's file is as it was.
+    QCOMPARE(loadConfigFile(club).config->fields.text(Field::Callsign), QStringLiteral("NOCALL"));
+
+    window.actions().undo->trigger();
+    QCOMPARE(differingFields(rig.form(), before), QList<Field>());
+
+    // A file without them leaves them as they are, and does not call them left empty.
+    const QString lacks = m_dir->filePath(QStringLiteral("lacks.ve715"));
+    QByteArray bytes = configBytes(loadConfigFile(club).config->fields, QString());
+    QList<QByteArray> lines = bytes.split('\n');
+    lines.removeIf([](const QByteArray &line) {
+        return line.trimmed().startsWith("\"Callsign\"") || line.trimmed().startsWith("\"Ssid\"");
+    });
+    QFile file(lacks);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(lines.join('\n'));
+    file.close();
+    QVERIFY(window.applyTemplate(lacks));
+    QCOMPARE(rig.form().text(Field::Callsign), QStringLiteral("DL1ABC"));
+    QCOMPARE(rig.form().statusText(), QStringLiteral("Applied lacks.ve715 ."));
 }
 
 void WindowConventionsTest::statusBarShowsModifiedAndWhatUndoGaveBack()

@@ -403,6 +403,26 @@ void CliFilesTest::writeRefusesBeforeThePort_data()
     QTest::newRow("fields missing, all given by --set: then the port is tried")
         << "lacks.ve715" << QStringList { "--set", "Callsign=DL1ABC", "--set", "Ssid=5" } << 3
         << prefix + NoPort + ": No such port .\n";
+    // The fields to keep come from the tracker: the file's values of them are not judged, and
+    // they count as present.
+    QTest::newRow("fields missing, all kept by --keep: then the port is tried")
+        << "lacks.ve715" << QStringList { "--keep", "Callsign,Ssid" } << 3
+        << prefix + NoPort + ": No such port .\n";
+    QTest::newRow("a refused Callsign that --keep replaces: then the port is tried")
+        << "club.ve715"
+        << QStringList { "--keep", "Callsign", "--set", "DelayTime=0015", "--set", "StatusText=AB",
+               "--set", "CommentText=xy" }
+        << 3 << prefix + NoPort + ": No such port .\n";
+    QTest::newRow("--keep an unknown field")
+        << "factory.ve715" << QStringList { "--keep", "Callsign,Bogus" } << 2
+        << prefix
+            + "unknown field \"Bogus\"; the fields are named as in a configuration file, "
+              "such as Callsign or DelayTime."
+            + hint;
+    QTest::newRow("--keep without the backup read")
+        << "factory.ve715" << QStringList { "--keep", "Callsign,Ssid", "--no-backup" } << 2
+        << prefix + "--keep takes the fields from the backup read, which --no-backup leaves out."
+            + hint;
     QTest::newRow("junk bytes as the file")
         << "junk.ve715" << QStringList {} << 7
         << prefix + "Cannot open " + m_files.path("junk.ve715") + " : it is not JSON (line 1) .\n";

@@ -1,4 +1,6 @@
 #include "ConfigFixture.h"
+#include "fields/Backups.h"
+#include "link/StateFolder.h"
 #include "sim/SimTracker.h"
 #include "tests/support/FactoryCommands.h"
 #include "tests/support/ProgramRun.h"
@@ -114,7 +116,7 @@ void CliProgramTest::exitCodes_data()
         << 4 << QByteArray("while the requests go out.\n") << 2 + 2;
     QTest::newRow("5: no OK to the commands")
         << SimOptions { .noOk = true } << QStringList { "write", "factory.ve715", "-p", "PORT" }
-        << 5 << QByteArray("partly written: write the file again.\n") << 2 + 16 + 2;
+        << 5 << QByteArray("partly written: write the file again.\n") << 2 + 1 + 16 + 2;
     QTest::newRow("5: a DelayTime of 15, nothing sent")
         << SimOptions {} << QStringList { "write", "delay.ve715", "-p", "PORT" } << 5
         << QByteArray("nothing was sent to the tracker.\n") << 0;
@@ -309,10 +311,12 @@ void CliProgramTest::oneProcessPerDevice()
     QVERIFY(simulator.commands().size() < 20);
 }
 
-// A club's fleet on a USB hub: eight writes at once, each tracker getting exactly its own.
+// A club's fleet on a USB hub: eight writes at once, each tracker getting exactly its own, and
+// each one's backup kept.
 void CliProgramTest::eightTrackersAtOnce()
 {
     QTemporaryDir configHome;
+    QDir(ve715::backupFolderPath()).removeRecursively();
     std::vector<std::unique_ptr<ve715::sim::SimTracker>> trackers;
     std::vector<std::unique_ptr<ProgramRun>> runs;
     for (int i = 0; i < 8; ++i) {
@@ -325,15 +329,21 @@ void CliProgramTest::eightTrackersAtOnce()
     }
     for (int i = 0; i < 8; ++i) {
         const ProgramOutcome outcome = runs[i]->finish();
-        QCOMPARE(outcome.exitCode, 0);
-        QList<QByteArray> expected { "@SETUP", "@SETUP" };
+        QVERIFY2(outcome.exitCode == 0, outcome.err.constData());
+        // The backup's display request, then the window's sixteen commands.
+        QList<QByteArray> expected { "@SETUP", "@SETUP", "@DISP" };
         for (const auto &command : ve715::samples::factoryCommands())
             expected << command.bytes;
-        expected[2] = QStringLiteral("@01DL%1ABC9").arg(i).toLatin1();
+        expected[3] = QStringLiteral("@01DL%1ABC9").arg(i).toLatin1();
         expected << "@DISP"
                  << "@EXIT"
                  << "@EXIT";
         QCOMPARE(bytesOf(trackers[i]->commands()), expected);
+        const QString device = ve715::backupNamePart(trackers[i]->slavePath().mid(5));
+        QCOMPARE(QDir(ve715::backupFolderPath())
+                     .entryList({ "*-NOCALL-9-" + device + ".ve715" }, QDir::Files)
+                     .size(),
+            1);
     }
     QVERIFY(isEmptyFolder(configHome.path()));
 }

@@ -5,12 +5,18 @@
 #include "cli/ReadCommand.h"
 #include "cli/VerifyCommand.h"
 #include "cli/WriteCommand.h"
+#include "fields/Backups.h"
+#include "link/LastingLog.h"
+#include "link/StateFolder.h"
 #include "sim/SimTracker.h"
 #include "tests/support/FactoryCommands.h"
+#include "tests/support/FileContents.h"
 #include "tests/support/Pty.h"
 #include "tests/support/SampleReplies.h"
 
+#include <QDir>
 #include <QJsonDocument>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QtTest>
 
@@ -35,6 +41,12 @@ private slots:
     void aLostLogIsSaidOnceAndFailsTheCommand();
     void writesTheWindowsBytesAndVerifies_data();
     void writesTheWindowsBytesAndVerifies();
+    void keepTakesFieldsAsTheTrackerHoldsThem();
+    void aBackupReadThatStopsTheWrite_data();
+    void aBackupReadThatStopsTheWrite();
+    void aStateFolderThatFails_data();
+    void aStateFolderThatFails();
+    void theLastingLogOpensEachCommand();
     void verifyNamesTheDifferences_data();
     void verifyNamesTheDifferences();
     void textsAtTheLimitReadBackWhole();
@@ -90,6 +102,24 @@ QString attempts(int from, int to, int of)
 
 const QString Connected = QStringLiteral("Connection is successful\n");
 
+// The backups kept in the state folder, oldest first.
+QStringList backups()
+{
+    const QDir folder(backupFolderPath());
+    QStringList paths;
+    for (const QString &name : folder.entryList(QDir::Files, QDir::Name))
+        paths << folder.filePath(name);
+    return paths;
+}
+
+// What a write says of its backup read, kept in `path`.
+QString backedUp(const QString &path)
+{
+    return "Reading the configuration for a backup ......\n"
+           "ve715-config write: the tracker's configuration before the write is kept in "
+        + path + "\n";
+}
+
 // The factory values as a read gives them back, with the tracker's version.
 QByteArray factoryAsRead()
 {
@@ -112,6 +142,7 @@ void CliTrackerTest::readsTheTrackerIntoAFile()
     QVERIFY(tracker.start());
     ReadCommand command(PortEnvironment::ofSystem());
     const QString output = m_files.path("read.ve715");
+    const QStringList backupsBefore = backups();
     const CommandOutcome outcome = runCommand(command, { "-p", tracker.slavePath(), "-o", output });
 
     QCOMPARE(outcome.exitCode, 0);
@@ -121,6 +152,13 @@ void CliTrackerTest::readsTheTrackerIntoAFile()
     QFile file(output);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), factoryAsRead());
+    // Kept as a backup too, named by the tracker's callsign and SSID and by its device.
+    const QStringList kept = backups();
+    QCOMPARE(kept.size(), backupsBefore.size() + 1);
+    QVERIFY2(
+        kept.last().endsWith("-NOCALL-9-" + backupNamePart(tracker.slavePath().mid(5)) + ".ve715"),
+        qPrintable(kept.last()));
+    QCOMPARE(fileBytes(kept.last()), factoryAsRead());
 
     const sim::ReceivedCommands &received = tracker.commands();
     QCOMPARE(bytesOf(received), (QList<QByteArray> { Setup, Setup, Display, Exit, Exit }));
@@ -239,8 +277,12 @@ void CliTrackerTest::writesTheWindowsBytesAndVerifies_data()
                                   << QList<QByteArray> { Exit, Exit } << QString();
     QTest::newRow("left in its setup mode")
         << QStringList { "--no-verify", "--keep-setup" } << QList<QByteArray> {} << QString();
+    QTest::newRow("no backup") << QStringList { "--no-backup", "--no-verify" }
+                               << QList<QByteArray> { Exit, Exit } << QString();
 }
 
+// Before its first field command the write reads what the tracker holds and keeps it; the
+// sixteen commands and their waits follow as the window sends them.
 void CliTrackerTest::writesTheWindowsBytesAndVerifies()
 {
     QFETCH(QStringList, options);
@@ -250,28 +292,223 @@ void CliTrackerTest::writesTheWindowsBytesAndVerifies()
     sim::SimTracker tracker;
     QVERIFY(tracker.start());
     WriteCommand command(PortEnvironment::ofSystem());
+    const QStringList backupsBefore = backups();
     const CommandOutcome outcome = runCommand(command,
         QStringList { m_factory, "-p", tracker.slavePath(), "--set", "Callsign=DL1ABC" } + options);
 
     QCOMPARE(outcome.exitCode, 0);
     QCOMPARE(outcome.out, out);
+    const bool backedUpFirst = !options.contains("--no-backup");
+    const QStringList kept = backups();
+    QCOMPARE(kept.size(), backupsBefore.size() + (backedUpFirst ? 1 : 0));
     const QString readBack = options.contains("--no-verify")
         ? QString()
         : QStringLiteral("Reading the configuration back ......\n");
     QCOMPARE(outcome.err,
         opened(tracker.slavePath()) + attempts(1, 2, 20) + Connected
+            + (backedUpFirst ? backedUp(kept.last()) : QString())
             + "Writing ......\nWrite successful !\n" + readBack);
+    // What the tracker held before the write.
+    if (backedUpFirst)
+        QCOMPARE(fileBytes(kept.last()), factoryAsRead());
 
     QList<QByteArray> sixteen = factoryBytes();
     sixteen[0] = "@01DL1ABC9";
-    QCOMPARE(bytesOf(tracker.commands()), (QList<QByteArray> { Setup, Setup } + sixteen + after));
+    const QList<QByteArray> before = backedUpFirst ? QList<QByteArray> { Setup, Setup, Display }
+                                                   : QList<QByteArray> { Setup, Setup };
+    QCOMPARE(bytesOf(tracker.commands()), before + sixteen + after);
     // The window's waits after each command.
     const sim::ReceivedCommands &received = tracker.commands();
+    const qsizetype first = before.size();
     for (qsizetype i = 0; i + 1 < sixteen.size(); ++i) {
-        const qint64 gap = received[i + 3].firstByteMs - received[i + 2].firstByteMs;
+        const qint64 gap = received[first + i + 1].firstByteMs - received[first + i].firstByteMs;
         QVERIFY2(gap >= samples::factoryCommands()[i].pauseMs - 20, qPrintable(QString::number(i)));
     }
     QCOMPARE(tracker.config().value(1), QByteArray("DL1ABC9"));
+}
+
+// A club's file written to a tracker that holds another callsign: --keep leaves the
+// tracker's, and the rest of the file goes out.
+void CliTrackerTest::keepTakesFieldsAsTheTrackerHoldsThem()
+{
+    const QString held = m_files.factoryFile("held.ve715", [](FieldValues &fields) {
+        fields.setText(Field::Callsign, QStringLiteral("DL2XYZ"));
+        fields.setText(Field::Ssid, QStringLiteral("3"));
+    });
+    const QString club = m_files.factoryFile("club.ve715", [](FieldValues &fields) {
+        fields.setText(Field::Callsign, QStringLiteral("DL1AB"));
+        fields.setText(Field::Ssid, QStringLiteral("05"));
+        fields.setCheckValue(Field::Beep, CheckValue::Unchecked);
+    });
+    sim::SimTracker tracker({ .configFile = held });
+    QVERIFY(tracker.start());
+    WriteCommand command(PortEnvironment::ofSystem());
+    const CommandOutcome outcome = runCommand(
+        command, { club, "-p", tracker.slavePath(), "--no-verify", "--keep", "Callsign,Ssid" });
+
+    QCOMPARE(outcome.exitCode, 0);
+    QCOMPARE(outcome.err,
+        opened(tracker.slavePath()) + attempts(1, 2, 20) + Connected + backedUp(backups().last())
+            + "Writing ......\nWrite successful !\n");
+    QList<QByteArray> sixteen = factoryBytes();
+    sixteen[0] = "@01DL2XYZ3";
+    sixteen.last() = "@170"; // the club's Beep
+    QCOMPARE(bytesOf(tracker.commands()),
+        (QList<QByteArray> { Setup, Setup, Display } + sixteen + QList<QByteArray> { Exit, Exit }));
+}
+
+void CliTrackerTest::aBackupReadThatStopsTheWrite_data()
+{
+    QTest::addColumn<QByteArray>("reply"); // to the display request
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("errEnd"); // after the backup read's status line
+
+    QTest::newRow("a reply that lacks lines")
+        << samples::DisplayAnswer.first(samples::DisplayAnswer.indexOf("09 ")) << QStringList {}
+        << 4
+        << "ve715-config write: the tracker's reply lacks lines 09, 10, 12, 13, 14, 15, 16, "
+           "17.\n";
+    // A kept value is judged as a file's would be.
+    QTest::newRow("a kept DelayTime that Write refuses")
+        << QByteArray(samples::DisplayAnswer).replace("08 0015", "08 15")
+        << QStringList { "--keep", "Callsign,DelayTime" } << 5
+        << "%1ve715-config write: factory.ve715 with --keep: DelayTime: Delay Time Value Must be "
+           "0000-9999 .\nve715-config write: nothing was sent to the tracker.\n";
+}
+
+// A tracker that answers the setup request, then with a reply the write cannot go on from:
+// the command ends before its first field command. The test plays it on a pseudo-terminal of
+// its own.
+void CliTrackerTest::aBackupReadThatStopsTheWrite()
+{
+    QFETCH(QByteArray, reply);
+    QFETCH(QStringList, options);
+    QFETCH(int, exitCode);
+    QFETCH(QString, errEnd);
+
+    Pty pty;
+    QVERIFY(pty.isValid());
+    QByteArray sentToTracker;
+    QTimer answer;
+    answer.setInterval(50);
+    connect(&answer, &QTimer::timeout, this, [&] {
+        const QByteArray sent = pty.readSent();
+        sentToTracker += sent;
+        if (sent.contains(Setup))
+            pty.write("SETUP OK\r\n");
+        if (sent.contains(Display))
+            pty.write(reply);
+    });
+    answer.start();
+    const QStringList backupsBefore = backups();
+    WriteCommand command(PortEnvironment::ofSystem());
+    const CommandOutcome outcome
+        = runCommand(command, QStringList { m_factory, "-p", pty.slavePath() } + options);
+    QTest::qWait(100);
+    sentToTracker += pty.readSent();
+
+    QCOMPARE(outcome.exitCode, exitCode);
+    const QStringList kept = backups();
+    // Only a whole reply is kept.
+    QCOMPARE(kept.size(), backupsBefore.size() + (exitCode == 4 ? 0 : 1));
+    const QString keptLine = exitCode == 4 ? QString()
+                                           : "ve715-config write: the tracker's configuration "
+                                             "before the write is kept in "
+            + kept.last() + "\n";
+    QVERIFY2(outcome.err.endsWith(Connected + "Reading the configuration for a backup ......\n"
+                 + QString(errEnd).replace("%1", keptLine)),
+        qPrintable(outcome.err));
+    QVERIFY2(!sentToTracker.contains("@01"), sentToTracker.constData());
+    QVERIFY2(sentToTracker.endsWith("@DISP@EXIT@EXIT"), sentToTracker.constData());
+}
+
+void CliTrackerTest::aStateFolderThatFails_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QList<QByteArray>>("commands");
+
+    // Outside a write, both are warnings: the configuration is still saved.
+    QTest::newRow("read") << "read" << 0 << QList<QByteArray> { Setup, Setup, Display, Exit, Exit };
+    // No write without its backup.
+    QTest::newRow("write") << "write" << 1
+                           << QList<QByteArray> { Setup, Setup, Display, Exit, Exit };
+}
+
+// The state folder cannot be made (a file has its name): the lasting log's loss is said once,
+// the backup's as the command's kind wants it.
+void CliTrackerTest::aStateFolderThatFails()
+{
+    QFETCH(QString, command);
+    QFETCH(int, exitCode);
+    QFETCH(QList<QByteArray>, commands);
+
+    QTemporaryDir stateHome;
+    QVERIFY(stateHome.isValid());
+    QVERIFY(writeFile(stateHome.filePath("ve715-config"), "not a folder"));
+    const QByteArray ownStateHome = qgetenv("XDG_STATE_HOME");
+    qputenv("XDG_STATE_HOME", stateHome.path().toUtf8());
+    const auto restore = qScopeGuard([&] { qputenv("XDG_STATE_HOME", ownStateHome); });
+
+    sim::SimTracker tracker;
+    QVERIFY(tracker.start());
+    const CommandRegistry registry;
+    const QString output = m_files.path("stateless.ve715");
+    QFile::remove(output);
+    const QStringList arguments = command == u"write"
+        ? QStringList { m_factory, "-p", tracker.slavePath() }
+        : QStringList { "-p", tracker.slavePath(), "-o", output };
+    const CommandOutcome outcome = runCommand(*registry.command(command), arguments);
+
+    QCOMPARE(outcome.exitCode, exitCode);
+    const QString prefix = "ve715-config " + command + ": ";
+    const QString logLost = prefix + "The serial log cannot be kept in " + stateHome.path()
+        + "/ve715-config/serial.log , its folder cannot be made .\n";
+    QCOMPARE(outcome.err.count(logLost), 1);
+    QCOMPARE(outcome.err.count(prefix
+                 + "No backup of the tracker was kept : Cannot make the "
+                   "folder "
+                 + stateHome.path() + "/ve715-config/backups .\n"),
+        1);
+    QCOMPARE(bytesOf(tracker.commands()), commands);
+    QCOMPARE(QFileInfo(output).size() > 0, command == u"read");
+}
+
+// The lasting serial log in the state folder: each command's exchange after its opening line,
+// which names the command and the port.
+void CliTrackerTest::theLastingLogOpensEachCommand()
+{
+    QFile::remove(LastingLog::defaultPath());
+    sim::SimTracker tracker;
+    QVERIFY(tracker.start());
+    const CommandRegistry registry;
+    QCOMPARE(runCommand(*registry.command(u"read"_s),
+                 { "-p", tracker.slavePath(), "-o", m_files.path("lasting.ve715") })
+                 .exitCode,
+        0);
+    QCOMPARE(runCommand(*registry.command(u"write"_s),
+                 { m_factory, "-p", tracker.slavePath(), "--no-verify" })
+                 .exitCode,
+        0);
+
+    const QStringList lines = QString::fromUtf8(fileBytes(LastingLog::defaultPath())).split(u'\n');
+    const QRegularExpression opening(
+        "^=== \\S+ (read|write) on " + QRegularExpression::escape(tracker.slavePath()) + "$");
+    QStringList openings;
+    QStringList sent;
+    for (const QString &line : lines) {
+        if (const QRegularExpressionMatch match = opening.match(line); match.hasMatch())
+            openings << match.captured(1);
+        else if (line.mid(13, 2) == u"->")
+            sent << openings.value(openings.size() - 1) + ' '
+                    + line.mid(16).section(u" | "_s, 0, 0);
+    }
+    QCOMPARE(openings, (QStringList { "read", "write" }));
+    QCOMPARE(sent.count("read @DISP"), 1);
+    QCOMPARE(sent.count("write @DISP"), 1);
+    QCOMPARE(sent.count("write @01NOCALL9"), 1);
+    QCOMPARE(sent.size(), 5 + 3 + 16 + 2);
 }
 
 void CliTrackerTest::verifyNamesTheDifferences_data()
@@ -424,20 +661,20 @@ void CliTrackerTest::failures_data()
     QTest::newRow("a tracker that acknowledges no command") << sim::SimOptions { .noOk = true }
                                                             << "write" << QStringList {} << 5
                                                             << attempts(1, 2, 20) + Connected
-            + "Writing ......\nWrite failure , Please try again !\nve715-config write: the "
+            + "%2Writing ......\nWrite failure , Please try again !\nve715-config write: the "
               "tracker acknowledged 0 of the 16 commands sent."
-            + partly << 2 + 16 + 2;
+            + partly << 3 + 16 + 2;
     QTest::newRow("one that stops acknowledging before the last")
         << sim::SimOptions { .okLimit = 15 } << "write" << QStringList {} << 5
         << attempts(1, 2, 20) + Connected
-            + "Writing ......\nWrite failure , Please try again !\nve715-config write: the "
+            + "%2Writing ......\nWrite failure , Please try again !\nve715-config write: the "
               "tracker acknowledged 15 of the 16 commands sent."
             + partly
-        << 2 + 16 + 2;
+        << 3 + 16 + 2;
     QTest::newRow("one that hangs up in the write") << sim::SimOptions { .hangupAfter = 6 }
                                                     << "write" << QStringList {} << 3
                                                     << attempts(1, 2, 20) + Connected
-            + "Writing ......\nve715-config write: %1: The port "
+            + "%2Writing ......\nve715-config write: %1: The port "
               "went away ."
             + partly << 6;
     QTest::newRow("one that hangs up as it is to send its lines")
@@ -468,7 +705,12 @@ void CliTrackerTest::failures()
 
     QCOMPARE(outcome.exitCode, exitCode);
     QCOMPARE(outcome.out, QString());
-    QCOMPARE(outcome.err, opened(device) + QString(errEnd).replace(QStringLiteral("%1"), device));
+    // %2: what a write says of its backup.
+    QCOMPARE(outcome.err,
+        opened(device)
+            + QString(errEnd)
+                  .replace(QStringLiteral("%1"), device)
+                  .replace(QStringLiteral("%2"), backedUp(backups().value(backups().size() - 1))));
     QCOMPARE(tracker.commands().size(), commandsReceived);
 }
 

@@ -1,0 +1,149 @@
+#include "fields/Backups.h"
+#include "fields/ConfigFile.h"
+#include "tests/support/FactoryRecord.h"
+#include "tests/support/FileContents.h"
+
+#include <QDir>
+#include <QLockFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace ve715;
+
+// The backups of trackers: their names, how a name is claimed, and which files pruning takes.
+class BackupsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void namesAreReducedToCapitalsDigitsAndDashes_data();
+    void namesAreReducedToCapitalsDigitsAndDashes();
+    void aTakenNameGetsASuffixAndTheFirstFileStays();
+    void pruningRemovesOnlyTheOldestBackups();
+    void aFolderThatCannotBeMadeIsSaid();
+};
+
+namespace {
+
+const QDateTime When(QDate(2026, 12, 25), QTime(15, 31, 46, 123));
+
+} // namespace
+
+void BackupsTest::namesAreReducedToCapitalsDigitsAndDashes_data()
+{
+    QTest::addColumn<QString>("callsign");
+    QTest::addColumn<QString>("ssid");
+    QTest::addColumn<QString>("device");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("an adapter") << "DL1ABC"
+                                << "9"
+                                << "/dev/ttyUSB0"
+                                << "20261225-153146-123-DL1ABC-9-TTYUSB0.ve715";
+    // The tracker pads its callsign to six characters.
+    QTest::newRow("padding and lower case") << "dl1ab "
+                                            << "05"
+                                            << "COM3"
+                                            << "20261225-153146-123-DL1AB-05-COM3.ve715";
+    QTest::newRow("separators and letters beyond A-Z, one dash a run")
+        << "D/L ä..1"
+        << "1 5"
+        << "/dev/serial/by-id/usb-Silicon_Labs-if00"
+        << "20261225-153146-123-D-L-1-1-5-SERIAL-BY-ID-USB-SILICON-LABS-IF00.ve715";
+    // Nothing can climb out of the folder.
+    QTest::newRow("a path in the callsign") << "../../x"
+                                            << "9"
+                                            << "/dev/pts/3"
+                                            << "20261225-153146-123-X-9-PTS-3.ve715";
+    QTest::newRow("nothing left of a part") << ""
+                                            << ""
+                                            << "/dev/"
+                                            << "20261225-153146-123---.ve715";
+}
+
+void BackupsTest::namesAreReducedToCapitalsDigitsAndDashes()
+{
+    QFETCH(QString, callsign);
+    QFETCH(QString, ssid);
+    QFETCH(QString, device);
+    QFETCH(QString, name);
+    QCOMPARE(backupFileName(When, callsign, ssid, device), name);
+    QVERIFY(isBackupFileName(name));
+}
+
+// Two backups in the same millisecond from the same tracker: the second takes "_2", and each
+// holds its own tracker's configuration.
+void BackupsTest::aTakenNameGetsASuffixAndTheFirstFileStays()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    FieldRecord first = factoryRecord({ { Field::Callsign, QStringLiteral("DL1ABC") } });
+    first.setVersionText(QStringLiteral("VE715 V1.3"));
+    FieldRecord second = factoryRecord({ { Field::Callsign, QStringLiteral("DL1ABC") },
+        { Field::StatusText, QStringLiteral("second") } });
+
+    const BackupSave a = saveBackup(folder.path(), first, QStringLiteral("/dev/ttyUSB0"), When);
+    const BackupSave b = saveBackup(folder.path(), second, QStringLiteral("/dev/ttyUSB0"), When);
+    QCOMPARE(a.error, QString());
+    QCOMPARE(b.error, QString());
+    const QString name = QStringLiteral("20261225-153146-123-DL1ABC-9-TTYUSB0");
+    QCOMPARE(a.path, QDir(folder.path()).filePath(name + ".ve715"));
+    QCOMPARE(b.path, QDir(folder.path()).filePath(name + "_2.ve715"));
+    QVERIFY(isBackupFileName(QFileInfo(b.path).fileName()));
+    QCOMPARE(fileBytes(a.path), configBytes(first, QStringLiteral("VE715 V1.3")));
+    QCOMPARE(fileBytes(b.path), configBytes(second, QString()));
+}
+
+// Of six backups three stay, the newest by the time in their names (whatever the order the
+// files were made in); a file of the user's and names that only look alike stay.
+void BackupsTest::pruningRemovesOnlyTheOldestBackups()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QDir dir(folder.path());
+    const QStringList backups { "20261225-090000-000-DL1ABC-9-TTYUSB0.ve715",
+        "20240101-000000-000-NOCALL-9-COM1.ve715", "20261225-090000-000-DL1ABC-9-TTYUSB0_2.ve715",
+        "20251231-235959-999---PTS-3.ve715", "20261224-120000-500-DL1ABC-9-TTYUSB0.ve715",
+        "20261225-100000-000-DL2XYZ-1-TTYACM0.ve715" };
+    const QStringList others { "club.ve715", "20240101-000000-000-nocall-9-COM1.ve715",
+        "20240101-000000-000-NOCALL-9-COM1.ve715.txt", "20240101-NOCALL.ve715" };
+    for (const QString &name : backups + others)
+        QVERIFY(writeFile(dir.filePath(name), "{}"));
+    QStringList all = backups + others;
+    all.sort();
+
+    // While another program holds the folder's lock, nothing goes.
+    {
+        QLockFile held(dir.filePath(".lock"));
+        QVERIFY(held.lock());
+        pruneBackups(folder.path(), 3);
+        QCOMPARE(dir.entryList(QDir::Files, QDir::Name), all);
+    }
+
+    pruneBackups(folder.path(), 3);
+    const QStringList left = dir.entryList(QDir::Files, QDir::Name);
+    QStringList expected = others
+        + QStringList { "20261225-090000-000-DL1ABC-9-TTYUSB0.ve715",
+              "20261225-090000-000-DL1ABC-9-TTYUSB0_2.ve715",
+              "20261225-100000-000-DL2XYZ-1-TTYACM0.ve715" };
+    expected.sort();
+    QCOMPARE(left, expected);
+
+    // At the limit nothing goes.
+    pruneBackups(folder.path(), 3);
+    QCOMPARE(dir.entryList(QDir::Files, QDir::Name), expected);
+}
+
+void BackupsTest::aFolderThatCannotBeMadeIsSaid()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString file = QDir(folder.path()).filePath("plain");
+    QVERIFY(writeFile(file, "x"));
+    const BackupSave save = saveBackup(file + "/backups", factoryRecord(), "COM1", When);
+    QCOMPARE(save.path, QString());
+    QCOMPARE(save.error,
+        "No backup of the tracker was kept : Cannot make the folder " + file + "/backups .");
+}
+
+QTEST_GUILESS_MAIN(BackupsTest)
+#include "tst_backups.moc"

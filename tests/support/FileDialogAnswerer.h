@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QTimer>
+
+// Answers every file dialog that the tool shows, the moment it appears: picks `path` (or
+// cancels for an empty one) and remembers the folder each dialog opened in.
+class FileDialogAnswerer : public QObject {
+public:
+    explicit FileDialogAnswerer(QString path)
+        : m_path(std::move(path))
+    {
+        m_poll.setInterval(10);
+        connect(&m_poll, &QTimer::timeout, this, [this] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!dialog || dialog == m_answered)
+                return;
+            m_answered = dialog;
+            folders << dialog->directory().absolutePath();
+            if (m_path.isEmpty()) {
+                dialog->reject();
+                return;
+            }
+            dialog->selectFile(m_path);
+            static_cast<QDialog *>(dialog)->accept(); // public there
+        });
+        m_poll.start();
+    }
+
+    QStringList folders;
+
+private:
+    QString m_path;
+    QTimer m_poll;
+    QFileDialog *m_answered = nullptr;
+};
