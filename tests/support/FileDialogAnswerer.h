@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QPointer>
 #include <QTimer>
 
 // Answers every file dialog that the tool shows, the moment it appears: picks `path` (or
@@ -33,5 +34,6 @@ public:
 private:
     QString m_path;
     QTimer m_poll;
-    QFileDialog *m_answered = nullptr;
+    // A guarded pointer: the next dialog may be made where the last one was.
+    QPointer<QFileDialog> m_answered;
 };

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -44,5 +45,6 @@ public:
 private:
     std::function<void(QMessageBox *)> m_answer;
     QTimer m_poll;
-    QMessageBox *m_answered = nullptr;
+    // A guarded pointer: the next dialog may be made where the last one was.
+    QPointer<QMessageBox> m_answered;
 };
