@@ -5,8 +5,8 @@
 #include <QPointer>
 #include <QTimer>
 
-// Answers every file dialog that the tool shows, the moment it appears: picks `path` (or
-// cancels for an empty one) and remembers the folder each dialog opened in.
+// Answers every file dialog that the tool shows, from the moment it appears until it goes: picks
+// `path` (or cancels for an empty one) and remembers the folder each dialog opened in.
 class FileDialogAnswerer : public QObject {
 public:
     explicit FileDialogAnswerer(QString path)
@@ -15,10 +15,14 @@ public:
         m_poll.setInterval(10);
         connect(&m_poll, &QTimer::timeout, this, [this] {
             auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-            if (!dialog || dialog == m_answered)
+            if (!dialog)
                 return;
-            m_answered = dialog;
-            folders << dialog->directory().absolutePath();
+            if (dialog != m_answered) {
+                m_answered = dialog;
+                folders << dialog->directory().absolutePath();
+            }
+            // Answered at every look until it has gone: a dialog still gathering its folder
+            // may not take the first answer.
             if (m_path.isEmpty()) {
                 dialog->reject();
                 return;
