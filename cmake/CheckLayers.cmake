@@ -45,11 +45,6 @@ set(qt_app Core Gui Widgets SerialPort)
 set(qt_cli Core SerialPort)
 set(qt_sim Core)
 
-# Tests that still link a library above the layer they test. The test drivers are moving to
-# the composition the program ships; empty this list as they do, and keep it empty.
-set(temporarily_linking_above
-    procedures_read_config procedures_write_config procedures_exit exit_child)
-
 string(REPLACE "|" ";" qt_header_dirs "${QT_HEADER_DIRS}")
 set(faults "")
 
@@ -167,8 +162,7 @@ foreach(program IN LISTS programs)
         endif()
         foreach(library IN LISTS direct)
             string(REGEX REPLACE "^ve715" "" linked_layer "${library}")
-            if(linked_layer IN_LIST folders AND NOT linked_layer IN_LIST below
-               AND NOT name IN_LIST temporarily_linking_above)
+            if(linked_layer IN_LIST folders AND NOT linked_layer IN_LIST below)
                 list(APPEND faults "${folder}: ${name} tests ${tested}/ but links ${library}, above it")
             endif()
         endforeach()
