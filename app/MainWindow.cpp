@@ -81,7 +81,6 @@ MainWindow::MainWindow(std::function<void()> endProgram)
     , m_document(*m_form, m_recentFiles)
     , m_marks(*m_form)
     , m_log(this)
-    , m_verifyWindow(new VerifyWindow(this))
     , m_portWatch(new PortListWatch(*m_form, this))
     , m_actions(createMainActions(*this))
 {
@@ -320,7 +319,7 @@ void MainWindow::verify()
     // The whole result is in the Verify window; the status line keeps a summary that fits.
     m_view.setStatusText(
         m_form->statusTextFits(result) ? result : texts::verifyDiffersSeeWindow(differing.size()));
-    m_verifyWindow->showResult(result, rows);
+    verifyWindow().showResult(result, rows);
     refresh();
     showVerifyResult();
 }
@@ -583,11 +582,19 @@ void MainWindow::showPorts()
     m_portsWindow->activateWindow();
 }
 
+VerifyWindow &MainWindow::verifyWindow()
+{
+    // Not built at start-up: the window opens sooner, and most starts verify nothing.
+    if (!m_verifyWindow)
+        m_verifyWindow = new VerifyWindow(this);
+    return *m_verifyWindow;
+}
+
 void MainWindow::showVerifyResult()
 {
-    m_verifyWindow->show();
-    m_verifyWindow->raise();
-    m_verifyWindow->activateWindow();
+    verifyWindow().show();
+    verifyWindow().raise();
+    verifyWindow().activateWindow();
 }
 
 void MainWindow::copyDiagnostics()
@@ -626,7 +633,7 @@ void MainWindow::refresh()
     m_actions.readConfig->setText(u'&' + m_form->buttonCaption(Control::ReadConfig));
     m_actions.writeConfig->setEnabled(m_form->isControlEnabled(Control::WriteConfig));
     m_actions.verify->setEnabled(idle && readEnabled);
-    m_actions.verifyResult->setEnabled(m_verifyWindow->hasResult());
+    m_actions.verifyResult->setEnabled(m_verifyWindow && m_verifyWindow->hasResult());
 }
 
 } // namespace ve715

@@ -107,6 +107,7 @@ private:
     void openUserGuide();
     void showSerialLog();
     void showVerifyResult();
+    VerifyWindow &verifyWindow();
     void showPorts();
     void showAbout();
     void copyDiagnostics();
@@ -126,7 +127,7 @@ private:
     SerialLog m_log;
     LastingLog m_lastingLog { m_log };
     SerialLogWindow *m_logWindow = nullptr; // made when first asked for
-    VerifyWindow *m_verifyWindow;
+    VerifyWindow *m_verifyWindow = nullptr; // made with the first result
     PortListWatch *m_portWatch;
     PortsWindow *m_portsWindow = nullptr; // made when first asked for
     MainActions m_actions;

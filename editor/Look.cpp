@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QLineEdit>
 #include <QPalette>
 #include <QWidget>
@@ -159,14 +160,21 @@ QFont windowFont()
 
 QFont hoverFont()
 {
-    QFont font;
     // Song-style CJK fonts first, as they come closest to SimSun's shapes and metrics.
-    font.setFamilies({ QStringLiteral("宋体"), QStringLiteral("SimSun"), QStringLiteral("NSimSun"),
-        QStringLiteral("AR PL UMing CN"), QStringLiteral("Noto Serif CJK SC"),
-        QStringLiteral("DejaVu Sans") });
-    font.setStyleHint(QFont::SansSerif);
+    const QStringList songStyle { QStringLiteral("宋体"), QStringLiteral("SimSun"),
+        QStringLiteral("NSimSun"), QStringLiteral("AR PL UMing CN"),
+        QStringLiteral("Noto Serif CJK SC") };
+    const QStringList installed = QFontDatabase::families();
+    // Without one, the desktop's own font stands in: the menus have loaded it already, so
+    // that the label adds no font of its own to the start.
+    QFont font = QApplication::font();
+    if (std::any_of(songStyle.begin(), songStyle.end(), [&installed](const QString &family) {
+            return installed.contains(family, Qt::CaseInsensitive);
+        }))
+        font.setFamilies(songStyle);
     font.setPointSize(9);
     font.setWeight(QFont::Normal);
+    font.setItalic(false);
     return font;
 }
 

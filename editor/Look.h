@@ -51,7 +51,8 @@ void setTextColour(QWidget *widget, const QColor &colour);
 // layout gives it.
 QFont windowFont();
 
-// "宋体" (SimSun) 9 pt, regular; similar fonts stand in where it is not installed.
+// "宋体" (SimSun) 9 pt, regular; similar fonts stand in where it is not installed, and the
+// desktop's font where none of them is.
 QFont hoverFont();
 
 } // namespace ve715::look

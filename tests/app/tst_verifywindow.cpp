@@ -79,7 +79,7 @@ struct Untouched {
             || m_rig.form().buttonCaption(Control::ReadConfig) != QLatin1String("Read Config"))
             changes << QStringLiteral("the buttons");
         const auto *verifyWindow = m_rig.window->findChild<VerifyWindow *>();
-        if (verifyWindow->hasResult() || verifyWindow->isVisible())
+        if (verifyWindow && (verifyWindow->hasResult() || verifyWindow->isVisible()))
             changes << QStringLiteral("the Verify window");
         for (const FieldInfo &info : fieldTable()) {
             if (m_rig.form().widget(info.field)->toolTip().startsWith(texts::trackerHolds({})))

@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -237,7 +238,18 @@ void LookTest::colours()
         }
     }
     const QFont hover = control(*window, "Label20")->font();
-    QCOMPARE(hover.families().first(), QStringLiteral("宋体"));
+    // SimSun and its like where one of them is installed; where none is, the desktop's own
+    // font, so that the label loads no font of its own.
+    const QStringList songStyle { QStringLiteral("宋体"), QStringLiteral("SimSun"),
+        QStringLiteral("NSimSun"), QStringLiteral("AR PL UMing CN"),
+        QStringLiteral("Noto Serif CJK SC") };
+    if (hover.families() == QApplication::font().families()) {
+        for (const QString &family : songStyle)
+            QVERIFY2(!QFontDatabase::families().contains(family, Qt::CaseInsensitive),
+                qPrintable(family));
+    } else {
+        QCOMPARE(hover.families(), songStyle);
+    }
     QCOMPARE(hover.pointSize(), 9);
     QCOMPARE(hover.weight(), QFont::Normal);
     QCOMPARE(control<QLabel>(*window, "Label20")->alignment(), Qt::AlignCenter);
