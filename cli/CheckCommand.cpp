@@ -3,10 +3,10 @@
 #include "cli/ConfigFiles.h"
 #include "cli/ExitCodes.h"
 #include "cli/JsonOutput.h"
+#include "cli/Judgement.h"
 #include "cli/Streams.h"
 #include "cli/Texts.h"
 #include "fields/FieldTable.h"
-#include "protocol/WriteChecks.h"
 
 #include <QFileInfo>
 #include <QTextStream>
@@ -39,10 +39,10 @@ int CheckCommand::execute(const QStringList &arguments)
         return exitcode::ConfigFile;
 
     const QString fileName = QFileInfo(path).fileName();
-    const QList<Refusal> refusals = allRefusals(config->fields);
-    const QList<TextWarning> warnings = textWarnings(config->fields);
+    const bool json = parsed.parser->isSet(jsonOption());
+    const auto [refusals, warnings] = judge(config->fields, json);
     const int exitCode = refusals.isEmpty() ? exitcode::Done : exitcode::Refused;
-    if (parsed.parser->isSet(jsonOption())) {
+    if (json) {
         QJsonArray findings;
         for (const Refusal &refusal : refusals)
             findings.append(finding(refusal.field, valueOf(config->fields, refusal.field),

@@ -4,39 +4,17 @@
 #include "cli/ExitCodes.h"
 #include "cli/FieldArguments.h"
 #include "cli/JsonOutput.h"
+#include "cli/Judgement.h"
 #include "cli/Streams.h"
 #include "cli/TextTable.h"
 #include "cli/Texts.h"
 #include "fields/ConfigFile.h"
 #include "fields/FieldTable.h"
-#include "protocol/WriteChecks.h"
 
 #include <QTextStream>
 
-#include <algorithm>
-
 namespace ve715::cli {
 namespace {
-
-// What Write's checks say of each field: a refusal, or a warning for a text sent whole though
-// its box takes fewer characters.
-struct Judgement {
-    QList<Refusal> refusals;
-    QList<TextWarning> warnings;
-
-    const Refusal *refusalOf(Field field) const
-    {
-        const auto found = std::find_if(refusals.begin(), refusals.end(),
-            [field](const Refusal &refusal) { return refusal.field == field; });
-        return found == refusals.end() ? nullptr : &*found;
-    }
-    const TextWarning *warningOf(Field field) const
-    {
-        const auto found = std::find_if(warnings.begin(), warnings.end(),
-            [field](const TextWarning &warning) { return warning.field == field; });
-        return found == warnings.end() ? nullptr : &*found;
-    }
-};
 
 void printTable(const LoadedConfig &config, const Judgement &judgement)
 {
@@ -108,8 +86,9 @@ int ShowCommand::execute(const QStringList &arguments)
     if (!config)
         return exitcode::ConfigFile;
 
-    const Judgement judgement { allRefusals(config->fields), textWarnings(config->fields) };
-    if (parsed.parser->isSet(jsonOption()))
+    const bool json = parsed.parser->isSet(jsonOption());
+    const Judgement judgement = judge(config->fields, json);
+    if (json)
         printJsonFields(*config, judgement);
     else
         printTable(*config, judgement);

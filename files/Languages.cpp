@@ -102,4 +102,21 @@ QString installTranslations(const QStringList &folders)
     return {};
 }
 
+EnglishTexts::EnglishTexts(bool act)
+{
+    if (!act || !QCoreApplication::instance())
+        return;
+    // Installed in this order, so that putting them back in it gives the same precedence.
+    m_setAside
+        = QCoreApplication::instance()->findChildren<QTranslator *>(Qt::FindDirectChildrenOnly);
+    for (QTranslator *translator : m_setAside)
+        QCoreApplication::removeTranslator(translator);
+}
+
+EnglishTexts::~EnglishTexts()
+{
+    for (QTranslator *translator : m_setAside)
+        QCoreApplication::installTranslator(translator);
+}
+
 } // namespace ve715

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
+
+class QTranslator;
 
 // The language the tool speaks: English, its texts' own, unless the user's locale asks for
 // another that the tool ships a translation of.
@@ -25,5 +28,19 @@ QStringList translationFolders();
 // suffix ("de", "zh_CN"), or an empty text for English. The tool's translations are looked for in
 // folders, in order.
 QString installTranslations(const QStringList &folders = translationFolders());
+
+// While one lives (and was asked to act), texts are built in English, their source language:
+// the application's translators are set aside and put back when it ends. JSON output, which
+// scripts read and compare, carries English texts only.
+class EnglishTexts {
+public:
+    explicit EnglishTexts(bool act = true);
+    ~EnglishTexts();
+    EnglishTexts(const EnglishTexts &) = delete;
+    EnglishTexts &operator=(const EnglishTexts &) = delete;
+
+private:
+    QList<QTranslator *> m_setAside;
+};
 
 } // namespace ve715

@@ -5,6 +5,8 @@
 #include "MainWindowRig.h"
 #include "files/Languages.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
 #include <QProcess>
@@ -39,23 +41,47 @@ Run run(const QString &program, const QStringList &arguments, const QString &loc
     return { process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError() };
 }
 
+// A configuration file whose checks give reasons: a refused SSID, and a status text longer
+// than its box takes.
+QString fileWithFindings()
+{
+    static const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("findings.ve715"));
+    if (!QFileInfo::exists(path)) {
+        QByteArray bytes
+            = run(QStringLiteral(VE715_CONFIG_PROGRAM), { QStringLiteral("defaults") }, {}).out;
+        bytes.replace(R"("Ssid": "9")", R"("Ssid": "99")");
+        bytes.replace(R"("StatusText": "VE715")", R"("StatusText": "VE715 on a long journey")");
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(bytes);
+    }
+    return path;
+}
+
 // What is asked of the program in each locale: the overview help, a message about a file that
-// is not there, the factory values as a file, and the simulator's help.
+// is not there, the factory values as a file, the simulator's help, and the checks' findings
+// as JSON, which scripts read.
 struct Answers {
     Run help;
     Run missingFile;
     Run defaults;
     Run simHelp;
+    Run checkJson;
+    Run showJson;
 };
 
 Answers answersUnder(const QString &locale)
 {
     const QString tool = QStringLiteral(VE715_CONFIG_PROGRAM);
     const QString missing = QDir::temp().filePath(QStringLiteral("ve715-absent/none.ve715"));
+    const QString findings = fileWithFindings();
     return { run(tool, { QStringLiteral("--help") }, locale),
         run(tool, { QStringLiteral("show"), missing }, locale),
         run(tool, { QStringLiteral("defaults") }, locale),
-        run(QStringLiteral(VE715_SIM_PROGRAM), { QStringLiteral("--help") }, locale) };
+        run(QStringLiteral(VE715_SIM_PROGRAM), { QStringLiteral("--help") }, locale),
+        run(tool, { QStringLiteral("check"), QStringLiteral("--json"), findings }, locale),
+        run(tool, { QStringLiteral("show"), QStringLiteral("--json"), findings }, locale) };
 }
 
 // Takes the translators off again, so that the next case starts in English.
@@ -94,6 +120,10 @@ void LanguagesTest::initTestCase()
     QCOMPARE(m_english.defaults.exitCode, 0);
     QCOMPARE(m_english.simHelp.exitCode, 0);
     QVERIFY(m_english.simHelp.out.contains("A simulated Duvidav VE715 tracker"));
+    QVERIFY2(m_english.checkJson.out.contains("SSID Value Must be 0-15 .")
+            && m_english.checkJson.out.contains("longer-than-box"),
+        m_english.checkJson.out);
+    QVERIFY2(m_english.showJson.out.contains("SSID Value Must be 0-15 ."), m_english.showJson.out);
 }
 
 void LanguagesTest::englishLocales_data()
@@ -116,7 +146,9 @@ void LanguagesTest::englishLocales()
     for (const auto &[got, english] : { std::pair { &answers.help, &m_english.help },
              std::pair { &answers.missingFile, &m_english.missingFile },
              std::pair { &answers.defaults, &m_english.defaults },
-             std::pair { &answers.simHelp, &m_english.simHelp } }) {
+             std::pair { &answers.simHelp, &m_english.simHelp },
+             std::pair { &answers.checkJson, &m_english.checkJson },
+             std::pair { &answers.showJson, &m_english.showJson } }) {
         QCOMPARE(got->exitCode, english->exitCode);
         QCOMPARE(got->out, english->out);
         QCOMPARE(got->err, english->err);
@@ -174,6 +206,12 @@ void LanguagesTest::translatedLocales()
     // A configuration file is the same in every language: field names, value words, layout.
     QCOMPARE(answers.defaults.exitCode, 0);
     QCOMPARE(answers.defaults.out, m_english.defaults.out);
+    // JSON, read by scripts, is English in every language: reasons beside their codes.
+    for (const auto &[got, english] : { std::pair { &answers.checkJson, &m_english.checkJson },
+             std::pair { &answers.showJson, &m_english.showJson } }) {
+        QCOMPARE(got->exitCode, english->exitCode);
+        QCOMPARE(got->out, english->out);
+    }
 }
 
 void LanguagesTest::window_data()
