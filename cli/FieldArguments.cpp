@@ -19,13 +19,19 @@ QStringList outputModeWords()
     return words << NoOutputMode;
 }
 
-std::optional<FieldValue> outputModeOf(const QString &text)
+std::optional<OutputMode> outputModeOf(const QString &text)
 {
-    if (text == NoOutputMode)
-        return OutputMode::None;
-    if (const std::optional<OutputMode> mode = outputModeOfCaption(text))
-        return *mode;
-    return std::nullopt;
+    return text == NoOutputMode ? OutputMode::None : outputModeOfCaption(text);
+}
+
+// The value is made in its place: GCC 12 takes a FieldValue moved or copied into the optional
+// for a text that may be uninitialised (-Wmaybe-uninitialized, in the sanitizers' build).
+template <typename Value> AssignmentParse assigned(Field field, const Value &value)
+{
+    AssignmentParse parse;
+    parse.assignment.emplace().field = field;
+    parse.assignment->value.emplace<Value>(value);
+    return parse;
 }
 
 } // namespace
@@ -49,12 +55,12 @@ AssignmentParse parseAssignment(const QString &text)
 
     if (holdsCheck(*field)) {
         if (const std::optional<CheckValue> check = checkValueOfWord(value, WordColumn::File))
-            return { Assignment { *field, *check }, {} };
+            return assigned(*field, *check);
         return { std::nullopt, texts::notOneOf(name, value, checkWords(WordColumn::File)) };
     }
     if (!holdsText(*field)) {
-        if (const std::optional<FieldValue> mode = outputModeOf(value))
-            return { Assignment { *field, *mode }, {} };
+        if (const std::optional<OutputMode> mode = outputModeOf(value))
+            return assigned(*field, *mode);
         return { std::nullopt, texts::notOneOf(name, value, outputModeWords()) };
     }
     // As a configuration file may hold it: a list-only combo box one of its items or nothing.
@@ -63,7 +69,7 @@ AssignmentParse parseAssignment(const QString &text)
         return { std::nullopt, texts::notOneOf(name, value, choiceList(*field)) };
     if (value.size() > ConfigTextLimit)
         return { std::nullopt, texts::valueTooLong(name, ConfigTextLimit) };
-    return { Assignment { *field, value }, {} };
+    return assigned(*field, value);
 }
 
 } // namespace ve715::cli
