@@ -1,16 +1,32 @@
 #include "app/AppIcon.h"
 
-#include <QDirIterator>
+#include <QImage>
+#include <QPixmap>
+#include <QResource>
 
 namespace ve715 {
 
 QIcon applicationIcon()
 {
-    // PNGs rather than the SVG: Qt draws PNGs without the optional SVG module.
+    // Unpacked from the PNGs at build time (packaging/icons/IconPixels.cpp): the window's
+    // start decodes no image. Each image is its width and height, two bytes each, least
+    // significant first, then its pixels as red, green, blue and alpha bytes.
+    const QByteArray pixels
+        = QResource(QStringLiteral(":/icons/window-icon.rgba")).uncompressedData();
+    const auto *bytes = reinterpret_cast<const uchar *>(pixels.constData());
     QIcon icon;
-    QDirIterator sizes(QStringLiteral(":/icons"));
-    while (sizes.hasNext())
-        icon.addFile(sizes.next());
+    qsizetype at = 0;
+    while (at + 4 <= pixels.size()) {
+        const int width = bytes[at] | bytes[at + 1] << 8;
+        const int height = bytes[at + 2] | bytes[at + 3] << 8;
+        const qsizetype size = qsizetype(width) * height * 4;
+        at += 4;
+        if (width == 0 || height == 0 || size > pixels.size() - at)
+            break;
+        icon.addPixmap(QPixmap::fromImage(
+            QImage(bytes + at, width, height, width * 4, QImage::Format_RGBA8888)));
+        at += size;
+    }
     return icon;
 }
 
