@@ -14,6 +14,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QCompleter>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -106,12 +107,20 @@ QComboBox *makeComboBox(QWidget *container, const ControlEntry &entry)
 {
     auto *box = new QComboBox(container);
     if (entry.kind == Kind::EditableList) {
-        box->setEditable(true);
         // Typed text stays exactly as typed: no completion, no insertion into the list, and
         // leaving the box never turns the typed text into a pick of the matching item.
+        // Made editable by a line edit of its own that brings a stand-in completer: the box
+        // then makes no completer of its own, only to drop it, nor its popup list before
+        // that is first opened (setEditable() makes both at once, a fifth of the form's
+        // start).
+        auto *edit = new QLineEdit(box);
+        QCompleter standIn;
+        standIn.setCompletionMode(QCompleter::InlineCompletion);
+        edit->setCompleter(&standIn);
+        box->setLineEdit(edit);
+        edit->setCompleter(nullptr);
         box->setInsertPolicy(QComboBox::NoInsert);
-        box->setCompleter(nullptr);
-        QObject::disconnect(box->lineEdit(), SIGNAL(editingFinished()), box, nullptr);
+        QObject::disconnect(edit, SIGNAL(editingFinished()), box, nullptr);
     }
     return box;
 }

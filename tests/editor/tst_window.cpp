@@ -118,6 +118,7 @@ private slots:
     void programTextsStayWhole();
     void editableBoxesKeepTypedText_data();
     void editableBoxesKeepTypedText();
+    void editableBoxesOpenTheirList();
     void listOnlyBoxesTakeOnlyItems();
     void greyCheckBoxes_data();
     void greyCheckBoxes();
@@ -520,6 +521,29 @@ void WindowTest::editableBoxesKeepTypedText()
     QTest::keyClick(box, Qt::Key_Tab);
     QCOMPARE(textOf(window, field), typed);
     QCOMPARE(box->count(), items);
+}
+
+// The list of an editable box is made when first opened: it holds the box's items, and a
+// click on one picks it.
+void WindowTest::editableBoxesOpenTheirList()
+{
+    ConfigWindow window;
+    window.Form_Load();
+    QVERIFY(showActive(window));
+    auto *box = qobject_cast<QComboBox *>(window.widget(Field::Ssid));
+    QVERIFY(!box->completer());
+    box->showPopup();
+    QAbstractItemView *list = box->view();
+    QTRY_VERIFY(list->isVisible());
+    QCOMPARE(list->model()->rowCount(), box->count());
+    const int three = box->findText(QStringLiteral("3"));
+    QVERIFY(three >= 0);
+    const QModelIndex item = list->model()->index(three, 0);
+    list->scrollTo(item);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(item).center());
+    QTRY_VERIFY(!list->isVisible());
+    QCOMPARE(window.text(Field::Ssid), QStringLiteral("3"));
+    QCOMPARE(box->currentIndex(), three);
 }
 
 void WindowTest::listOnlyBoxesTakeOnlyItems()
