@@ -103,19 +103,16 @@ QLineEdit *makeTextBox(QWidget *container, const ControlEntry &entry)
     return box;
 }
 
-QComboBox *makeComboBox(QWidget *container, const ControlEntry &entry)
+// Typed text stays exactly as typed: no completion, no insertion into the list, and leaving
+// the box never turns the typed text into a pick of the matching item. An editable box is
+// made so by a line edit of its own that brings the stand-in completer: the box then makes no
+// completer of its own, only to drop it, nor its popup list before that is first opened
+// (setEditable() makes both at once, a fifth of the form's start).
+QComboBox *makeComboBox(QWidget *container, const ControlEntry &entry, QCompleter &standIn)
 {
     auto *box = new QComboBox(container);
     if (entry.kind == Kind::EditableList) {
-        // Typed text stays exactly as typed: no completion, no insertion into the list, and
-        // leaving the box never turns the typed text into a pick of the matching item.
-        // Made editable by a line edit of its own that brings a stand-in completer: the box
-        // then makes no completer of its own, only to drop it, nor its popup list before
-        // that is first opened (setEditable() makes both at once, a fifth of the form's
-        // start).
         auto *edit = new QLineEdit(box);
-        QCompleter standIn;
-        standIn.setCompletionMode(QCompleter::InlineCompletion);
         edit->setCompleter(&standIn);
         box->setLineEdit(edit);
         edit->setCompleter(nullptr);
@@ -125,7 +122,8 @@ QComboBox *makeComboBox(QWidget *container, const ControlEntry &entry)
     return box;
 }
 
-QWidget *makeControl(QWidget *container, const ControlEntry &entry, QButtonGroup *outputGroup)
+QWidget *makeControl(
+    QWidget *container, const ControlEntry &entry, QButtonGroup *outputGroup, QCompleter &standIn)
 {
     switch (entry.kind) {
     case Kind::Background:
@@ -148,7 +146,7 @@ QWidget *makeControl(QWidget *container, const ControlEntry &entry, QButtonGroup
         return makeTextBox(container, entry);
     case Kind::EditableList:
     case Kind::FixedList:
-        return makeComboBox(container, entry);
+        return makeComboBox(container, entry, standIn);
     case Kind::CheckBox:
     case Kind::GreyCheckBox: {
         auto *box = new GreyCheckBox(captionText(entry), container);
@@ -193,6 +191,8 @@ void nameForScreenReaders(QWidget *control, const ControlEntry &entry)
 void buildForm(QWidget *window)
 {
     auto *outputGroup = new QButtonGroup(window);
+    QCompleter standIn; // lent to each editable box's line edit, and taken back at once
+    standIn.setCompletionMode(QCompleter::InlineCompletion);
     for (const Placement &placement : layoutTable()) {
         const ControlEntry *entry = controlEntry(QLatin1StringView(placement.name));
         if (!entry)
@@ -202,7 +202,7 @@ void buildForm(QWidget *window)
             : window->findChild<QWidget *>(QLatin1StringView(placement.container));
         if (!container)
             qFatal("%s comes before its container %s", placement.name, placement.container);
-        QWidget *control = makeControl(container, *entry, outputGroup);
+        QWidget *control = makeControl(container, *entry, outputGroup, standIn);
         control->setObjectName(QLatin1StringView(placement.name));
         control->setGeometry(toPixels(placement));
         nameForScreenReaders(control, *entry);
