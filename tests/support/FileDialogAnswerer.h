@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
 
@@ -27,7 +28,12 @@ public:
                 dialog->reject();
                 return;
             }
-            dialog->selectFile(m_path);
+            // Typed into the file name box as a user would: selectFile() leaves that box alone
+            // once it has the focus, and the dialog then has nothing to accept.
+            if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+                name->setText(m_path);
+            else
+                dialog->selectFile(m_path);
             static_cast<QDialog *>(dialog)->accept(); // public there
         });
         m_poll.start();
