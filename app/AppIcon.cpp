@@ -8,9 +8,8 @@ namespace ve715 {
 
 QIcon applicationIcon()
 {
-    // Unpacked from the PNGs at build time (packaging/icons/IconPixels.cpp): the window's
-    // start decodes no image. Each image is its width and height, two bytes each, least
-    // significant first, then its pixels as red, green, blue and alpha bytes.
+    // Unpacked from the PNGs at build time, in the format packaging/icons/IconPixels.cpp
+    // describes: the window's start decodes no image.
     const QByteArray pixels
         = QResource(QStringLiteral(":/icons/window-icon.rgba")).uncompressedData();
     const auto *bytes = reinterpret_cast<const uchar *>(pixels.constData());

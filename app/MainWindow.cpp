@@ -592,9 +592,10 @@ VerifyWindow &MainWindow::verifyWindow()
 
 void MainWindow::showVerifyResult()
 {
-    verifyWindow().show();
-    verifyWindow().raise();
-    verifyWindow().activateWindow();
+    VerifyWindow &window = verifyWindow();
+    window.show();
+    window.raise();
+    window.activateWindow();
 }
 
 void MainWindow::copyDiagnostics()

@@ -158,12 +158,16 @@ QFont windowFont()
     return font;
 }
 
+QStringList songStyleFamilies()
+{
+    // Song-style CJK fonts, as they come closest to SimSun's shapes and metrics.
+    return { QStringLiteral("宋体"), QStringLiteral("SimSun"), QStringLiteral("NSimSun"),
+        QStringLiteral("AR PL UMing CN"), QStringLiteral("Noto Serif CJK SC") };
+}
+
 QFont hoverFont()
 {
-    // Song-style CJK fonts first, as they come closest to SimSun's shapes and metrics.
-    const QStringList songStyle { QStringLiteral("宋体"), QStringLiteral("SimSun"),
-        QStringLiteral("NSimSun"), QStringLiteral("AR PL UMing CN"),
-        QStringLiteral("Noto Serif CJK SC") };
+    const QStringList songStyle = songStyleFamilies();
     const QStringList installed = QFontDatabase::families();
     // Without one, the desktop's own font stands in: the menus have loaded it already, so
     // that the label adds no font of its own to the start.

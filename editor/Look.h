@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QStringList>
 
 class QPalette;
 class QWidget;
@@ -50,6 +51,9 @@ void setTextColour(QWidget *widget, const QColor &colour);
 // The form's font: a narrow sans serif at 7.5 pt, in which every caption fits the room the
 // layout gives it.
 QFont windowFont();
+
+// "宋体" (SimSun) and the Song-style families that stand in for it, in the order asked for.
+QStringList songStyleFamilies();
 
 // "宋体" (SimSun) 9 pt, regular; similar fonts stand in where it is not installed, and the
 // desktop's font where none of them is.

@@ -8,6 +8,11 @@
 
 using namespace ve715;
 
+namespace {
+// Every PNG of packaging/icons but the 256 px one, which the window system is never handed.
+constexpr int IconSizes[] = { 16, 22, 24, 32, 48, 64, 128 };
+} // namespace
+
 class AppIconTest : public QObject {
     Q_OBJECT
 
@@ -19,15 +24,16 @@ private slots:
 
 void AppIconTest::sizes()
 {
-    const QList<QSize> expected { { 16, 16 }, { 22, 22 }, { 24, 24 }, { 32, 32 }, { 48, 48 },
-        { 64, 64 }, { 128, 128 } };
+    QList<QSize> expected;
+    for (const int size : IconSizes)
+        expected << QSize(size, size);
     QCOMPARE(applicationIcon().availableSizes(), expected);
 }
 
 void AppIconTest::pixels_data()
 {
     QTest::addColumn<int>("size");
-    for (const int size : { 16, 22, 24, 32, 48, 64, 128 })
+    for (const int size : IconSizes)
         QTest::newRow(qPrintable(QString::number(size))) << size;
 }
 

@@ -240,15 +240,13 @@ void LookTest::colours()
     const QFont hover = control(*window, "Label20")->font();
     // SimSun and its like where one of them is installed; where none is, the desktop's own
     // font, so that the label loads no font of its own.
-    const QStringList songStyle { QStringLiteral("宋体"), QStringLiteral("SimSun"),
-        QStringLiteral("NSimSun"), QStringLiteral("AR PL UMing CN"),
-        QStringLiteral("Noto Serif CJK SC") };
+    const QStringList installed = QFontDatabase::families();
     if (hover.families() == QApplication::font().families()) {
-        for (const QString &family : songStyle)
-            QVERIFY2(!QFontDatabase::families().contains(family, Qt::CaseInsensitive),
-                qPrintable(family));
+        for (const QString &family : look::songStyleFamilies())
+            QVERIFY2(!installed.contains(family, Qt::CaseInsensitive), qPrintable(family));
     } else {
-        QCOMPARE(hover.families(), songStyle);
+        QCOMPARE(hover.families(), look::songStyleFamilies());
+        QCOMPARE(hover.families().first(), QStringLiteral("宋体"));
     }
     QCOMPARE(hover.pointSize(), 9);
     QCOMPARE(hover.weight(), QFont::Normal);
