@@ -53,6 +53,11 @@ bool SimTracker::start()
     return true;
 }
 
+bool SimTracker::isIdle() const
+{
+    return !m_silence.isActive() && !m_splitter.hasPending() && (!m_writer || m_writer->isIdle());
+}
+
 void SimTracker::hangUp()
 {
     if (!isOpen())

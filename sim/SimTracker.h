@@ -59,6 +59,9 @@ public:
     const TrackerConfig &config() const { return m_config; }
     // The version text of line 00.
     QByteArray version() const { return m_version; }
+    // Nothing more will come from the tracker unless something is sent: no command half
+    // received, none waiting for its silence, no reply bytes still to write.
+    bool isIdle() const;
     // The clock of the commands' times: milliseconds since the tracker was created.
     qint64 elapsedMs() const { return m_clock.elapsed(); }
 

@@ -42,20 +42,13 @@ int main(int argc, char *argv[])
     ve715::installTranslations();
     const SimCommandLine commandLine = parseSimCommandLine(QCoreApplication::arguments());
 
+    // Stopped from outside, it quits in order: the line closed, its link removed. A peer may
+    // signal as soon as it learns the device or finds the link, so everything it can exercise
+    // is in place before either is made.
+    ve715::files::StopSignals stop;
+    QObject::connect(
+        &stop, &ve715::files::StopSignals::stopRequested, &app, &QCoreApplication::quit);
     SimTracker tracker(commandLine.options);
-    if (!tracker.start()) {
-        printLine(stderr, "ve715-sim: " + tracker.errorString().toLocal8Bit());
-        return 1;
-    }
-    SlaveLink link;
-    QString error;
-    if (!commandLine.linkPath.isEmpty()
-        && !link.create(commandLine.linkPath, tracker.slavePath(), &error)) {
-        printLine(stderr, "ve715-sim: " + error.toLocal8Bit());
-        return 1;
-    }
-    printLine(stdout, tracker.slavePath().toLocal8Bit());
-
     if (commandLine.log) {
         QObject::connect(
             &tracker, &SimTracker::commandReceived, [](const ReceivedCommand &command) {
@@ -72,9 +65,18 @@ int main(int argc, char *argv[])
             "ve715-sim: hung up after command " + QByteArray::number(tracker.commands().size()));
         QCoreApplication::quit();
     });
-    // Stopped from outside, it quits in order: the line closed, its link removed.
-    ve715::files::StopSignals stop;
-    QObject::connect(
-        &stop, &ve715::files::StopSignals::stopRequested, &app, &QCoreApplication::quit);
+    if (!tracker.start()) {
+        printLine(stderr, "ve715-sim: " + tracker.errorString().toLocal8Bit());
+        return 1;
+    }
+    SlaveLink link;
+    QString error;
+    if (!commandLine.linkPath.isEmpty()
+        && !link.create(commandLine.linkPath, tracker.slavePath(), &error)) {
+        printLine(stderr, "ve715-sim: " + error.toLocal8Bit());
+        return 1;
+    }
+    printLine(stdout, tracker.slavePath().toLocal8Bit());
+
     return QCoreApplication::exec();
 }

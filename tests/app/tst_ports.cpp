@@ -6,6 +6,7 @@
 #include "link/IniFile.h"
 #include "link/PortRows.h"
 #include "link/PresentDevices.h"
+#include "tests/support/FileLocks.h"
 #include "tests/support/Pty.h"
 
 #include <QComboBox>
@@ -201,7 +202,7 @@ void PortsTest::heldPortNamesTheProgramAndTheFix()
         holder.kill();
         holder.waitForFinished();
     });
-    QTest::qWait(200); // until it holds the lock
+    QTRY_VERIFY_WITH_TIMEOUT(isFlockHeld(rig.tracker->slavePath()), 20000);
     rig.click(Control::ReadConfig);
     const QString held = QStringLiteral("flock (pid %1)").arg(holder.processId());
     QVERIFY2(

@@ -405,7 +405,7 @@ void CliTrackerTest::aBackupReadThatStopsTheWrite()
     WriteCommand command(PortEnvironment::ofSystem());
     const CommandOutcome outcome
         = runCommand(command, QStringList { m_factory, "-p", pty.slavePath() } + options);
-    QTest::qWait(100);
+    // The command has closed the port: whatever it wrote is on the line already.
     sentToTracker += pty.readSent();
 
     QCOMPARE(outcome.exitCode, exitCode);

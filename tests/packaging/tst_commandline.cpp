@@ -72,6 +72,14 @@ QProcessEnvironment forTheWindow(const QTemporaryDir &runtime)
     return environment;
 }
 
+// Whether the process sleeps in poll(2), as an event loop with nothing to do does: the
+// window has got past its start.
+bool waitsForEvents(qint64 pid)
+{
+    QFile state(QStringLiteral("/proc/%1/wchan").arg(pid));
+    return state.open(QIODevice::ReadOnly) && state.readAll().contains("poll");
+}
+
 // Whether the process holds the file open for appending, as /proc shows its descriptors.
 bool holdsOpenForAppending(qint64 pid, const QString &path)
 {
@@ -298,7 +306,7 @@ void CommandLineTest::aLogThatCannotBeOpenedIsSaidAndTheWindowGoesOn()
         + " cannot be opened , No such file or directory .\n";
     QByteArray err;
     QTRY_VERIFY_WITH_TIMEOUT((err += program.readAllStandardError()).contains(said), 30'000);
-    QTest::qWait(500);
+    QTRY_VERIFY_WITH_TIMEOUT(waitsForEvents(program.processId()), 30'000);
     QCOMPARE(program.state(), QProcess::Running);
     program.kill();
     program.waitForFinished();

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -46,6 +47,13 @@ void PtyPeer::send(const QByteArray &bytes)
             return;
         done += qMax<ssize_t>(written, 0);
     }
+}
+
+void PtyPeer::readWaiting()
+{
+    int waiting = 0;
+    while (m_fd >= 0 && !m_hungUp && ::ioctl(m_fd, FIONREAD, &waiting) == 0 && waiting > 0)
+        readAvailable();
 }
 
 void PtyPeer::readAvailable()

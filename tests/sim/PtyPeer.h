@@ -21,6 +21,8 @@ public:
     void send(const QByteArray &bytes);
 
     QByteArray received() const { return m_received; }
+    // Reads what the line holds now, without waiting for the event loop to notice it.
+    void readWaiting();
     // How many reads the received bytes took, and when the last one came (ms since open).
     int readCount() const { return m_reads; }
     qint64 lastReadMs() const { return m_lastReadMs; }

@@ -27,9 +27,6 @@ Q_DECLARE_METATYPE(ve715::sim::SimOptions)
 
 namespace {
 
-// Long enough for any reply to have crossed the line after the command was taken.
-constexpr int kSettleMs = 150;
-
 // The factory configuration as the display request shows it, written out independently
 // of the simulator's own table.
 const std::pair<QByteArray, QByteArray> kFactoryLines[] = {
@@ -249,7 +246,9 @@ void TestSimTracker::exchange()
     sendOneByOne(tracker, peer, sent);
 
     QTRY_COMPARE(peer.received(), reply);
-    QTest::qWait(kSettleMs);
+    // And nothing after it: the tracker has nothing left to answer and the line is empty.
+    QTRY_VERIFY(tracker.isIdle());
+    peer.readWaiting();
     QCOMPARE(peer.received(), reply);
     QCOMPARE(commandBytes(tracker), commands);
     for (qsizetype i = 0; i < tracker.commands().size(); ++i) {
@@ -314,7 +313,8 @@ void TestSimTracker::garbageFollowsTheDisplayLines()
     peer.send("@DISP");
     const QByteArray lines = display();
     QTRY_COMPARE(peer.received().size(), lines.size() + options.garbage);
-    QTest::qWait(kSettleMs);
+    QTRY_VERIFY(tracker.isIdle());
+    peer.readWaiting();
     const QByteArray received = peer.received();
     QCOMPARE(received.size(), lines.size() + options.garbage);
     QVERIFY(received.startsWith(lines));
