@@ -1,9 +1,10 @@
 // How long a program takes from its start until the X server maps its first top-level
 // window: the program is started as a process of its own and ended once the map is seen.
-// Given a second program after "--vs", the two run in turn and each pair's ratio is kept,
-// so that a drift of the shared machine's speed weighs on both alike.
+// Given further programs, each after "--vs", all run in turn, one round of each after the
+// other, and the ratio of the first to each further one is kept round by round, so that a
+// drift of the shared machine's speed weighs on all of them alike.
 //
-//   ve715_bench_mapped [-n ROUNDS] PROGRAM [ARG ...] [--vs PROGRAM [ARG ...]]
+//   ve715_bench_mapped [-n ROUNDS] PROGRAM [ARG ...] [--vs PROGRAM [ARG ...]] ...
 //
 // It speaks plain xcb and links no Qt, so that its own start costs nothing that is timed.
 #include <algorithm>
@@ -55,11 +56,11 @@ double median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-void report(const char *what, const std::vector<double> &values)
+void report(const char *what, const std::vector<double> &values, const char *program)
 {
-    std::printf("%-8s median %8.2f   min %8.2f   max %8.2f\n", what, median(values),
+    std::printf("%-8s median %8.3f   min %8.3f   max %8.3f   %s\n", what, median(values),
         *std::min_element(values.begin(), values.end()),
-        *std::max_element(values.begin(), values.end()));
+        *std::max_element(values.begin(), values.end()), program);
 }
 
 } // namespace
@@ -72,21 +73,20 @@ int main(int argc, char *argv[])
         rounds = std::max(1, std::atoi(argv[2]));
         first = 3;
     }
-    std::vector<char *> a, b;
-    std::vector<char *> *filling = &a;
+    std::vector<std::vector<char *>> commands(1);
     for (int i = first; i < argc; ++i) {
         if (std::strcmp(argv[i], "--vs") == 0)
-            filling = &b;
+            commands.emplace_back();
         else
-            filling->push_back(argv[i]);
+            commands.back().push_back(argv[i]);
     }
-    if (a.empty() || (filling == &b && b.empty())) {
-        std::fprintf(
-            stderr, "usage: %s [-n ROUNDS] PROGRAM [ARG ...] [--vs PROGRAM [ARG ...]]\n", argv[0]);
+    if (std::any_of(commands.begin(), commands.end(), [](const auto &c) { return c.empty(); })) {
+        std::fprintf(stderr,
+            "usage: %s [-n ROUNDS] PROGRAM [ARG ...] [--vs PROGRAM [ARG ...]] ...\n", argv[0]);
         return 2;
     }
-    a.push_back(nullptr);
-    b.push_back(nullptr);
+    for (std::vector<char *> &command : commands)
+        command.push_back(nullptr);
 
     xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(connection)) {
@@ -98,29 +98,29 @@ int main(int argc, char *argv[])
     xcb_change_window_attributes(connection, root, XCB_CW_EVENT_MASK, &mask);
     xcb_flush(connection);
 
-    std::vector<double> timesA, timesB, ratios;
+    std::vector<std::vector<double>> times(commands.size());
+    std::vector<std::vector<double>> ratios(commands.size());
     // One round of each, not counted: the files come into the page cache.
-    mappedMs(connection, a);
-    if (b.size() > 1)
-        mappedMs(connection, b);
+    for (const std::vector<char *> &command : commands)
+        mappedMs(connection, command);
     for (int i = 0; i < rounds; ++i) {
-        const double ms = mappedMs(connection, a);
-        if (ms < 0)
-            return 1;
-        timesA.push_back(ms);
-        if (b.size() > 1) {
-            const double other = mappedMs(connection, b);
-            if (other < 0)
+        for (std::size_t c = 0; c < commands.size(); ++c) {
+            const double ms = mappedMs(connection, commands[c]);
+            if (ms < 0)
                 return 1;
-            timesB.push_back(other);
-            ratios.push_back(ms / other);
+            times[c].push_back(ms);
         }
+        for (std::size_t c = 1; c < commands.size(); ++c)
+            ratios[c].push_back(times[0].back() / times[c].back());
     }
     std::printf("mapped in ms, %d rounds\n", rounds);
-    report("A", timesA);
-    if (!timesB.empty()) {
-        report("B", timesB);
-        report("A/B", ratios);
+    for (std::size_t c = 0; c < commands.size(); ++c) {
+        const std::string name(1, char('A' + c));
+        report(name.c_str(), times[c], commands[c][0]);
+    }
+    for (std::size_t c = 1; c < commands.size(); ++c) {
+        const std::string name = "A/" + std::string(1, char('A' + c));
+        report(name.c_str(), ratios[c], "");
     }
     xcb_disconnect(connection);
     return 0;

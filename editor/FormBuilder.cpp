@@ -2,6 +2,7 @@
 
 #include "editor/BackgroundArea.h"
 #include "editor/ControlTable.h"
+#include "editor/EditableBoxes.h"
 #include "editor/GreyCheckBox.h"
 #include "editor/HoverLabel.h"
 #include "editor/Layout.h"
@@ -14,7 +15,6 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QCompleter>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -103,27 +103,18 @@ QLineEdit *makeTextBox(QWidget *container, const ControlEntry &entry)
     return box;
 }
 
-// Typed text stays exactly as typed: no completion, no insertion into the list, and leaving
-// the box never turns the typed text into a pick of the matching item. An editable box is
-// made so by a line edit of its own that brings the stand-in completer: the box then makes no
-// completer of its own, only to drop it, nor its popup list before that is first opened
-// (setEditable() makes both at once, a fifth of the form's start).
-QComboBox *makeComboBox(QWidget *container, const ControlEntry &entry, QCompleter &standIn)
+// Made editable without Qt's completer and its popup list (setEditable() makes both at once,
+// a fifth of the form's start).
+QComboBox *makeComboBox(QWidget *container, const ControlEntry &entry, EditableBoxes &editable)
 {
     auto *box = new QComboBox(container);
-    if (entry.kind == Kind::EditableList) {
-        auto *edit = new QLineEdit(box);
-        edit->setCompleter(&standIn);
-        box->setLineEdit(edit);
-        edit->setCompleter(nullptr);
-        box->setInsertPolicy(QComboBox::NoInsert);
-        QObject::disconnect(edit, SIGNAL(editingFinished()), box, nullptr);
-    }
+    if (entry.kind == Kind::EditableList)
+        editable.makeEditable(box);
     return box;
 }
 
-QWidget *makeControl(
-    QWidget *container, const ControlEntry &entry, QButtonGroup *outputGroup, QCompleter &standIn)
+QWidget *makeControl(QWidget *container, const ControlEntry &entry, QButtonGroup *outputGroup,
+    EditableBoxes &editable)
 {
     switch (entry.kind) {
     case Kind::Background:
@@ -146,7 +137,7 @@ QWidget *makeControl(
         return makeTextBox(container, entry);
     case Kind::EditableList:
     case Kind::FixedList:
-        return makeComboBox(container, entry, standIn);
+        return makeComboBox(container, entry, editable);
     case Kind::CheckBox:
     case Kind::GreyCheckBox: {
         auto *box = new GreyCheckBox(captionText(entry), container);
@@ -191,8 +182,7 @@ void nameForScreenReaders(QWidget *control, const ControlEntry &entry)
 void buildForm(QWidget *window)
 {
     auto *outputGroup = new QButtonGroup(window);
-    QCompleter standIn; // lent to each editable box's line edit, and taken back at once
-    standIn.setCompletionMode(QCompleter::InlineCompletion);
+    EditableBoxes editable;
     for (const Placement &placement : layoutTable()) {
         const ControlEntry *entry = controlEntry(QLatin1StringView(placement.name));
         if (!entry)
@@ -202,7 +192,7 @@ void buildForm(QWidget *window)
             : window->findChild<QWidget *>(QLatin1StringView(placement.container));
         if (!container)
             qFatal("%s comes before its container %s", placement.name, placement.container);
-        QWidget *control = makeControl(container, *entry, outputGroup, standIn);
+        QWidget *control = makeControl(container, *entry, outputGroup, editable);
         control->setObjectName(QLatin1StringView(placement.name));
         control->setGeometry(toPixels(placement));
         nameForScreenReaders(control, *entry);

@@ -8,13 +8,16 @@
 
 // The commands run on Qt Core and Qt SerialPort alone: the window's Qt Widgets and Qt Gui are
 // loaded only when the window opens. The dynamic loader itself says what it loads
-// (LD_DEBUG=files), every library a program links and every one it loads later.
+// (LD_DEBUG=files), every library a program links and every one it loads later, and where it
+// looks for them (LD_DEBUG=libs).
 class LoadedLibrariesTest : public QObject {
     Q_OBJECT
 
 private slots:
     void onlyTheWindowLoadsWidgets_data();
     void onlyTheWindowLoadsWidgets();
+    void noLibraryIsLookedForInTheCurrentFolder_data();
+    void noLibraryIsLookedForInTheCurrentFolder();
     void theCommandsNeedNoWindowLibrary();
 };
 
@@ -28,20 +31,43 @@ QProcessEnvironment withoutDisplay()
     return environment;
 }
 
-// The file names of the libraries the loader reports in the files it wrote into the folder.
-QStringList loadedLibraries(const QDir &folder)
+// Runs the program without a display, in an empty working folder, with the loader's report of
+// the given kind (LD_DEBUG), and returns that report's lines.
+QStringList loaderReport(const QStringList &arguments, const QString &kind)
 {
-    static const QRegularExpression loaded(QStringLiteral(R"(\bfile=(\S+))"));
-    QStringList libraries;
+    QTemporaryDir reports;
+    QTemporaryDir workingFolder;
+    QProcessEnvironment environment = withoutDisplay();
+    environment.insert(QStringLiteral("LD_DEBUG"), kind);
+    environment.insert(QStringLiteral("LD_DEBUG_OUTPUT"), reports.filePath(QStringLiteral("ld")));
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(workingFolder.path());
+    program.start(QStringLiteral(VE715_CONFIG_PROGRAM), arguments);
+    program.closeWriteChannel();
+    if (!program.waitForFinished(60'000) || program.exitStatus() != QProcess::NormalExit)
+        return {};
+    QStringList lines;
+    const QDir folder(reports.path());
     for (const QString &name : folder.entryList(QDir::Files)) {
         QFile report(folder.filePath(name));
         if (!report.open(QIODevice::ReadOnly))
             return {};
-        for (const QByteArray &line : report.readAll().split('\n')) {
-            const QRegularExpressionMatch match = loaded.match(QString::fromLocal8Bit(line));
-            if (match.hasMatch())
-                libraries << QFileInfo(match.captured(1)).fileName();
-        }
+        for (const QByteArray &line : report.readAll().split('\n'))
+            lines << QString::fromLocal8Bit(line);
+    }
+    return lines;
+}
+
+// The file names of the libraries the loader reports as loaded.
+QStringList loadedLibraries(const QStringList &report)
+{
+    static const QRegularExpression loaded(QStringLiteral(R"(\bfile=(\S+))"));
+    QStringList libraries;
+    for (const QString &line : report) {
+        const QRegularExpressionMatch match = loaded.match(line);
+        if (match.hasMatch())
+            libraries << QFileInfo(match.captured(1)).fileName();
     }
     return libraries;
 }
@@ -75,23 +101,40 @@ void LoadedLibrariesTest::onlyTheWindowLoadsWidgets()
     QFETCH(QStringList, arguments);
     QFETCH(bool, window);
 
-    QTemporaryDir reports;
-    QProcessEnvironment environment = withoutDisplay();
-    environment.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("files"));
-    environment.insert(QStringLiteral("LD_DEBUG_OUTPUT"), reports.filePath(QStringLiteral("ld")));
-    QProcess program;
-    program.setProcessEnvironment(environment);
-    program.start(QStringLiteral(VE715_CONFIG_PROGRAM), arguments);
-    program.closeWriteChannel();
-    QVERIFY(program.waitForFinished(60'000));
-    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-
-    const QStringList libraries = loadedLibraries(QDir(reports.path()));
+    const QStringList libraries = loadedLibraries(loaderReport(arguments, QStringLiteral("files")));
     QVERIFY2(libraries.contains(u"libQt6Core.so.6"), qPrintable(libraries.join(u' ')));
     for (const char *library : { "libQt6Widgets.so.6", "libQt6Gui.so.6" }) {
         QVERIFY2(libraries.contains(QLatin1StringView(library)) == window,
             qPrintable(libraries.join(u' ')));
     }
+}
+
+void LoadedLibrariesTest::noLibraryIsLookedForInTheCurrentFolder_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+
+    QTest::newRow("a command") << QStringList { "defaults" };
+    // The window's library and the libraries it brings are looked for too.
+    QTest::newRow("the window, without a display") << QStringList {};
+}
+
+// An empty entry of a run path is the current folder to the loader: a library that someone
+// put where the user starts the tool would be loaded. Every place tried is a full path.
+void LoadedLibrariesTest::noLibraryIsLookedForInTheCurrentFolder()
+{
+    QFETCH(QStringList, arguments);
+
+    const QStringList report = loaderReport(arguments, QStringLiteral("libs"));
+    static const QRegularExpression trying(QStringLiteral(R"(\btrying file=(\S+))"));
+    QStringList tried;
+    for (const QString &line : report) {
+        const QRegularExpressionMatch match = trying.match(line);
+        if (match.hasMatch())
+            tried << match.captured(1);
+    }
+    QVERIFY2(!tried.isEmpty(), "the loader reported no library it looked for");
+    for (const QString &file : std::as_const(tried))
+        QVERIFY2(QDir::isAbsolutePath(file), qPrintable(file));
 }
 
 // A copy of the program alone, without the window's library: the commands run all the same,
