@@ -243,6 +243,53 @@ Qt %4</translation>
     </message>
 </context>
 <context>
+    <name>AprsSummaries</name>
+    <message>
+        <source>to a tenth of a minute</source>
+        <translation>auf eine Zehntelminute</translation>
+    </message>
+    <message>
+        <source>to the minute</source>
+        <translation>auf die Minute</translation>
+    </message>
+    <message>
+        <source>to ten minutes</source>
+        <translation>auf zehn Minuten</translation>
+    </message>
+    <message>
+        <source>to the degree</source>
+        <translation>auf das Grad</translation>
+    </message>
+    <message>
+        <source>%1 in the %2</source>
+        <translation>%1 in der %2</translation>
+    </message>
+    <message>
+        <source>omnidirectional</source>
+        <translation>Rundstrahler</translation>
+    </message>
+    <message>
+        <source>%1°</source>
+        <translation>%1°</translation>
+    </message>
+    <message>
+        <source>%1 W, %2 ft, %3 dB, %4</source>
+        <translation>%1 W, %2 ft, %3 dB, %4</translation>
+    </message>
+    <message>
+        <source>comment &quot;%1&quot;</source>
+        <translation>Kommentar „%1“</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>not a position at character %1: %2</source>
+        <translation>keine Position bei Zeichen %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>AprsTexts</name>
     <message>
         <source>A position needs 20 characters: the data type, the latitude, the symbol table, the longitude and the symbol code.</source>
@@ -740,6 +787,74 @@ Rückgabewerte:
         <source>Reading the configuration for a backup ......</source>
         <translation>Die Konfiguration wird für eine Sicherung gelesen ......</translation>
     </message>
+    <message>
+        <source>Turn degrees and a symbol into a Virtual GPS text.</source>
+        <translation>Grad und ein Symbol in einen virtuellen GPS-Text umsetzen.</translation>
+    </message>
+    <message>
+        <source>The latitude in degrees, such as 30.5833N, 30:35.00N or 30.5833; south is S or negative (a negative number after --).</source>
+        <translation>Die Breite in Grad, etwa 30.5833N, 30:35.00N oder 30.5833; Süd ist S oder negativ (eine negative Zahl nach --).</translation>
+    </message>
+    <message>
+        <source>The longitude in degrees, such as 114.2833E, 114:17.00E or 114.2833; west is W or negative (a negative number after --).</source>
+        <translation>Die Länge in Grad, etwa 114.2833E, 114:17.00E oder 114.2833; West ist W oder negativ (eine negative Zahl nach --).</translation>
+    </message>
+    <message>
+        <source>The APRS symbol: its table (/, \ or an overlay 0-9, A-Z) and its code, such as /&gt; for a car (%1 unless given).</source>
+        <translation>Das APRS-Symbol: seine Tabelle (/, \ oder ein Overlay 0-9, A-Z) und sein Code, etwa /&gt; für ein Auto (%1, wenn nicht angegeben).</translation>
+    </message>
+    <message>
+        <source>Power, height and gain: the four digits of the code, such as 1010, or WATTS,FEET,DB[,DEGREES], such as 5,20,3,90, rounded to the nearest code.</source>
+        <translation>Leistung, Höhe und Gewinn: die vier Ziffern des Codes, etwa 1010, oder WATT,FUSS,DB[,GRAD], etwa 5,20,3,90, auf den nächsten Code gerundet.</translation>
+    </message>
+    <message>
+        <source>A comment after the position.</source>
+        <translation>Ein Kommentar nach der Position.</translation>
+    </message>
+    <message>
+        <source>Begin the text with &quot;=&quot; instead of &quot;!&quot;: the station takes messages.</source>
+        <translation>Den Text mit „=“ statt „!“ beginnen: die Station nimmt Nachrichten an.</translation>
+    </message>
+    <message>
+        <source>Leave the last N digits of the minutes blank, 0 to 4, to give the position less exactly.</source>
+        <translation>Die letzten N Ziffern der Minuten leer lassen, 0 bis 4, um die Position ungenauer anzugeben.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a latitude; write it as 30.5833N, 30:35.00N or 30.5833, up to 90 degrees.</source>
+        <translation>„%1“ ist keine Breite; schreiben Sie sie als 30.5833N, 30:35.00N oder 30.5833, bis 90 Grad.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a longitude; write it as 114.2833E, 114:17.00E or 114.2833, up to 180 degrees.</source>
+        <translation>„%1“ ist keine Länge; schreiben Sie sie als 114.2833E, 114:17.00E oder 114.2833, bis 180 Grad.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a symbol; it takes two characters, the table (/, \ or an overlay 0-9, A-Z) and the code (! to ~), such as /&gt;.</source>
+        <translation>„%1“ ist kein Symbol; es braucht zwei Zeichen, die Tabelle (/, \ oder ein Overlay 0-9, A-Z) und den Code (! bis ~), etwa /&gt;.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a PHG; it takes four digits, such as 1010, or WATTS,FEET,DB[,DEGREES], such as 5,20,3,90.</source>
+        <translation>„%1“ ist kein PHG; es braucht vier Ziffern, etwa 1010, oder WATT,FUSS,DB[,GRAD], etwa 5,20,3,90.</translation>
+    </message>
+    <message>
+        <source>--ambiguity takes 0 to 4, not &quot;%1&quot;.</source>
+        <translation>--ambiguity nimmt 0 bis 4, nicht „%1“.</translation>
+    </message>
+    <message>
+        <source>these values make no position report.</source>
+        <translation>diese Werte ergeben keine Positionsmeldung.</translation>
+    </message>
+    <message>
+        <source>%1 gives %2.</source>
+        <translation>%1 ergibt %2.</translation>
+    </message>
+    <message>
+        <source>the text is %1 characters; the tracker&apos;s Virtual GPS box takes %2.</source>
+        <translation>der Text hat %1 Zeichen; das Feld Virtuelles GPS des Trackers nimmt %2.</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
 </context>
 <context>
     <name>ControlTable</name>
@@ -870,6 +985,33 @@ Rückgabewerte:
     <message>
         <source>No serial port was found. Check the cable to the tracker; on Linux your user must be in the dialout group (log in again after adding it). A port name such as COM3 can still be typed here.</source>
         <translation>Es wurde keine serielle Schnittstelle gefunden. Prüfen Sie das Kabel zum Tracker; unter Linux muss Ihr Benutzer in der Gruppe dialout sein (nach dem Hinzufügen neu anmelden). Ein Schnittstellenname wie COM3 kann hier trotzdem eingegeben werden.</translation>
+    </message>
+</context>
+<context>
+    <name>FieldSymbols</name>
+    <message>
+        <source>Symbol holds the table of the APRS symbol the tracker sends: &quot;/&quot; the primary table, &quot;\&quot; the alternate one.</source>
+        <translation>Symbol enthält die Tabelle des APRS-Symbols, das der Tracker sendet: „/“ die Haupttabelle, „\“ die Zweittabelle.</translation>
+    </message>
+    <message>
+        <source>Overlay holds the code of the APRS symbol within its table, such as &quot;&gt;&quot; for a car (what APRS calls an overlay is another thing).</source>
+        <translation>Overlay enthält den Code des APRS-Symbols in seiner Tabelle, etwa „&gt;“ für ein Auto (was APRS ein Overlay nennt, ist etwas anderes).</translation>
+    </message>
+    <message>
+        <source>Now it names no symbol.</source>
+        <translation>Derzeit benennt es kein Symbol.</translation>
+    </message>
+    <message>
+        <source>Now: %1.</source>
+        <translation>Derzeit: %1.</translation>
+    </message>
+    <message>
+        <source>While Virtual GPS is checked the tracker sends the Virtual GPS text&apos;s symbol instead: %1.</source>
+        <translation>Solange Virtuelles GPS angekreuzt ist, sendet der Tracker stattdessen das Symbol des virtuellen GPS-Textes: %1.</translation>
+    </message>
+    <message>
+        <source>While Virtual GPS is checked the tracker sends the Virtual GPS text&apos;s symbol instead.</source>
+        <translation>Solange Virtuelles GPS angekreuzt ist, sendet der Tracker stattdessen das Symbol des virtuellen GPS-Textes.</translation>
     </message>
 </context>
 <context>

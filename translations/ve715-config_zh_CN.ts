@@ -243,6 +243,53 @@ Qt %4</translation>
     </message>
 </context>
 <context>
+    <name>AprsSummaries</name>
+    <message>
+        <source>to a tenth of a minute</source>
+        <translation>精确到 0.1 分</translation>
+    </message>
+    <message>
+        <source>to the minute</source>
+        <translation>精确到分</translation>
+    </message>
+    <message>
+        <source>to ten minutes</source>
+        <translation>精确到 10 分</translation>
+    </message>
+    <message>
+        <source>to the degree</source>
+        <translation>精确到度</translation>
+    </message>
+    <message>
+        <source>%1 in the %2</source>
+        <translation>%2中的%1</translation>
+    </message>
+    <message>
+        <source>omnidirectional</source>
+        <translation>全向</translation>
+    </message>
+    <message>
+        <source>%1°</source>
+        <translation>%1°</translation>
+    </message>
+    <message>
+        <source>%1 W, %2 ft, %3 dB, %4</source>
+        <translation>%1 W，%2 英尺，%3 dB，%4</translation>
+    </message>
+    <message>
+        <source>comment &quot;%1&quot;</source>
+        <translation>注释“%1”</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>，</translation>
+    </message>
+    <message>
+        <source>not a position at character %1: %2</source>
+        <translation>第 %1 个字符处不是位置：%2</translation>
+    </message>
+</context>
+<context>
     <name>AprsTexts</name>
     <message>
         <source>A position needs 20 characters: the data type, the latitude, the symbol table, the longitude and the symbol code.</source>
@@ -737,6 +784,74 @@ Exit status:
         <source>Reading the configuration for a backup ......</source>
         <translation>正在读取配置以备份……</translation>
     </message>
+    <message>
+        <source>Turn degrees and a symbol into a Virtual GPS text.</source>
+        <translation>将经纬度和图标转换为虚拟 GPS 文本。</translation>
+    </message>
+    <message>
+        <source>The latitude in degrees, such as 30.5833N, 30:35.00N or 30.5833; south is S or negative (a negative number after --).</source>
+        <translation>以度为单位的纬度，如 30.5833N、30:35.00N 或 30.5833；南纬用 S 或负数（负数写在 -- 之后）。</translation>
+    </message>
+    <message>
+        <source>The longitude in degrees, such as 114.2833E, 114:17.00E or 114.2833; west is W or negative (a negative number after --).</source>
+        <translation>以度为单位的经度，如 114.2833E、114:17.00E 或 114.2833；西经用 W 或负数（负数写在 -- 之后）。</translation>
+    </message>
+    <message>
+        <source>The APRS symbol: its table (/, \ or an overlay 0-9, A-Z) and its code, such as /&gt; for a car (%1 unless given).</source>
+        <translation>APRS 图标：图标表（/、\ 或叠加字符 0-9、A-Z）和代码，如 /&gt; 表示汽车（未指定时为 %1）。</translation>
+    </message>
+    <message>
+        <source>Power, height and gain: the four digits of the code, such as 1010, or WATTS,FEET,DB[,DEGREES], such as 5,20,3,90, rounded to the nearest code.</source>
+        <translation>功率、高度和增益：四位代码，如 1010，或 瓦,英尺,dB[,度]，如 5,20,3,90，取最接近的代码。</translation>
+    </message>
+    <message>
+        <source>A comment after the position.</source>
+        <translation>位置后的注释。</translation>
+    </message>
+    <message>
+        <source>Begin the text with &quot;=&quot; instead of &quot;!&quot;: the station takes messages.</source>
+        <translation>文本以“=”而不是“!”开头：该电台接收消息。</translation>
+    </message>
+    <message>
+        <source>Leave the last N digits of the minutes blank, 0 to 4, to give the position less exactly.</source>
+        <translation>将分的最后 N 位留空（0 到 4），以降低位置精度。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a latitude; write it as 30.5833N, 30:35.00N or 30.5833, up to 90 degrees.</source>
+        <translation>“%1”不是纬度；请写成 30.5833N、30:35.00N 或 30.5833，最大 90 度。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a longitude; write it as 114.2833E, 114:17.00E or 114.2833, up to 180 degrees.</source>
+        <translation>“%1”不是经度；请写成 114.2833E、114:17.00E 或 114.2833，最大 180 度。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a symbol; it takes two characters, the table (/, \ or an overlay 0-9, A-Z) and the code (! to ~), such as /&gt;.</source>
+        <translation>“%1”不是图标；需要两个字符：图标表（/、\ 或叠加字符 0-9、A-Z）和代码（! 到 ~），如 /&gt;。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a PHG; it takes four digits, such as 1010, or WATTS,FEET,DB[,DEGREES], such as 5,20,3,90.</source>
+        <translation>“%1”不是 PHG；需要四位数字，如 1010，或 瓦,英尺,dB[,度]，如 5,20,3,90。</translation>
+    </message>
+    <message>
+        <source>--ambiguity takes 0 to 4, not &quot;%1&quot;.</source>
+        <translation>--ambiguity 取 0 到 4，而不是“%1”。</translation>
+    </message>
+    <message>
+        <source>these values make no position report.</source>
+        <translation>这些值无法构成位置报告。</translation>
+    </message>
+    <message>
+        <source>%1 gives %2.</source>
+        <translation>%1 表示 %2。</translation>
+    </message>
+    <message>
+        <source>the text is %1 characters; the tracker&apos;s Virtual GPS box takes %2.</source>
+        <translation>文本有 %1 个字符；追踪器的虚拟 GPS 框只接受 %2 个。</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>；</translation>
+    </message>
 </context>
 <context>
     <name>ControlTable</name>
@@ -867,6 +982,33 @@ Exit status:
     <message>
         <source>No serial port was found. Check the cable to the tracker; on Linux your user must be in the dialout group (log in again after adding it). A port name such as COM3 can still be typed here.</source>
         <translation>没有找到串口。请检查连接追踪器的电缆；在 Linux 上，您的用户必须在 dialout 组中（加入后请重新登录）。仍可在此输入 COM3 之类的端口名。</translation>
+    </message>
+</context>
+<context>
+    <name>FieldSymbols</name>
+    <message>
+        <source>Symbol holds the table of the APRS symbol the tracker sends: &quot;/&quot; the primary table, &quot;\&quot; the alternate one.</source>
+        <translation>“图标”保存追踪器发送的 APRS 图标所在的表：“/”为主表，“\”为副表。</translation>
+    </message>
+    <message>
+        <source>Overlay holds the code of the APRS symbol within its table, such as &quot;&gt;&quot; for a car (what APRS calls an overlay is another thing).</source>
+        <translation>“叠加”保存 APRS 图标在其表中的代码，如“&gt;”表示汽车（APRS 所说的叠加是另一回事）。</translation>
+    </message>
+    <message>
+        <source>Now it names no symbol.</source>
+        <translation>目前未指定任何图标。</translation>
+    </message>
+    <message>
+        <source>Now: %1.</source>
+        <translation>目前：%1。</translation>
+    </message>
+    <message>
+        <source>While Virtual GPS is checked the tracker sends the Virtual GPS text&apos;s symbol instead: %1.</source>
+        <translation>勾选虚拟 GPS 时，追踪器改为发送虚拟 GPS 文本中的图标：%1。</translation>
+    </message>
+    <message>
+        <source>While Virtual GPS is checked the tracker sends the Virtual GPS text&apos;s symbol instead.</source>
+        <translation>勾选虚拟 GPS 时，追踪器改为发送虚拟 GPS 文本中的图标。</translation>
     </message>
 </context>
 <context>

@@ -1,3 +1,4 @@
+#include "aprs/Coordinates.h"
 #include "aprs/Phg.h"
 #include "aprs/PositionReport.h"
 
@@ -22,6 +23,8 @@ private slots:
     void phgFromValues();
     void phgDigits_data();
     void phgDigits();
+    void coordinates_data();
+    void coordinates();
 };
 
 namespace {
@@ -313,6 +316,49 @@ void TestPosition::phgDigits()
     QCOMPARE(phg.has_value(), reads);
     if (phg)
         QCOMPARE(formatPhg(*phg), text);
+}
+
+void TestPosition::coordinates_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("latitude");  // else a longitude
+    QTest::addColumn<double>("degrees"); // NaN when refused
+
+    const double refused = std::numeric_limits<double>::quiet_NaN();
+    QTest::newRow("decimal north") << "30.5833N" << true << 30.5833;
+    QTest::newRow("decimal east") << "114.2833E" << false << 114.2833;
+    QTest::newRow("small west letter") << "74.0w" << false << -74.0;
+    QTest::newRow("letter first") << "S 33.5" << true << -33.5;
+    QTest::newRow("negative number") << "-74.0" << false << -74.0;
+    QTest::newRow("plus sign") << "+12" << true << 12.0;
+    QTest::newRow("degrees and minutes with a colon") << "30:35.00N" << true << degrees(30, 35);
+    QTest::newRow("degrees and minutes with marks") << "30°35.5'S" << true << -degrees(30, 35.5);
+    QTest::newRow("degrees and minutes with a blank") << "114 17 E" << false << degrees(114, 17);
+    QTest::newRow("90 degrees") << "90S" << true << -90.0;
+    QTest::newRow("180 degrees") << "180W" << false << -180.0;
+    QTest::newRow("beyond 90") << "90.0001N" << true << refused;
+    QTest::newRow("beyond 180") << "180.5E" << false << refused;
+    QTest::newRow("60 minutes") << "30:60N" << true << refused;
+    QTest::newRow("east for a latitude") << "30E" << true << refused;
+    QTest::newRow("north for a longitude") << "30N" << false << refused;
+    QTest::newRow("sign and letter") << "-30N" << true << refused;
+    QTest::newRow("two letters") << "N30N" << true << refused;
+    QTest::newRow("no number") << "N" << true << refused;
+    QTest::newRow("comma for point") << "30,5N" << true << refused;
+    QTest::newRow("empty") << "" << true << refused;
+}
+
+void TestPosition::coordinates()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, latitude);
+    QFETCH(double, degrees);
+
+    const std::optional<double> read
+        = parseCoordinate(text, latitude ? Axis::Latitude : Axis::Longitude);
+    QCOMPARE(read.has_value(), !std::isnan(degrees));
+    if (read)
+        QVERIFY2(std::abs(*read - degrees) < 1e-9, qPrintable(QString::number(*read)));
 }
 
 QTEST_APPLESS_MAIN(TestPosition)
