@@ -243,6 +243,45 @@ Qt %4</translation>
     </message>
 </context>
 <context>
+    <name>AprsEditTexts</name>
+    <message>
+        <source>Choose Symbol</source>
+        <translation>Symbol wählen</translation>
+    </message>
+    <message>
+        <source>Virtual GPS Position</source>
+        <translation>Position für virtuelles GPS</translation>
+    </message>
+    <message>
+        <source>The symbol you pick goes into Symbol (the symbol&apos;s table) and Overlay (its code).</source>
+        <translation>Das gewählte Symbol kommt in Symbol (die Tabelle des Symbols) und Overlay (seinen Code).</translation>
+    </message>
+    <message>
+        <source>Virtual GPS is checked: the tracker sends the Virtual GPS text with a symbol of its own, so the symbol you pick goes into that text (its table and code), not into Symbol and Overlay.</source>
+        <translation>Virtuelles GPS ist angekreuzt: Der Tracker sendet den virtuellen GPS-Text mit einem eigenen Symbol, daher kommt das gewählte Symbol in diesen Text (Tabelle und Code), nicht in Symbol und Overlay.</translation>
+    </message>
+    <message>
+        <source>Symbol and Overlay : %1 .</source>
+        <translation>Symbol und Overlay : %1 .</translation>
+    </message>
+    <message>
+        <source>The Virtual GPS text&apos;s symbol : %1 .</source>
+        <translation>Symbol des virtuellen GPS-Textes : %1 .</translation>
+    </message>
+    <message>
+        <source>Virtual GPS text : %1</source>
+        <translation>Virtueller GPS-Text : %1</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>The Virtual GPS text is %1 Edit &gt; Virtual GPS Position… makes a new one .</source>
+        <translation>Der virtuelle GPS-Text ist %1 Bearbeiten &gt; Position für virtuelles GPS… erstellt einen neuen .</translation>
+    </message>
+</context>
+<context>
     <name>AprsSummaries</name>
     <message>
         <source>to a tenth of a minute</source>
@@ -1420,6 +1459,129 @@ Rückgabewerte:
         <source>Apply &amp;Template…</source>
         <translation>&amp;Vorlage anwenden…</translation>
     </message>
+    <message>
+        <source>Choose &amp;Symbol…</source>
+        <translation>&amp;Symbol wählen…</translation>
+    </message>
+    <message>
+        <source>&amp;Virtual GPS Position…</source>
+        <translation>Position für &amp;virtuelles GPS…</translation>
+    </message>
+</context>
+<context>
+    <name>PositionEditor</name>
+    <message>
+        <source>Send PHG</source>
+        <translation>PHG senden</translation>
+    </message>
+    <message>
+        <source> W</source>
+        <translation> W</translation>
+    </message>
+    <message>
+        <source> ft</source>
+        <translation> ft</translation>
+    </message>
+    <message>
+        <source> dB</source>
+        <translation> dB</translation>
+    </message>
+    <message>
+        <source>Virtual GPS Position</source>
+        <translation>Position für virtuelles GPS</translation>
+    </message>
+    <message>
+        <source>30.5833 or 30 35.00</source>
+        <translation>30.5833 oder 30 35.00</translation>
+    </message>
+    <message>
+        <source>114.2833 or 114 17.00</source>
+        <translation>114.2833 oder 114 17.00</translation>
+    </message>
+    <message>
+        <source>Latitude&apos;s hemisphere</source>
+        <translation>Halbkugel der Breite</translation>
+    </message>
+    <message>
+        <source>Longitude&apos;s hemisphere</source>
+        <translation>Halbkugel der Länge</translation>
+    </message>
+    <message>
+        <source>Omnidirectional</source>
+        <translation>Rundstrahler</translation>
+    </message>
+    <message>
+        <source>%1°</source>
+        <translation>%1°</translation>
+    </message>
+    <message>
+        <source>&amp;Latitude</source>
+        <translation>&amp;Breite</translation>
+    </message>
+    <message>
+        <source>L&amp;ongitude</source>
+        <translation>&amp;Länge</translation>
+    </message>
+    <message>
+        <source>&amp;Symbol</source>
+        <translation>&amp;Symbol</translation>
+    </message>
+    <message>
+        <source>&amp;Power</source>
+        <translation>L&amp;eistung</translation>
+    </message>
+    <message>
+        <source>&amp;Height above average terrain</source>
+        <translation>&amp;Höhe über mittlerem Gelände</translation>
+    </message>
+    <message>
+        <source>Antenna &amp;gain</source>
+        <translation>Antennen&amp;gewinn</translation>
+    </message>
+    <message>
+        <source>&amp;Direction</source>
+        <translation>&amp;Richtung</translation>
+    </message>
+    <message>
+        <source>&amp;Comment</source>
+        <translation>&amp;Kommentar</translation>
+    </message>
+    <message>
+        <source>&amp;Text</source>
+        <translation>&amp;Text</translation>
+    </message>
+    <message>
+        <source>The symbol of the Virtual GPS text: it stands on the map for you.</source>
+        <translation>Das Symbol des virtuellen GPS-Textes: Es steht auf der Karte für Sie.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)…</source>
+        <translation>%1 (%2)…</translation>
+    </message>
+    <message>
+        <source>%1 gives %2.</source>
+        <translation>%1 ergibt %2.</translation>
+    </message>
+    <message>
+        <source>The latitude and the longitude make no position yet.</source>
+        <translation>Breite und Länge ergeben noch keine Position.</translation>
+    </message>
+    <message>
+        <source>%1 characters: the window&apos;s box takes %2, the tracker may keep fewer.</source>
+        <translation>%1 Zeichen: Das Feld im Fenster nimmt %2, der Tracker behält vielleicht weniger.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 characters.</source>
+        <translation>%1 von %2 Zeichen.</translation>
+    </message>
+    <message>
+        <source>The present text &quot;%1&quot; is %2</source>
+        <translation>Der vorhandene Text „%1“ ist %2</translation>
+    </message>
+    <message>
+        <source>OK replaces it.</source>
+        <translation>OK ersetzt ihn.</translation>
+    </message>
 </context>
 <context>
     <name>RefusalTexts</name>
@@ -2341,6 +2503,25 @@ Die Schnittstelle gibt zurück, was gesendet wird: ist es ein Loopback-Stecker o
     <message>
         <source>overlay %1</source>
         <translation>Overlay %1</translation>
+    </message>
+</context>
+<context>
+    <name>SymbolPicker</name>
+    <message>
+        <source>Choose Symbol</source>
+        <translation>Symbol wählen</translation>
+    </message>
+    <message>
+        <source>Type to find a symbol by its name</source>
+        <translation>Tippen, um ein Symbol nach seinem Namen zu finden</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Symbols</source>
+        <translation>Symbole</translation>
     </message>
 </context>
 </TS>

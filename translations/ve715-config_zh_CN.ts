@@ -243,6 +243,45 @@ Qt %4</translation>
     </message>
 </context>
 <context>
+    <name>AprsEditTexts</name>
+    <message>
+        <source>Choose Symbol</source>
+        <translation>选择图标</translation>
+    </message>
+    <message>
+        <source>Virtual GPS Position</source>
+        <translation>虚拟 GPS 位置</translation>
+    </message>
+    <message>
+        <source>The symbol you pick goes into Symbol (the symbol&apos;s table) and Overlay (its code).</source>
+        <translation>选中的图标写入“图标”（图标表）和“叠加”（图标代码）。</translation>
+    </message>
+    <message>
+        <source>Virtual GPS is checked: the tracker sends the Virtual GPS text with a symbol of its own, so the symbol you pick goes into that text (its table and code), not into Symbol and Overlay.</source>
+        <translation>已勾选虚拟 GPS：追踪器发送带有自身图标的虚拟 GPS 文本，因此选中的图标写入该文本（图标表和代码），而不是“图标”和“叠加”。</translation>
+    </message>
+    <message>
+        <source>Symbol and Overlay : %1 .</source>
+        <translation>图标和叠加：%1。</translation>
+    </message>
+    <message>
+        <source>The Virtual GPS text&apos;s symbol : %1 .</source>
+        <translation>虚拟 GPS 文本的图标：%1。</translation>
+    </message>
+    <message>
+        <source>Virtual GPS text : %1</source>
+        <translation>虚拟 GPS 文本：%1</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>The Virtual GPS text is %1 Edit &gt; Virtual GPS Position… makes a new one .</source>
+        <translation>虚拟 GPS 文本%1 编辑 &gt; 虚拟 GPS 位置… 可生成新的文本。</translation>
+    </message>
+</context>
+<context>
     <name>AprsSummaries</name>
     <message>
         <source>to a tenth of a minute</source>
@@ -1417,6 +1456,129 @@ Exit status:
         <source>Apply &amp;Template…</source>
         <translation>应用模板(&amp;T)…</translation>
     </message>
+    <message>
+        <source>Choose &amp;Symbol…</source>
+        <translation>选择图标(&amp;S)…</translation>
+    </message>
+    <message>
+        <source>&amp;Virtual GPS Position…</source>
+        <translation>虚拟 GPS 位置(&amp;V)…</translation>
+    </message>
+</context>
+<context>
+    <name>PositionEditor</name>
+    <message>
+        <source>Send PHG</source>
+        <translation>发送 PHG</translation>
+    </message>
+    <message>
+        <source> W</source>
+        <translation> W</translation>
+    </message>
+    <message>
+        <source> ft</source>
+        <translation> 英尺</translation>
+    </message>
+    <message>
+        <source> dB</source>
+        <translation> dB</translation>
+    </message>
+    <message>
+        <source>Virtual GPS Position</source>
+        <translation>虚拟 GPS 位置</translation>
+    </message>
+    <message>
+        <source>30.5833 or 30 35.00</source>
+        <translation>30.5833 或 30 35.00</translation>
+    </message>
+    <message>
+        <source>114.2833 or 114 17.00</source>
+        <translation>114.2833 或 114 17.00</translation>
+    </message>
+    <message>
+        <source>Latitude&apos;s hemisphere</source>
+        <translation>纬度半球</translation>
+    </message>
+    <message>
+        <source>Longitude&apos;s hemisphere</source>
+        <translation>经度半球</translation>
+    </message>
+    <message>
+        <source>Omnidirectional</source>
+        <translation>全向</translation>
+    </message>
+    <message>
+        <source>%1°</source>
+        <translation>%1°</translation>
+    </message>
+    <message>
+        <source>&amp;Latitude</source>
+        <translation>纬度(&amp;L)</translation>
+    </message>
+    <message>
+        <source>L&amp;ongitude</source>
+        <translation>经度(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Symbol</source>
+        <translation>图标(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Power</source>
+        <translation>功率(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Height above average terrain</source>
+        <translation>相对平均地形高度(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Antenna &amp;gain</source>
+        <translation>天线增益(&amp;G)</translation>
+    </message>
+    <message>
+        <source>&amp;Direction</source>
+        <translation>方向(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Comment</source>
+        <translation>注释(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Text</source>
+        <translation>文本(&amp;T)</translation>
+    </message>
+    <message>
+        <source>The symbol of the Virtual GPS text: it stands on the map for you.</source>
+        <translation>虚拟 GPS 文本的图标：在地图上代表您。</translation>
+    </message>
+    <message>
+        <source>%1 (%2)…</source>
+        <translation>%1（%2）…</translation>
+    </message>
+    <message>
+        <source>%1 gives %2.</source>
+        <translation>%1 表示 %2。</translation>
+    </message>
+    <message>
+        <source>The latitude and the longitude make no position yet.</source>
+        <translation>纬度和经度尚未构成位置。</translation>
+    </message>
+    <message>
+        <source>%1 characters: the window&apos;s box takes %2, the tracker may keep fewer.</source>
+        <translation>%1 个字符：窗口的框只接受 %2 个，追踪器可能保存得更少。</translation>
+    </message>
+    <message>
+        <source>%1 of %2 characters.</source>
+        <translation>%1 / %2 个字符。</translation>
+    </message>
+    <message>
+        <source>The present text &quot;%1&quot; is %2</source>
+        <translation>当前文本“%1”%2</translation>
+    </message>
+    <message>
+        <source>OK replaces it.</source>
+        <translation>按“确定”将其替换。</translation>
+    </message>
 </context>
 <context>
     <name>RefusalTexts</name>
@@ -2335,6 +2497,25 @@ The port returns what is sent , is it a loopback plug or a modem ?</source>
     <message>
         <source>overlay %1</source>
         <translation>叠加 %1</translation>
+    </message>
+</context>
+<context>
+    <name>SymbolPicker</name>
+    <message>
+        <source>Choose Symbol</source>
+        <translation>选择图标</translation>
+    </message>
+    <message>
+        <source>Type to find a symbol by its name</source>
+        <translation>输入名称查找图标</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>查找</translation>
+    </message>
+    <message>
+        <source>Symbols</source>
+        <translation>图标</translation>
     </message>
 </context>
 </TS>
