@@ -9,12 +9,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -283,8 +285,7 @@ void AprsEditsTest::positionEditorExplainsATextItCannotDecode()
 void AprsEditsTest::symbolAndOverlayDescribeTheirSymbol()
 {
     MainWindowRig rig;
-    QVERIFY(rig.ready());
-    loadDefaults(rig);
+    QVERIFY(shownWithDefaults(rig));
     QWidget *symbol = rig.form().widget(Field::Symbol);
     QWidget *overlay = rig.form().widget(Field::Overlay);
     QTRY_VERIFY(symbol->accessibleDescription().endsWith("Now: Car in the primary table."));
@@ -292,6 +293,19 @@ void AprsEditsTest::symbolAndOverlayDescribeTheirSymbol()
     QVERIFY(overlay->accessibleDescription().endsWith("Now: Car in the primary table."));
     rig.form().setText(Field::Overlay, QStringLiteral("b"));
     QTRY_VERIFY(overlay->accessibleDescription().endsWith("Now: Bicycle in the primary table."));
+
+    // The tooltip: the picture and the same words, under what Verify marked there.
+    overlay->setToolTip(QStringLiteral("The tracker holds: >"));
+    QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), overlay->mapToGlobal(QPoint(2, 2)));
+    QCoreApplication::sendEvent(overlay, &help);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QVERIFY2(QToolTip::text().startsWith("<p>The tracker holds: &gt;</p>"),
+        qPrintable(QToolTip::text()));
+    QVERIFY(QToolTip::text().contains("Now: Bicycle in the primary table."));
+    QCOMPARE(QToolTip::text().contains("<img src=\"data:image/png;base64,"),
+        QFile::exists(aprs::defaultSymbolPicturesPath()));
+    QToolTip::hideText();
+
     rig.form().setCheckValue(Field::VirtualGps, CheckValue::Checked);
     QTRY_VERIFY(symbol->accessibleDescription().endsWith(
         "the tracker sends the Virtual GPS text's symbol instead: Repeater in the primary "
