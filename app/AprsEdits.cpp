@@ -1,6 +1,6 @@
 #include "app/AprsEdits.h"
 
-#include "app/AprsTexts.h"
+#include "app/AprsEditTexts.h"
 #include "app/ConfigDocument.h"
 #include "app/VerifyMarks.h"
 #include "aprs/FieldSymbols.h"

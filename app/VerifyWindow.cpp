@@ -1,7 +1,7 @@
 #include "app/VerifyWindow.h"
 
 #include "app/AppTexts.h"
-#include "app/AprsTexts.h"
+#include "app/AprsEditTexts.h"
 #include "app/ToolWindowKeys.h"
 #include "aprs/Summaries.h"
 #include "editor/SymbolArt.h"
