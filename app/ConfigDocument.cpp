@@ -100,6 +100,15 @@ ConfigDocument::Outcome ConfigDocument::applyTemplate(const QString &path, const
     return { true, message.join(QStringLiteral("\r\n")) };
 }
 
+void ConfigDocument::editFields(const QString &name, const std::function<void(FieldValues &)> &edit)
+{
+    m_history.push(name, currentState());
+    edit(m_form);
+    if (!m_history.dropIfUnchanged(m_form))
+        m_state.changed();
+    emit stateChanged();
+}
+
 ConfigDocument::Outcome ConfigDocument::save(const QString &path)
 {
     const QString file = QFileInfo(path).absoluteFilePath();

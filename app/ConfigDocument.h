@@ -8,6 +8,8 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 namespace ve715 {
 
 class FieldValues;
@@ -48,6 +50,9 @@ public:
     // file and the user's callsign). The form stays the document of its own file, now
     // modified; Undo gives the form before it back.
     Outcome applyTemplate(const QString &path, const QList<Field> &kept);
+    // An edit of some fields that the tool makes for the user (a symbol picked, a position
+    // entered): one step of Undo under its name; the form is modified unless nothing changed.
+    void editFields(const QString &name, const std::function<void(FieldValues &)> &edit);
     Outcome save(const QString &path);
 
     bool canUndo() const { return m_history.canUndo(); }

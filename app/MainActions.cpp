@@ -49,6 +49,11 @@ MainActions createMainActions(QMainWindow &window)
     QMenu *edit = bar->addMenu(QCoreApplication::translate("MainActions", "&Edit"));
     actions.undo
         = addAction(edit, QCoreApplication::translate("MainActions", "&Undo"), QKeySequence::Undo);
+    edit->addSeparator();
+    actions.chooseSymbol
+        = addAction(edit, QCoreApplication::translate("MainActions", "Choose &Symbol…"));
+    actions.virtualGpsPosition
+        = addAction(edit, QCoreApplication::translate("MainActions", "&Virtual GPS Position…"));
 
     QMenu *tracker = bar->addMenu(QCoreApplication::translate("MainActions", "&Tracker"));
     // Function keys: Ctrl+W closes windows and Ctrl+Shift+V pastes elsewhere.

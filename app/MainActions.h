@@ -18,6 +18,8 @@ struct MainActions {
     QAction *saveAs = nullptr;
     QAction *quit = nullptr;
     QAction *undo = nullptr;
+    QAction *chooseSymbol = nullptr;
+    QAction *virtualGpsPosition = nullptr;
     QAction *readConfig = nullptr;
     QAction *writeConfig = nullptr;
     QAction *verify = nullptr;

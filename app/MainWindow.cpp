@@ -1,6 +1,7 @@
 #include "app/MainWindow.h"
 
 #include "app/AppTexts.h"
+#include "app/AprsEdits.h"
 #include "app/Diagnostics.h"
 #include "app/FormEdits.h"
 #include "app/PathLabel.h"
@@ -9,6 +10,7 @@
 #include "app/SerialLogWindow.h"
 #include "app/UserGuide.h"
 #include "app/VerifyWindow.h"
+#include "aprs/FieldSymbols.h"
 #include "editor/ConfigWindow.h"
 #include "fields/Backups.h"
 #include "fields/FieldRecord.h"
@@ -182,6 +184,17 @@ void MainWindow::connectActions()
     connect(m_actions.saveAs, &QAction::triggered, this, &MainWindow::saveAs);
     connect(m_actions.quit, &QAction::triggered, this, &MainWindow::exitFromButton);
     connect(m_actions.undo, &QAction::triggered, this, &MainWindow::undo);
+    auto *aprsEdits = new AprsEdits(
+        *m_form, m_document, m_marks,
+        [this](const QString &text) { statusBar()->showMessage(text); }, this);
+    connect(m_actions.chooseSymbol, &QAction::triggered, aprsEdits, [this, aprsEdits] {
+        if (!procedureRuns())
+            aprsEdits->chooseSymbol();
+    });
+    connect(m_actions.virtualGpsPosition, &QAction::triggered, aprsEdits, [this, aprsEdits] {
+        if (!procedureRuns())
+            aprsEdits->editVirtualGpsPosition();
+    });
     connect(m_actions.readConfig, &QAction::triggered, this,
         [this] { clickFormButton(Control::ReadConfig); });
     connect(m_actions.writeConfig, &QAction::triggered, this,
@@ -302,6 +315,10 @@ void MainWindow::verify()
         row.field = fieldDisplayName(info.field);
         row.windowValue = valueWords(valueOf(*m_form, info.field), WordColumn::Window);
         row.trackerValue = valueWords(valueOf(tracker, info.field), WordColumn::Window);
+        if (info.field == Field::Symbol || info.field == Field::Overlay) {
+            row.windowSymbol = aprs::formSymbol(*m_form);
+            row.trackerSymbol = aprs::formSymbol(tracker);
+        }
         if (comparison.differing.contains(info.field)) {
             row.result = VerifyRow::Result::Differs;
             m_marks.mark(info.field, row.trackerValue);
@@ -626,6 +643,8 @@ void MainWindow::refresh()
     m_actions.openBackup->setEnabled(idle);
     m_actions.applyTemplate->setEnabled(idle);
     m_actions.undo->setEnabled(idle && m_document.canUndo());
+    m_actions.chooseSymbol->setEnabled(idle);
+    m_actions.virtualGpsPosition->setEnabled(idle);
     m_actions.undo->setText(texts::undoCaption(m_document.undoName()));
 
     const bool readEnabled = m_form->isControlEnabled(Control::ReadConfig);

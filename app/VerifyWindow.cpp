@@ -1,7 +1,10 @@
 #include "app/VerifyWindow.h"
 
 #include "app/AppTexts.h"
+#include "app/AprsEditTexts.h"
 #include "app/ToolWindowKeys.h"
+#include "aprs/Summaries.h"
+#include "editor/SymbolArt.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -15,6 +18,8 @@
 namespace ve715 {
 namespace {
 
+constexpr int SymbolPictureSide = 20;
+
 QString resultText(const VerifyRow &row)
 {
     switch (row.result) {
@@ -26,6 +31,19 @@ QString resultText(const VerifyRow &row)
         break;
     }
     return texts::notComparedResult(row.why);
+}
+
+// A value, with the name of the symbol it makes where it makes one.
+QString valueCell(const QString &value, const std::optional<aprs::Symbol> &symbol)
+{
+    const QString summary = symbol ? aprs::symbolSummary(*symbol) : QString();
+    return summary.isEmpty() ? value : texts::valueWithSymbol(value, summary);
+}
+
+QStringList cellsOf(const VerifyRow &row)
+{
+    return { row.field, valueCell(row.windowValue, row.windowSymbol),
+        valueCell(row.trackerValue, row.trackerSymbol), resultText(row) };
 }
 
 } // namespace
@@ -73,9 +91,13 @@ void VerifyWindow::showResult(const QString &summary, const QList<VerifyRow> &ro
     m_table->setRowCount(int(rows.size()));
     for (int i = 0; i < int(rows.size()); ++i) {
         const VerifyRow &row = rows[i];
-        const QString cells[] = { row.field, row.windowValue, row.trackerValue, resultText(row) };
+        const QStringList cells = cellsOf(row);
         for (int column = 0; column < 4; ++column)
             m_table->setItem(i, column, new QTableWidgetItem(cells[column]));
+        if (row.windowSymbol)
+            m_table->item(i, 1)->setIcon(symbolIcon(*row.windowSymbol, SymbolPictureSide));
+        if (row.trackerSymbol)
+            m_table->item(i, 2)->setIcon(symbolIcon(*row.trackerSymbol, SymbolPictureSide));
     }
     m_table->resizeColumnsToContents();
     if (!rows.isEmpty())
@@ -94,8 +116,7 @@ QString VerifyWindow::asText() const
         texts::VerifyTrackerColumn(), texts::VerifyResultColumn() }
                  .join(u'\t');
     for (const VerifyRow &row : m_rows)
-        lines << QStringList { row.field, row.windowValue, row.trackerValue, resultText(row) }.join(
-            u'\t');
+        lines << cellsOf(row).join(u'\t');
     return lines.join(u'\n') + u'\n';
 }
 

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "aprs/Symbol.h"
+
 #include <QList>
 #include <QString>
 #include <QWidget>
+
+#include <optional>
 
 class QLabel;
 class QTableWidget;
@@ -18,6 +22,9 @@ struct VerifyRow {
     QString trackerValue; // empty when the tracker's reply lacked the field
     Result result = Result::Same;
     QString why; // for NotCompared: why Write would not send the field, or would refuse it
+    // For Symbol and Overlay: the APRS symbol the window's and the tracker's values make.
+    std::optional<aprs::Symbol> windowSymbol;
+    std::optional<aprs::Symbol> trackerSymbol;
 };
 
 // Verify's whole result as a window of its own, where the status line has room for one

@@ -8,6 +8,7 @@
 #include "editor/Layout.h"
 #include "editor/Look.h"
 #include "editor/ProgramText.h"
+#include "editor/SymbolHints.h"
 #include "editor/TypingLimit.h"
 #include "editor/UpperCaseTyping.h"
 #include "fields/EnablingRules.h"
@@ -141,6 +142,7 @@ ConfigWindow::ConfigWindow(QWidget *parent)
 
     // APRS writes callsigns in capitals.
     new UpperCaseTyping(qobject_cast<QLineEdit *>(widget(Field::Callsign)));
+    new SymbolHints(*this);
 
     setControlEnabled(Control::WriteConfig, false);
     widget(Field::SavePower)->setFocus();

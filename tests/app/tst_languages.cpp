@@ -124,6 +124,8 @@ void LanguagesTest::initTestCase()
             && m_english.checkJson.out.contains("longer-than-box"),
         m_english.checkJson.out);
     QVERIFY2(m_english.showJson.out.contains("SSID Value Must be 0-15 ."), m_english.showJson.out);
+    // The symbols' names too, which the other languages must give in English as well.
+    QVERIFY2(m_english.showJson.out.contains("\"name\": \"Repeater\""), m_english.showJson.out);
 }
 
 void LanguagesTest::englishLocales_data()

@@ -1,5 +1,6 @@
 #include "app/AppTexts.h"
 #include "app/VerifyWindow.h"
+#include "aprs/SymbolPictures.h"
 #include "fields/FieldRecord.h"
 #include "tests/app/MainWindowRig.h"
 #include "tests/support/FieldComparison.h"
@@ -105,6 +106,7 @@ void VerifyWindowTest::showsEveryFieldWithBothValues()
     rig.click(Control::LoadDefault);
     rig.form().setText(Field::Callsign, QStringLiteral("DL1ABC"));
     rig.form().setCheckValue(Field::SavePower, CheckValue::Grey);
+    rig.form().setText(Field::Overlay, QStringLiteral("b"));
     rig.window->actions().verify->trigger();
 
     auto *window = rig.window->findChild<VerifyWindow *>();
@@ -119,6 +121,19 @@ void VerifyWindowTest::showsEveryFieldWithBothValues()
         QStringList({ "Save Power", "grey", "checked", "not compared: Write would not send it" }));
     QCOMPARE(row(*table, rowOf(*table, QStringLiteral("Beep"))),
         QStringList({ "Beep", "checked", "checked", "same" }));
+    // Symbol and Overlay name the APRS symbol they make, beside its picture.
+    const int symbolRow = rowOf(*table, QStringLiteral("Symbol"));
+    QCOMPARE(row(*table, symbolRow),
+        QStringList({ "Symbol", "/ — Bicycle in the primary table", "/ — Car in the primary table",
+            "same" }));
+    QCOMPARE(row(*table, rowOf(*table, QStringLiteral("Overlay"))),
+        QStringList({ "Overlay", "b — Bicycle in the primary table", "> — Car in the primary table",
+            "differs" }));
+    if (QFile::exists(aprs::defaultSymbolPicturesPath())) {
+        QVERIFY(!table->item(symbolRow, 1)->icon().isNull());
+        QVERIFY(!table->item(symbolRow, 2)->icon().isNull());
+    }
+    QVERIFY(table->item(rowOf(*table, QStringLiteral("Beep")), 1)->icon().isNull());
     QVERIFY(!table->accessibleName().isEmpty());
 
     // Copy: the summary, the header and a line a field, tab-separated.
@@ -136,6 +151,8 @@ void VerifyWindowTest::showsEveryFieldWithBothValues()
     QCOMPARE(lines.size(), 1 + 21);
     QCOMPARE(lines[0], QStringLiteral("Field\tWindow\tTracker\tResult"));
     QVERIFY(lines.contains(QStringLiteral("Callsign\tDL1ABC\tNOCALL\tdiffers")));
+    QVERIFY(lines.contains(QStringLiteral(
+        "Overlay\tb — Bicycle in the primary table\t> — Car in the primary table\tdiffers")));
     // View > Verify Result opens it again once closed.
     window->close();
     rig.window->actions().verifyResult->trigger();
