@@ -131,6 +131,8 @@ void MainWindow::buildStatusBar()
 {
     QStatusBar *bar = statusBar();
     bar->setSizeGripEnabled(false);
+    // Every message is said to a screen reader too, where the focus stays.
+    connect(bar, &QStatusBar::messageChanged, m_form, &ConfigWindow::announce);
     m_pathLabel = new PathLabel(bar);
     bar->addWidget(m_pathLabel, 1);
     // Beside the path, where a window manager that shortens a long title cannot hide it.

@@ -2,6 +2,7 @@
 
 #include "app/AppTexts.h"
 #include "app/ToolWindowKeys.h"
+#include "editor/Announcer.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -34,6 +35,7 @@ VerifyWindow::VerifyWindow(QWidget *parent)
     : QWidget(parent, Qt::Window)
     , m_summary(new QLabel(this))
     , m_table(new QTableWidget(this))
+    , m_announcer(new Announcer(this))
 {
     setWindowTitle(texts::VerifyWindowTitle());
     m_summary->setWordWrap(true);
@@ -80,6 +82,12 @@ void VerifyWindow::showResult(const QString &summary, const QList<VerifyRow> &ro
     m_table->resizeColumnsToContents();
     if (!rows.isEmpty())
         m_table->setCurrentCell(0, 0);
+}
+
+void VerifyWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    m_announcer->announce(m_summary->text());
 }
 
 QString VerifyWindow::summary() const

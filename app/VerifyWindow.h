@@ -9,6 +9,8 @@ class QTableWidget;
 
 namespace ve715 {
 
+class Announcer;
+
 // One field of Verify's result, in words as the window shows values.
 struct VerifyRow {
     enum class Result { Same, Differs, NotCompared };
@@ -22,8 +24,8 @@ struct VerifyRow {
 
 // Verify's whole result as a window of its own, where the status line has room for one
 // summary: a table Field | Window | Tracker | Result of every field, read row by row by the
-// keyboard and by screen readers; Copy puts it on the clipboard as text; Close, Esc and
-// Ctrl+W close it.
+// keyboard and by screen readers, which hear the summary as the window opens; Copy puts it
+// on the clipboard as text; Close, Esc and Ctrl+W close it.
 class VerifyWindow : public QWidget {
     Q_OBJECT
 
@@ -37,9 +39,13 @@ public:
     // The table as text, one field a line, the columns separated by tabs.
     QString asText() const;
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     QLabel *m_summary;
     QTableWidget *m_table;
+    Announcer *m_announcer;
     QList<VerifyRow> m_rows;
 };
 

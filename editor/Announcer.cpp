@@ -1,0 +1,79 @@
+#include "editor/Announcer.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QRegularExpression>
+
+namespace ve715 {
+
+namespace {
+
+QAccessibleInterface *announcers(const QString &, QObject *object)
+{
+    auto *announcer = qobject_cast<Announcer *>(object);
+    return announcer ? new QAccessibleWidget(announcer, QAccessible::Notification) : nullptr;
+}
+
+// One line, as a reader speaks it: the status line's line breaks become spaces.
+QString spoken(const QString &text)
+{
+    return text.simplified();
+}
+
+// The text with every number taken out: a prompt that only counts on stays the same.
+QString withoutNumbers(const QString &text)
+{
+    static const QRegularExpression numbers(QStringLiteral("[0-9]+"));
+    return QString(text).replace(numbers, QStringLiteral("#"));
+}
+
+} // namespace
+
+Announcer::Announcer(QWidget *parent)
+    : QWidget(parent)
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(announcers);
+        return true;
+    }();
+    Q_UNUSED(installed);
+    setObjectName(QStringLiteral("Announcer"));
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFixedSize(0, 0);
+    m_nextPass.setSingleShot(true);
+    m_nextPass.setInterval(0);
+    connect(&m_nextPass, &QTimer::timeout, this, &Announcer::sayPending);
+}
+
+void Announcer::announce(const QString &text)
+{
+    const QString line = spoken(text);
+    if (line.isEmpty() || m_pending.contains(line))
+        return;
+    m_pending << line;
+    m_nextPass.start();
+}
+
+void Announcer::announceChange(const QString &before, const QString &after)
+{
+    if (!before.isEmpty() && after.startsWith(before))
+        announce(after.mid(before.size()));
+    else if (after != before && withoutNumbers(after) == withoutNumbers(before))
+        return;
+    else
+        announce(after);
+}
+
+void Announcer::sayPending()
+{
+    const QString text = m_pending.join(u' ');
+    m_pending.clear();
+    setAccessibleName(text);
+    if (QAccessible::isActive()) {
+        QAccessibleEvent shown(this, QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&shown);
+    }
+}
+
+} // namespace ve715
