@@ -3,10 +3,12 @@
 #include "editor/Contrast.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QLineEdit>
 #include <QPalette>
+#include <QRadioButton>
 #include <QWidget>
 
 #include <algorithm>
@@ -22,6 +24,15 @@ constexpr double DimmerBy = 1.5;
 constexpr double Margin = 1.15;
 // Styles such as Fusion shade the inside of a frame a level or two darker than the window.
 constexpr int FrameShade = 102;
+// Fusion draws a box's outline in the box's Window colour darkened by 140 %, a check box's a
+// tenth lighter than that, a radio button's ring darkened by 150 %.
+constexpr int BoxOutlineShade = 140;
+constexpr int CheckBoxOutlineShade = 127;
+constexpr int RadioRingShade = 150;
+// A radio button's ring is a thin anti-aliased circle that covers hardly any pixel whole, as
+// are the strokes of the boxes' small text.
+constexpr double RingMargin = 1.5;
+constexpr double BoxTextMargin = 1.3;
 
 QColor role(const QPalette &palette, QPalette::ColorRole role,
     QPalette::ColorGroup group = QPalette::Active)
@@ -61,6 +72,35 @@ QColor formBackground(const QPalette &desktop)
                 && contrastRatio(text, candidate.darker(FrameShade)) >= TextContrast;
         });
     });
+}
+
+// The Window colour for a control's palette that makes its outline, as the style shades it,
+// stand out from the form: the palette's own where the outline or the fill already does.
+QColor outlinedWindow(
+    const QColor &window, const QColor &fill, const QColor &form, int shade, double margin = Margin)
+{
+    const double wanted = BoundaryContrast * margin;
+    const auto stands = [&](const QColor &candidate) {
+        return contrastRatio(candidate.darker(shade), form) >= wanted;
+    };
+    if (contrastRatio(fill, form) >= wanted || stands(window))
+        return window;
+    return firstOnTheWay(window, mostReadableOn(form), stands);
+}
+
+// The colours of an input field: the desktop's, with a disabled text that reads on the
+// disabled fill and an outline that stands out from the form.
+QPalette fieldPalette(QPalette palette, const QColor &form, const QColor &fill)
+{
+    using G = QPalette::ColorGroup;
+    palette.setColor(G::Disabled, QPalette::Text,
+        readableOn(palette.color(G::Disabled, QPalette::Text),
+            palette.color(G::Disabled, QPalette::Base), DisabledContrast * BoxTextMargin,
+            palette.color(G::Active, QPalette::Text)));
+    for (const G group : { G::Active, G::Inactive, G::Disabled })
+        palette.setColor(group, QPalette::Window,
+            outlinedWindow(palette.color(group, QPalette::Window), fill, form, BoxOutlineShade));
+    return palette;
 }
 
 } // namespace
@@ -117,16 +157,30 @@ void paintForm(QWidget *window, QWidget *statusLine, const FormColours &colours)
     window->setAutoFillBackground(true);
 
     // Every role of an input field counts as set, so nothing of the window's palette
-    // reaches it.
-    const auto keepSystemColours = [](QWidget *field) {
-        QPalette system = QApplication::palette(field);
-        system.setResolveMask(~QPalette::ResolveMask { 0 });
-        field->setPalette(system);
+    // reaches it. A list-only combo box is filled as a button is.
+    const auto keepSystemColours = [&colours](QWidget *field, QPalette::ColorRole fill) {
+        const QPalette system = QApplication::palette(field);
+        QPalette own = fieldPalette(system, colours.background, system.color(fill));
+        own.setResolveMask(~QPalette::ResolveMask { 0 });
+        field->setPalette(own);
     };
     for (QLineEdit *box : window->findChildren<QLineEdit *>())
-        keepSystemColours(box);
+        keepSystemColours(box, QPalette::Base);
     for (QComboBox *box : window->findChildren<QComboBox *>())
-        keepSystemColours(box);
+        keepSystemColours(box, box->isEditable() ? QPalette::Base : QPalette::Button);
+
+    // A check box's square and a radio button's ring, filled with the Base colour, on the form.
+    const auto outlineIndicator = [&](QWidget *button, int shade, double margin) {
+        QPalette own = button->palette();
+        own.setColor(QPalette::Window,
+            outlinedWindow(
+                colours.background, own.color(QPalette::Base), colours.background, shade, margin));
+        button->setPalette(own);
+    };
+    for (QCheckBox *box : window->findChildren<QCheckBox *>())
+        outlineIndicator(box, CheckBoxOutlineShade, Margin);
+    for (QRadioButton *button : window->findChildren<QRadioButton *>())
+        outlineIndicator(button, RadioRingShade, RingMargin);
 
     QPalette status = statusLine->palette();
     status.setColor(QPalette::Window, colours.statusBackground);
