@@ -319,8 +319,9 @@ void MainWindow::verify()
     if (!notCompared.isEmpty())
         result += QStringLiteral("\r\n") + texts::notCompared(notCompared);
     // The whole result is in the Verify window; the status line keeps a summary that fits.
-    m_view.setStatusText(
-        m_form->statusTextFits(result) ? result : texts::verifyDiffersSeeWindow(differing.size()));
+    m_view.setStatusText(m_form->statusTextFits(result)
+            ? result
+            : texts::verifyDiffersSeeWindow(differing.size(), differing.value(0)));
     verifyWindow().showResult(result, rows);
     refresh();
     showVerifyResult();

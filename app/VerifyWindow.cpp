@@ -3,6 +3,7 @@
 #include "app/AppTexts.h"
 #include "app/ToolWindowKeys.h"
 #include "editor/Announcer.h"
+#include "editor/Contrast.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -10,6 +11,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -27,6 +29,24 @@ QString resultText(const VerifyRow &row)
         break;
     }
     return texts::notComparedResult(row.why);
+}
+
+// A differing row stands out by more than its colour: in bold, with a warning sign before its
+// result, on a tint of the selection colour.
+void markDiffering(QTableWidget &table, int row)
+{
+    const QPalette palette = table.palette();
+    const QColor tint
+        = look::mix(palette.color(QPalette::Base), palette.color(QPalette::Highlight), 0.25);
+    for (int column = 0; column < table.columnCount(); ++column) {
+        QTableWidgetItem *item = table.item(row, column);
+        QFont font = item->font();
+        font.setBold(true);
+        item->setFont(font);
+        item->setBackground(tint);
+    }
+    table.item(row, table.columnCount() - 1)
+        ->setIcon(table.style()->standardIcon(QStyle::SP_MessageBoxWarning));
 }
 
 } // namespace
@@ -78,6 +98,8 @@ void VerifyWindow::showResult(const QString &summary, const QList<VerifyRow> &ro
         const QString cells[] = { row.field, row.windowValue, row.trackerValue, resultText(row) };
         for (int column = 0; column < 4; ++column)
             m_table->setItem(i, column, new QTableWidgetItem(cells[column]));
+        if (row.result == VerifyRow::Result::Differs)
+            markDiffering(*m_table, i);
     }
     m_table->resizeColumnsToContents();
     if (!rows.isEmpty())
