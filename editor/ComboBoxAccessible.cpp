@@ -25,13 +25,15 @@ ComboBoxAccessible::ComboBoxAccessible(QComboBox *box)
     , m_reported(shownText())
 {
     // An editable box's text box reports its own changes; a list-only box has only this text.
+    // Its new text is reported as inserted, selected whole, which readers speak as it comes;
+    // a deletion of the old text before it would be spoken as "Selection deleted".
     m_textChanges = QObject::connect(box, &QComboBox::currentTextChanged, box, [this] {
         const QString now = shownText();
         if (this->box()->isEditable() || now == m_reported)
             return;
-        QAccessibleTextUpdateEvent update(this->box(), 0, m_reported, now);
         m_reported = now;
-        QAccessible::updateAccessibility(&update);
+        QAccessibleTextInsertEvent inserted(this->box(), 0, now);
+        QAccessible::updateAccessibility(&inserted);
     });
 }
 
@@ -130,15 +132,16 @@ void ComboBoxAccessible::doAction(const QString &actionName)
     QAccessibleWidget::doAction(actionName);
 }
 
-void ComboBoxAccessible::selection(int, int *startOffset, int *endOffset) const
+// The whole text is the item chosen: readers speak a new text that is selected as it comes.
+void ComboBoxAccessible::selection(int selectionIndex, int *startOffset, int *endOffset) const
 {
     *startOffset = 0;
-    *endOffset = 0;
+    *endOffset = selectionIndex < selectionCount() ? characterCount() : 0;
 }
 
 int ComboBoxAccessible::selectionCount() const
 {
-    return 0;
+    return characterCount() > 0 ? 1 : 0;
 }
 
 void ComboBoxAccessible::addSelection(int, int) { }

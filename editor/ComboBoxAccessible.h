@@ -11,8 +11,8 @@ namespace ve715 {
 // reports the value as the name on Linux, so that every box of the form would be announced
 // by its number or path; and Qt's bridge to AT-SPI carries no value of a combo box, nor
 // any selection, so that a reader such as Orca finds the value only in a text interface.
-// A change of the text is reported as a change of that text. The list and the text box
-// inside stay as Qt reports them.
+// A new text is reported as inserted into that text. The list and the text box inside stay
+// as Qt reports them.
 class ComboBoxAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit ComboBoxAccessible(QComboBox *box);
@@ -27,7 +27,8 @@ public:
     QStringList actionNames() const override;
     void doAction(const QString &actionName) override;
 
-    // The text interface: the box's text, which the reader can neither select nor edit here.
+    // The text interface: the box's text, selected whole, which the reader can neither select
+    // otherwise nor edit here.
     void selection(int selectionIndex, int *startOffset, int *endOffset) const override;
     int selectionCount() const override;
     void addSelection(int startOffset, int endOffset) override;

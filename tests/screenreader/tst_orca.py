@@ -1,5 +1,5 @@
 """What Orca, the screen reader of GNOME, says of the window: the test runs Orca itself with
-its speech and braille off (its debug log still holds every line it would speak), Tabs
+no speech server and braille off (its debug log holds every line it would speak), Tabs
 through the form after Load Default, reads, writes and verifies against the simulated
 tracker, and checks the spoken lines."""
 
@@ -14,7 +14,7 @@ import desktop
 FOCUS_GAINED = re.compile(
     r"OBJECT EVENT: object:state-changed:focused \(1, 0, \[([^\n]*)\]\)\n(.*?)"
     r"\^\^\^\^\^ PROCESS OBJECT EVENT object:state-changed:focused", re.DOTALL)
-SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'\s*(?:\{[^{}\n]*\})?\s*$", re.MULTILINE)
+SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'\s*\[?(?:\{[^{}\n]*\})?\]?\s*$", re.MULTILINE)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -28,7 +28,7 @@ class Orca:
         os.makedirs(prefs, exist_ok=True)
         self.process = session._start(
             ["/usr/bin/python3", os.path.join(HERE, "orca_flushed.py"), "-u", prefs,
-             "--disable", "speech", "--disable", "braille",
+             "--disable", "braille",
              "--debug-file", session.path("orca.debug")], "orca.log")
         desktop.wait_until(self._ready, "Orca's start")
 
@@ -45,6 +45,10 @@ class Orca:
         """Every line Orca has spoken so far."""
         # SPEECH OUTPUT: 'text' followed by the voice, as {'established': False}
         return [match.group(1) for match in SPOKEN.finditer(self._log())]
+
+    def skip_heard(self):
+        """From now on, only lines said after this call are heard."""
+        self.heard = len(self.spoken())
 
     def hear(self, wanted, what):
         """Waits until Orca has said, since the last line heard, a line for which
@@ -105,14 +109,23 @@ def test(build_dir):
         orca.hear(lambda line: line.startswith("notification Default Load Successed"),
                   "Load Default's result")
 
-        # Once round the form: every control, its name and its value.
+        # Once round the form: every control, its name and its value. In a list-only and
+        # in an editable combo box, the next item and back: each value is said as it comes.
         round_trip = []
+        changes = {"Symbol combo box": ("\\", "/"),
+                   "PTT Delay ms editable combo box": ("480ms", "300ms")}
         for _ in range(80):
             session.key("Tab")
             line = orca.next_focus()
             if "Load Default push button" in line:
                 break
             round_trip.append(line)
+            for start, values in changes.items():
+                if line.startswith(start):
+                    for key, value in zip(("Down", "Up"), values):
+                        orca.skip_heard()
+                        session.key(key)
+                        orca.hear(lambda said: said == value, "%s after %s" % (value, key))
         heard = "\n  ".join(round_trip)
         for name, value in (("Digi Path", "WIDE1-1 WIDE2-1"), ("Symbol", "/"),
                             ("PTT Delay ms", "300ms")):
@@ -145,6 +158,13 @@ def test(build_dir):
         cell = orca.next_focus()
         if cell != "Tracker column header NOCALL.":
             raise AssertionError("The Tracker cell was read as: " + cell)
+
+        # A message of the status bar, back in the main window: Undo gives the form before
+        # the Read back.
+        session.key("Escape")
+        orca.hear(lambda line: "Duvidav VE715 APRS Tracker frame" in line, "the main window")
+        session.key("ctrl+z")
+        orca.hear(lambda line: line.startswith("notification Undone: "), "Undo's message")
 
 
 if __name__ == "__main__":
