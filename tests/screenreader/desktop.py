@@ -1,7 +1,8 @@
 """A desktop of one test's own for the screen-reader tests: an X server, a small window
 manager, the simulated tracker, the tool on the xcb platform with its accessibility bridge
-on, and (for the Orca test) Orca. Each test runs inside its own D-Bus session
-(dbus-run-session), so that the accessibility bus is its own too.
+on, and (for the Orca test) Orca. Each test runs inside a D-Bus session of its own
+(dbus-run-session) with a home and a runtime folder of its own, so that the accessibility
+bus, whose socket lies in the runtime folder, is its own too.
 
 Every wait is on something observed, each with a bound; a test that cannot start what it
 needs says so and skips with exit code 77."""
@@ -9,7 +10,6 @@ needs says so and skips with exit code 77."""
 import os
 import select
 import shutil
-import signal
 import subprocess
 import sys
 import tempfile
@@ -43,7 +43,7 @@ def wait_until(condition, what, bound=BOUND, pump=None):
 class Desktop:
     def __init__(self, build_dir):
         self.build_dir = build_dir
-        self.work = tempfile.mkdtemp(prefix="ve715-screenreader-")
+        self.work = os.environ["VE715_DESKTOP"]
         self.processes = []
         self.display = None
 
@@ -59,7 +59,6 @@ class Desktop:
                 except subprocess.TimeoutExpired:
                     process.kill()
                     process.wait()
-        shutil.rmtree(self.work, ignore_errors=True)
 
     def path(self, name):
         return os.path.join(self.work, name)
@@ -81,24 +80,12 @@ class Desktop:
             "DISPLAY": self.display or "",
             "QT_QPA_PLATFORM": "xcb",
             "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
-            "XDG_CONFIG_HOME": self.path("config"),
-            "XDG_STATE_HOME": self.path("state"),
-            "XDG_DATA_HOME": self.path("data"),
-            "XDG_CACHE_HOME": self.path("cache"),
-            "XDG_RUNTIME_DIR": self.path("runtime"),
-            "HOME": self.path("home"),
-            "LC_ALL": "C.UTF-8",
-            "NO_AT_BRIDGE": "0",
         })
-        env.pop("QT_QPA_PLATFORMTHEME", None)
-        env.pop("WAYLAND_DISPLAY", None)
         return env
 
     def start_x(self):
         if not shutil.which("Xvfb"):
             raise Skip("Xvfb is not installed")
-        for folder in ("config", "state", "data", "cache", "runtime", "home"):
-            os.makedirs(self.path(folder), mode=0o700, exist_ok=True)
         read_end, write_end = os.pipe()
         out = open(self.path("xvfb.log"), "wb")
         # -displayfd: the server picks a free display and writes its number, so that tests
@@ -155,9 +142,29 @@ class Desktop:
 
 
 def run(test):
-    """Runs test(build_dir), exiting 77 on Skip."""
-    try:
-        test(sys.argv[1])
-    except Skip as why:
-        print("SKIP:", why)
+    """Runs test(build_dir) in a D-Bus session and folders of its own, exiting 77 on Skip."""
+    if "VE715_DESKTOP" in os.environ:
+        try:
+            test(sys.argv[1])
+        except Skip as why:
+            print("SKIP:", why)
+            sys.exit(SKIP)
+        return
+    if not shutil.which("dbus-run-session"):
+        print("SKIP: dbus-run-session is not installed")
         sys.exit(SKIP)
+    work = tempfile.mkdtemp(prefix="ve715-screenreader-")
+    folders = {"HOME": "home", "XDG_RUNTIME_DIR": "runtime", "XDG_CONFIG_HOME": "config",
+               "XDG_STATE_HOME": "state", "XDG_DATA_HOME": "data", "XDG_CACHE_HOME": "cache"}
+    env = dict(os.environ, VE715_DESKTOP=work, LC_ALL="C.UTF-8")
+    for variable, folder in folders.items():
+        env[variable] = os.path.join(work, folder)
+        os.makedirs(env[variable], mode=0o700)
+    for variable in ("DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS", "WAYLAND_DISPLAY",
+                     "QT_QPA_PLATFORMTHEME"):
+        env.pop(variable, None)
+    try:
+        result = subprocess.run(["dbus-run-session", "--", sys.executable] + sys.argv, env=env)
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+    sys.exit(result.returncode)
