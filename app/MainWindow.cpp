@@ -588,8 +588,11 @@ void MainWindow::showPorts()
 VerifyWindow &MainWindow::verifyWindow()
 {
     // Not built at start-up: the window opens sooner, and most starts verify nothing.
-    if (!m_verifyWindow)
+    if (!m_verifyWindow) {
         m_verifyWindow = new VerifyWindow(this);
+        // Said with the status line's summary, once where the two are the same.
+        connect(m_verifyWindow, &VerifyWindow::announcement, m_form, &ConfigWindow::announce);
+    }
     return *m_verifyWindow;
 }
 

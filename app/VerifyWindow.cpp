@@ -2,7 +2,6 @@
 
 #include "app/AppTexts.h"
 #include "app/ToolWindowKeys.h"
-#include "editor/Announcer.h"
 #include "editor/Contrast.h"
 
 #include <QClipboard>
@@ -55,7 +54,6 @@ VerifyWindow::VerifyWindow(QWidget *parent)
     : QWidget(parent, Qt::Window)
     , m_summary(new QLabel(this))
     , m_table(new QTableWidget(this))
-    , m_announcer(new Announcer(this))
 {
     setWindowTitle(texts::VerifyWindowTitle());
     m_summary->setWordWrap(true);
@@ -109,7 +107,7 @@ void VerifyWindow::showResult(const QString &summary, const QList<VerifyRow> &ro
 void VerifyWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    m_announcer->announce(m_summary->text());
+    emit announcement(m_summary->text());
 }
 
 QString VerifyWindow::summary() const

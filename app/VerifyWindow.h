@@ -9,8 +9,6 @@ class QTableWidget;
 
 namespace ve715 {
 
-class Announcer;
-
 // One field of Verify's result, in words as the window shows values.
 struct VerifyRow {
     enum class Result { Same, Differs, NotCompared };
@@ -40,13 +38,16 @@ public:
     // The table as text, one field a line, the columns separated by tabs.
     QString asText() const;
 
+signals:
+    // The summary, to be said to a screen reader as the window opens.
+    void announcement(const QString &text);
+
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
     QLabel *m_summary;
     QTableWidget *m_table;
-    Announcer *m_announcer;
     QList<VerifyRow> m_rows;
 };
 

@@ -131,6 +131,12 @@ def test(build_dir):
         first_row = [cells.getAccessibleAt(0, column).name for column in range(cells.nColumns)]
         if first_row != ["Callsign", "NOCALL", "NOCALL", "same"]:
             raise AssertionError("First row: %s" % first_row)
+        # The status line's summary and the window's are the same here: said once.
+        pump()
+        summaries = [e[2] for e in announcements.seen
+                     if e[1] == "notification" and e[2].startswith("Verify:")]
+        if len(summaries) != 1:
+            raise AssertionError("The summary was said %d times: %s" % (len(summaries), summaries))
 
 
 if __name__ == "__main__":

@@ -6,8 +6,6 @@ tracker, and checks the spoken lines."""
 import os
 import re
 import shutil
-import subprocess
-import sys
 
 import desktop
 
