@@ -12,6 +12,9 @@
 #include <QStyleOption>
 #include <QTest>
 
+#include <functional>
+#include <memory>
+
 using namespace ve715;
 
 namespace {
@@ -187,6 +190,75 @@ QRect indicatorRect(const QAbstractButton *button)
         &option, button);
 }
 
+// The columns of a test of the form under a desktop's palette.
+void addPaletteColumns()
+{
+    QTest::addColumn<QPalette>("before");
+    QTest::addColumn<QPalette>("desktop");
+    QTest::addColumn<bool>("light");
+}
+
+// The form opened on the palette `before`, then shown under the desktop's: each row also
+// shows the form taking the desktop's new colours while it runs.
+std::unique_ptr<ConfigWindow> formUnder(const QPalette &before, const QPalette &desktop,
+    const std::function<void(ConfigWindow &)> &fill)
+{
+    QApplication::setPalette(before);
+    auto window = std::make_unique<ConfigWindow>();
+    window->Form_Load();
+    fill(*window);
+    if (!showActive(*window))
+        return nullptr;
+    QApplication::setPalette(desktop);
+    // The desktop's change reaches the windows through their event queues.
+    QCoreApplication::processEvents();
+    return window;
+}
+
+// How far a control's boundary stands out from the form beside it.
+struct Boundary {
+    double contrast;
+    QString description;
+};
+
+// A box or a check box's square: the form is a strip just left of it, the outline its top
+// row without the rounded corners, the fill its inside; the better of the two counts.
+Boundary boundaryOf(
+    const QImage &grab, const QWidget &window, const QWidget *widget, const QRect &area)
+{
+    const QColor form = mostCommonIn(
+        grab, areaIn(window, widget, QRect(area.left() - 3, area.top() + 3, 2, area.height() - 6)));
+    const QColor outline = mostCommonIn(
+        grab, areaIn(window, widget, QRect(area.left() + 3, area.top(), area.width() - 6, 1)));
+    const QColor fill = mostCommonIn(grab, areaIn(window, widget, area.adjusted(3, 3, -3, -3)));
+    const double contrast
+        = std::max(look::contrastRatio(outline, form), look::contrastRatio(fill, form));
+    return { contrast,
+        QStringLiteral("%1: outline %2, fill %3 on %4, %5:1")
+            .arg(widget->objectName(), outline.name(), fill.name(), form.name())
+            .arg(contrast, 0, 'f', 2) };
+}
+
+// A radio button's ring is round and anti-aliased: its top, where it runs level, holds the
+// pixels it covers most.
+Boundary ringOf(
+    const QImage &grab, const QWidget &window, const QWidget *button, const QRect &indicator)
+{
+    const QColor form = mostCommonIn(
+        grab, areaIn(window, button, QRect(indicator.left() - 3, indicator.top() + 3, 2, 4)));
+    double most = 1;
+    for (int y = indicator.top(); y < indicator.top() + 3; ++y) {
+        for (int x = indicator.center().x() - 1; x <= indicator.center().x() + 1; ++x) {
+            const QPoint at = button->mapTo(&window, QPoint(x, y));
+            most = std::max(most, look::contrastRatio(QColor(grab.pixel(at)), form));
+        }
+    }
+    return { most,
+        QStringLiteral("%1: ring on %2, %3:1")
+            .arg(button->objectName(), form.name())
+            .arg(most, 0, 'f', 2) };
+}
+
 QString describe(const QWidget *widget, const Ink &ink)
 {
     return QStringLiteral("%1: %2 on %3, %4:1")
@@ -226,12 +298,7 @@ void ColoursTest::cleanup()
 
 void ColoursTest::readableOnEveryDesktop_data()
 {
-    QTest::addColumn<QPalette>("before");
-    QTest::addColumn<QPalette>("desktop");
-    QTest::addColumn<bool>("light");
-
-    // The window opens on the other palette, so that each row also shows the form taking
-    // the desktop's new colours while it runs.
+    addPaletteColumns();
     QTest::newRow("light") << darkPalette() << lightPalette() << true;
     QTest::newRow("dark") << lightPalette() << darkPalette() << false;
 }
@@ -242,14 +309,10 @@ void ColoursTest::readableOnEveryDesktop()
     QFETCH(QPalette, desktop);
     QFETCH(bool, light);
 
-    QApplication::setPalette(before);
-    ConfigWindow window;
-    window.Form_Load();
-    window.setStatusText(QStringLiteral("Default Load Successed"));
-    QVERIFY(showActive(window));
-    QApplication::setPalette(desktop);
-    // The desktop's change reaches the windows through their event queues.
-    QCoreApplication::processEvents();
+    const std::unique_ptr<ConfigWindow> shown = formUnder(before, desktop,
+        [](ConfigWindow &form) { form.setStatusText(QStringLiteral("Default Load Successed")); });
+    QVERIFY(shown);
+    ConfigWindow &window = *shown;
     QImage grab = window.grab().toImage();
 
     double weakestCaption = 21;
@@ -310,10 +373,7 @@ void ColoursTest::readableOnEveryDesktop()
 
 void ColoursTest::boxesStandOut_data()
 {
-    QTest::addColumn<QPalette>("before");
-    QTest::addColumn<QPalette>("desktop");
-    QTest::addColumn<bool>("light");
-
+    addPaletteColumns();
     QTest::newRow("light") << gtkAdwaitaDarkPalette() << lightPalette() << true;
     QTest::newRow("qt6ct dark") << lightPalette() << qt6ctDarkPalette() << false;
     QTest::newRow("GTK Adwaita dark") << lightPalette() << gtkAdwaitaDarkPalette() << false;
@@ -327,64 +387,28 @@ void ColoursTest::boxesStandOut()
     QFETCH(QPalette, desktop);
     QFETCH(bool, light);
 
-    QApplication::setPalette(before);
-    ConfigWindow window;
-    window.Form_Load();
     // The factory values, with Virtual GPS off and its text disabled.
-    window.Command0_Click();
-    QVERIFY(showActive(window));
-    QApplication::setPalette(desktop);
-    QCoreApplication::processEvents();
+    const std::unique_ptr<ConfigWindow> shown
+        = formUnder(before, desktop, [](ConfigWindow &form) { form.Command0_Click(); });
+    QVERIFY(shown);
+    ConfigWindow &window = *shown;
     const QImage grab = window.grab().toImage();
 
-    const auto boundary = [&](const QWidget *widget, const QRect &area) {
-        // The form: a strip just left of the control; the outline: the control's top row
-        // without the rounded corners; the fill: its inside.
-        const QColor form = mostCommonIn(grab,
-            areaIn(window, widget, QRect(area.left() - 3, area.top() + 3, 2, area.height() - 6)));
-        const QColor outline = mostCommonIn(
-            grab, areaIn(window, widget, QRect(area.left() + 3, area.top(), area.width() - 6, 1)));
-        const QColor fill = mostCommonIn(grab, areaIn(window, widget, area.adjusted(3, 3, -3, -3)));
-        const double contrast
-            = std::max(look::contrastRatio(outline, form), look::contrastRatio(fill, form));
-        return std::make_pair(contrast,
-            QStringLiteral("%1: outline %2, fill %3 on %4, %5:1")
-                .arg(widget->objectName(), outline.name(), fill.name(), form.name())
-                .arg(contrast, 0, 'f', 2));
-    };
     int measured = 0;
     for (const QWidget *box : boxes(window)) {
-        const auto [contrast, description] = boundary(box, box->rect());
-        QVERIFY2(contrast >= look::BoundaryContrast, qPrintable(description));
+        const Boundary boundary = boundaryOf(grab, window, box, box->rect());
+        QVERIFY2(boundary.contrast >= look::BoundaryContrast, qPrintable(boundary.description));
         ++measured;
     }
     QVERIFY(measured >= 15);
     for (const QAbstractButton *button : window.findChildren<QAbstractButton *>()) {
-        if (!button->inherits("QCheckBox") && !button->inherits("QRadioButton"))
+        const bool checkBox = button->inherits("QCheckBox");
+        if (!checkBox && !button->inherits("QRadioButton"))
             continue;
         const QRect indicator = indicatorRect(button);
-        const QRect area = indicator;
-        const auto [contrast, description] = button->inherits("QRadioButton")
-            ? [&] {
-                  const QColor form = mostCommonIn(grab,
-                      areaIn(window, button,
-                          QRect(indicator.left() - 3, indicator.top() + 3, 2, 4)));
-                  // The ring is round and anti-aliased: its top, where it runs level, holds
-                  // the pixels it covers most.
-                  double most = 1;
-                  for (int y = area.top(); y < area.top() + 3; ++y) {
-                      for (int x = area.center().x() - 1; x <= area.center().x() + 1; ++x) {
-                          const QPoint at = button->mapTo(&window, QPoint(x, y));
-                          most = std::max(most, look::contrastRatio(QColor(grab.pixel(at)), form));
-                      }
-                  }
-                  return std::make_pair(most,
-                      QStringLiteral("%1: ring on %2, %3:1")
-                          .arg(button->objectName(), form.name())
-                          .arg(most, 0, 'f', 2));
-              }()
-            : boundary(button, area);
-        QVERIFY2(contrast >= look::BoundaryContrast, qPrintable(description));
+        const Boundary boundary = checkBox ? boundaryOf(grab, window, button, indicator)
+                                           : ringOf(grab, window, button, indicator);
+        QVERIFY2(boundary.contrast >= look::BoundaryContrast, qPrintable(boundary.description));
     }
 
     // CTCSS and the Virtual GPS text, both disabled.
