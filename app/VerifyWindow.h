@@ -22,9 +22,9 @@ struct VerifyRow {
 
 // Verify's whole result as a window of its own, where the status line has room for one
 // summary: a table Field | Window | Tracker | Result of every field (those that differ in
-// bold, with a warning sign and a tint), read cell by cell by the
-// keyboard and by screen readers, which hear the summary as the window opens; Copy puts it
-// on the clipboard as text; Close, Esc and Ctrl+W close it.
+// bold, with a warning sign and a tint), read cell by cell by the keyboard and by screen
+// readers, which hear the summary as the window opens; Copy puts it on the clipboard as
+// text; Close, Esc and Ctrl+W close it.
 class VerifyWindow : public QWidget {
     Q_OBJECT
 

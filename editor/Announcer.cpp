@@ -14,12 +14,6 @@ QAccessibleInterface *announcers(const QString &, QObject *object)
     return announcer ? new QAccessibleWidget(announcer, QAccessible::Notification) : nullptr;
 }
 
-// One line, as a reader speaks it: the status line's line breaks become spaces.
-QString spoken(const QString &text)
-{
-    return text.simplified();
-}
-
 // The text with every number taken out: a prompt that only counts on stays the same.
 QString withoutNumbers(const QString &text)
 {
@@ -48,7 +42,8 @@ Announcer::Announcer(QWidget *parent)
 
 void Announcer::announce(const QString &text)
 {
-    const QString line = spoken(text);
+    // One line, as a reader speaks it: the status line's line breaks become spaces.
+    const QString line = text.simplified();
     if (line.isEmpty() || m_pending.contains(line))
         return;
     m_pending << line;
@@ -57,12 +52,13 @@ void Announcer::announce(const QString &text)
 
 void Announcer::announceChange(const QString &before, const QString &after)
 {
-    if (!before.isEmpty() && after.startsWith(before))
+    if (!before.isEmpty() && after.startsWith(before)) {
         announce(after.mid(before.size()));
-    else if (after != before && withoutNumbers(after) == withoutNumbers(before))
         return;
-    else
-        announce(after);
+    }
+    if (after != before && withoutNumbers(after) == withoutNumbers(before))
+        return;
+    announce(after);
 }
 
 void Announcer::sayPending()

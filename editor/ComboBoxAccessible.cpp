@@ -136,7 +136,7 @@ void ComboBoxAccessible::doAction(const QString &actionName)
 void ComboBoxAccessible::selection(int selectionIndex, int *startOffset, int *endOffset) const
 {
     *startOffset = 0;
-    *endOffset = selectionIndex < selectionCount() ? characterCount() : 0;
+    *endOffset = selectionIndex == 0 && selectionCount() > 0 ? characterCount() : 0;
 }
 
 int ComboBoxAccessible::selectionCount() const
