@@ -12,6 +12,8 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <map>
+#include <utility>
 
 namespace ve715::look {
 
@@ -97,9 +99,17 @@ QPalette fieldPalette(QPalette palette, const QColor &form, const QColor &fill)
         readableOn(palette.color(G::Disabled, QPalette::Text),
             palette.color(G::Disabled, QPalette::Base), DisabledContrast * BoxTextMargin,
             palette.color(G::Active, QPalette::Text)));
-    for (const G group : { G::Active, G::Inactive, G::Disabled })
-        palette.setColor(group, QPalette::Window,
-            outlinedWindow(palette.color(group, QPalette::Window), fill, form, BoxOutlineShade));
+    // The groups mostly share one Window colour: each is worked out once.
+    std::map<QRgb, QColor> outlined;
+    for (const G group : { G::Active, G::Inactive, G::Disabled }) {
+        const QColor window = palette.color(group, QPalette::Window);
+        auto found = outlined.find(window.rgba());
+        if (found == outlined.end())
+            found = outlined
+                        .emplace(window.rgba(), outlinedWindow(window, fill, form, BoxOutlineShade))
+                        .first;
+        palette.setColor(group, QPalette::Window, found->second);
+    }
     return palette;
 }
 
@@ -157,12 +167,19 @@ void paintForm(QWidget *window, QWidget *statusLine, const FormColours &colours)
     window->setAutoFillBackground(true);
 
     // Every role of an input field counts as set, so nothing of the window's palette
-    // reaches it. A list-only combo box is filled as a button is.
-    const auto keepSystemColours = [&colours](QWidget *field, QPalette::ColorRole fill) {
-        const QPalette system = QApplication::palette(field);
-        QPalette own = fieldPalette(system, colours.background, system.color(fill));
-        own.setResolveMask(~QPalette::ResolveMask { 0 });
-        field->setPalette(own);
+    // reaches it. A list-only combo box is filled as a button is. The colours are worked out
+    // once for each kind of field, as they depend only on its class's palette.
+    std::map<std::pair<QByteArray, QPalette::ColorRole>, QPalette> fieldPalettes;
+    const auto keepSystemColours = [&](QWidget *field, QPalette::ColorRole fill) {
+        const auto key = std::make_pair(QByteArray(field->metaObject()->className()), fill);
+        auto found = fieldPalettes.find(key);
+        if (found == fieldPalettes.end()) {
+            const QPalette system = QApplication::palette(field);
+            QPalette own = fieldPalette(system, colours.background, system.color(fill));
+            own.setResolveMask(~QPalette::ResolveMask { 0 });
+            found = fieldPalettes.emplace(key, own).first;
+        }
+        field->setPalette(found->second);
     };
     for (QLineEdit *box : window->findChildren<QLineEdit *>())
         keepSystemColours(box, QPalette::Base);
@@ -170,17 +187,20 @@ void paintForm(QWidget *window, QWidget *statusLine, const FormColours &colours)
         keepSystemColours(box, box->isEditable() ? QPalette::Base : QPalette::Button);
 
     // A check box's square and a radio button's ring, filled with the Base colour, on the form.
-    const auto outlineIndicator = [&](QWidget *button, int shade, double margin) {
+    const QColor base = palette.color(QPalette::Base);
+    const QColor checkBoxWindow = outlinedWindow(
+        colours.background, base, colours.background, CheckBoxOutlineShade, Margin);
+    const QColor radioWindow
+        = outlinedWindow(colours.background, base, colours.background, RadioRingShade, RingMargin);
+    const auto outlineIndicator = [](QWidget *button, const QColor &outlined) {
         QPalette own = button->palette();
-        own.setColor(QPalette::Window,
-            outlinedWindow(
-                colours.background, own.color(QPalette::Base), colours.background, shade, margin));
+        own.setColor(QPalette::Window, outlined);
         button->setPalette(own);
     };
     for (QCheckBox *box : window->findChildren<QCheckBox *>())
-        outlineIndicator(box, CheckBoxOutlineShade, Margin);
+        outlineIndicator(box, checkBoxWindow);
     for (QRadioButton *button : window->findChildren<QRadioButton *>())
-        outlineIndicator(button, RadioRingShade, RingMargin);
+        outlineIndicator(button, radioWindow);
 
     QPalette status = statusLine->palette();
     status.setColor(QPalette::Window, colours.statusBackground);
