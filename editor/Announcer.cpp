@@ -52,19 +52,31 @@ void Announcer::announce(const QString &text)
 
 void Announcer::announceChange(const QString &before, const QString &after)
 {
+    const auto announceStatus = [this](const QString &text) {
+        const qsizetype pending = m_pending.size();
+        announce(text);
+        if (m_pending.size() > pending)
+            m_pendingStatus << m_pending.last();
+    };
     if (!before.isEmpty() && after.startsWith(before)) {
-        announce(after.mid(before.size()));
+        announceStatus(after.mid(before.size()));
         return;
     }
+    for (const QString &unseen : std::as_const(m_pendingStatus))
+        m_pending.removeOne(unseen);
+    m_pendingStatus.clear();
     if (after != before && withoutNumbers(after) == withoutNumbers(before))
         return;
-    announce(after);
+    announceStatus(after);
 }
 
 void Announcer::sayPending()
 {
     const QString text = m_pending.join(u' ');
     m_pending.clear();
+    m_pendingStatus.clear();
+    if (text.isEmpty())
+        return;
     setAccessibleName(text);
     if (QAccessible::isActive()) {
         QAccessibleEvent shown(this, QAccessible::ObjectShow);

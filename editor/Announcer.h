@@ -20,13 +20,15 @@ public:
     void announce(const QString &text);
     // A status text that replaced `before` or extended it: what it adds is said. A text that
     // differs from the one it replaces only in its numbers (the same prompt at the next
-    // attempt) is not said again: the progress bar carries the count.
+    // attempt) is not said again: the progress bar carries the count. A status text replaced
+    // in the same pass was never shown, and is not said either.
     void announceChange(const QString &before, const QString &after);
 
 private:
     void sayPending();
 
     QStringList m_pending;
+    QStringList m_pendingStatus; // those of m_pending that the status text of now shows
     QTimer m_nextPass;
 };
 

@@ -3,10 +3,13 @@ readers read it: every combo box's name and value after Load Default, a new valu
 comes, the announcements of a Read (the restart prompt once, then the outcome), and the
 Verify table's column headers."""
 
-import pyatspi
-from gi.repository import GLib
-
 import desktop
+
+try:
+    import pyatspi
+    from gi.repository import GLib
+except ImportError:
+    pyatspi = None
 
 # The combo boxes by their names, with their values after Load Default.
 COMBO_BOXES = {
@@ -70,6 +73,8 @@ def tool_application():
 
 
 def test(build_dir):
+    if pyatspi is None:
+        raise desktop.Skip("pyatspi is not installed (python3-pyatspi)")
     with desktop.Desktop(build_dir) as session:
         session.start_x()
         # The first Read takes three attempts.
@@ -131,12 +136,16 @@ def test(build_dir):
         first_row = [cells.getAccessibleAt(0, column).name for column in range(cells.nColumns)]
         if first_row != ["Callsign", "NOCALL", "NOCALL", "same"]:
             raise AssertionError("First row: %s" % first_row)
-        # The status line's summary and the window's are the same here: said once.
+        # The status line's summary and the window's are the same here: said once. Verify
+        # needed no restart, as the tracker had answered the Read: its prompt, replaced at
+        # once, was never shown and is not said.
         pump()
-        summaries = [e[2] for e in announcements.seen
-                     if e[1] == "notification" and e[2].startswith("Verify:")]
+        said = [e[2] for e in announcements.seen if e[1] == "notification"]
+        summaries = [text for text in said if text.startswith("Verify:")]
         if len(summaries) != 1:
-            raise AssertionError("The summary was said %d times: %s" % (len(summaries), summaries))
+            raise AssertionError("The summary was said %d times: %s" % (len(summaries), said))
+        if len([text for text in said if "Please restart VE715" in text]) != 1:
+            raise AssertionError("A restart prompt was said during Verify: %s" % said)
 
 
 if __name__ == "__main__":
