@@ -1,7 +1,7 @@
 """What the window gives an assistive technology over AT-SPI, read with pyatspi as screen
 readers read it: every combo box's name and value after Load Default, a new value as it
-comes, the announcements of a Read (the restart prompt once, then the outcome), and the
-Verify table's column headers."""
+comes, the announcements of a refused Write and of a Read (the restart prompt once, then
+the outcome), and the Verify table's column headers."""
 
 import desktop
 
@@ -112,6 +112,14 @@ def test(build_dir):
             raise AssertionError("Symbol reads " + text_of(symbol))
         session.key("Up")
         changes.wait_for(lambda e: e[2] == "Symbol" and e[3] == "/", "Symbol's value back")
+
+        # A refusal of Write is said as well: a callsign with a hyphen.
+        callsign = find(app, lambda a: a.getRole() == pyatspi.ROLE_TEXT and a.name == "Callsign")
+        callsign.queryEditableText().setTextContents("DL-1")
+        desktop.wait_until(lambda: text_of(callsign) == "DL-1", "the callsign typed", pump=pump)
+        session.key("F6")
+        announcements.wait_for(lambda e: e[1] == "notification" and e[2].startswith(
+            "Write Error , Callsign must be 1 to 6 capitals and digits"), "Write's refusal")
 
         # Read: the restart prompt once, however many attempts, then the outcome.
         session.key("F5")
