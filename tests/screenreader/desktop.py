@@ -45,6 +45,7 @@ class Desktop:
         self.build_dir = build_dir
         self.work = os.environ["VE715_DESKTOP"]
         self.processes = []
+        self.logs = []
         self.display = None
 
     def __enter__(self):
@@ -59,12 +60,15 @@ class Desktop:
                 except subprocess.TimeoutExpired:
                     process.kill()
                     process.wait()
+        for log in self.logs:
+            log.close()
 
     def path(self, name):
         return os.path.join(self.work, name)
 
     def _start(self, arguments, log, env=None):
         out = open(self.path(log), "wb")
+        self.logs.append(out)
         process = subprocess.Popen(arguments, stdout=out, stderr=subprocess.STDOUT,
                                    stdin=subprocess.DEVNULL, env=env or self.env())
         self.processes.append(process)
@@ -88,6 +92,7 @@ class Desktop:
             raise Skip("Xvfb is not installed")
         read_end, write_end = os.pipe()
         out = open(self.path("xvfb.log"), "wb")
+        self.logs.append(out)
         # -displayfd: the server picks a free display and writes its number, so that tests
         # running side by side never share one.
         process = subprocess.Popen(
