@@ -301,11 +301,12 @@ inline QString PortsTableName()
 }
 
 // The status line's summary when the whole result does not fit its three lines.
-inline QString verifyDiffersSeeWindow(qsizetype count)
+inline QString verifyDiffersSeeWindow(qsizetype count, const QString &first)
 {
     return QCoreApplication::translate(
-        "AppTexts", "Verify: %1 fields differ ; see the Verify window .")
-        .arg(count);
+        "AppTexts", "Verify: %1 fields differ , the first is %2 ; see the Verify window .")
+        .arg(count)
+        .arg(first);
 }
 
 // A field's tooltip while Verify's mark is on it.

@@ -133,6 +133,8 @@ void MainWindow::buildStatusBar()
 {
     QStatusBar *bar = statusBar();
     bar->setSizeGripEnabled(false);
+    // Every message is said to a screen reader too, where the focus stays.
+    connect(bar, &QStatusBar::messageChanged, m_form, &ConfigWindow::announce);
     m_pathLabel = new PathLabel(bar);
     bar->addWidget(m_pathLabel, 1);
     // Beside the path, where a window manager that shortens a long title cannot hide it.
@@ -334,8 +336,9 @@ void MainWindow::verify()
     if (!notCompared.isEmpty())
         result += QStringLiteral("\r\n") + texts::notCompared(notCompared);
     // The whole result is in the Verify window; the status line keeps a summary that fits.
-    m_view.setStatusText(
-        m_form->statusTextFits(result) ? result : texts::verifyDiffersSeeWindow(differing.size()));
+    m_view.setStatusText(m_form->statusTextFits(result)
+            ? result
+            : texts::verifyDiffersSeeWindow(differing.size(), differing.value(0)));
     verifyWindow().showResult(result, rows);
     refresh();
     showVerifyResult();
@@ -602,8 +605,11 @@ void MainWindow::showPorts()
 VerifyWindow &MainWindow::verifyWindow()
 {
     // Not built at start-up: the window opens sooner, and most starts verify nothing.
-    if (!m_verifyWindow)
+    if (!m_verifyWindow) {
         m_verifyWindow = new VerifyWindow(this);
+        // Said with the status line's summary, once where the two are the same.
+        connect(m_verifyWindow, &VerifyWindow::announcement, m_form, &ConfigWindow::announce);
+    }
     return *m_verifyWindow;
 }
 

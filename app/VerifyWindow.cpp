@@ -4,6 +4,7 @@
 #include "app/AprsEditTexts.h"
 #include "app/ToolWindowKeys.h"
 #include "aprs/Summaries.h"
+#include "editor/Contrast.h"
 #include "editor/SymbolArt.h"
 
 #include <QClipboard>
@@ -12,6 +13,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -44,6 +46,24 @@ QStringList cellsOf(const VerifyRow &row)
 {
     return { row.field, valueCell(row.windowValue, row.windowSymbol),
         valueCell(row.trackerValue, row.trackerSymbol), resultText(row) };
+}
+
+// A differing row stands out by more than its colour: in bold, with a warning sign before its
+// result, on a tint of the selection colour.
+void markDiffering(QTableWidget &table, int row)
+{
+    const QPalette palette = table.palette();
+    const QColor tint
+        = look::mix(palette.color(QPalette::Base), palette.color(QPalette::Highlight), 0.25);
+    for (int column = 0; column < table.columnCount(); ++column) {
+        QTableWidgetItem *item = table.item(row, column);
+        QFont font = item->font();
+        font.setBold(true);
+        item->setFont(font);
+        item->setBackground(tint);
+    }
+    table.item(row, table.columnCount() - 1)
+        ->setIcon(table.style()->standardIcon(QStyle::SP_MessageBoxWarning));
 }
 
 } // namespace
@@ -98,10 +118,18 @@ void VerifyWindow::showResult(const QString &summary, const QList<VerifyRow> &ro
             m_table->item(i, 1)->setIcon(symbolIcon(*row.windowSymbol, SymbolPictureSide));
         if (row.trackerSymbol)
             m_table->item(i, 2)->setIcon(symbolIcon(*row.trackerSymbol, SymbolPictureSide));
+        if (row.result == VerifyRow::Result::Differs)
+            markDiffering(*m_table, i);
     }
     m_table->resizeColumnsToContents();
     if (!rows.isEmpty())
         m_table->setCurrentCell(0, 0);
+}
+
+void VerifyWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    emit announcement(m_summary->text());
 }
 
 QString VerifyWindow::summary() const

@@ -28,9 +28,10 @@ struct VerifyRow {
 };
 
 // Verify's whole result as a window of its own, where the status line has room for one
-// summary: a table Field | Window | Tracker | Result of every field, read row by row by the
-// keyboard and by screen readers; Copy puts it on the clipboard as text; Close, Esc and
-// Ctrl+W close it.
+// summary: a table Field | Window | Tracker | Result of every field (those that differ in
+// bold, with a warning sign and a tint), read cell by cell by the keyboard and by screen
+// readers, which hear the summary as the window opens; Copy puts it on the clipboard as
+// text; Close, Esc and Ctrl+W close it.
 class VerifyWindow : public QWidget {
     Q_OBJECT
 
@@ -43,6 +44,13 @@ public:
     QString summary() const;
     // The table as text, one field a line, the columns separated by tabs.
     QString asText() const;
+
+signals:
+    // The summary, to be said to a screen reader as the window opens.
+    void announcement(const QString &text);
+
+protected:
+    void showEvent(QShowEvent *event) override;
 
 private:
     QLabel *m_summary;

@@ -4,6 +4,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include <algorithm>
+
 namespace ve715 {
 
 namespace {
@@ -20,7 +22,31 @@ QAccessibleInterface *namedComboBoxes(const QString &className, QObject *object)
 
 ComboBoxAccessible::ComboBoxAccessible(QComboBox *box)
     : QAccessibleWidget(box, QAccessible::ComboBox)
+    , m_reported(shownText())
 {
+    // An editable box's text box reports its own changes; a list-only box has only this text.
+    // Its new text is reported as inserted, selected whole, which readers speak as it comes;
+    // a deletion of the old text before it would be spoken as "Selection deleted".
+    m_textChanges = QObject::connect(box, &QComboBox::currentTextChanged, box, [this] {
+        const QString now = shownText();
+        if (this->box()->isEditable() || now == m_reported)
+            return;
+        m_reported = now;
+        QAccessibleTextInsertEvent inserted(this->box(), 0, now);
+        QAccessible::updateAccessibility(&inserted);
+    });
+}
+
+ComboBoxAccessible::~ComboBoxAccessible()
+{
+    QObject::disconnect(m_textChanges);
+}
+
+void *ComboBoxAccessible::interface_cast(QAccessible::InterfaceType type)
+{
+    if (type == QAccessible::TextInterface)
+        return static_cast<QAccessibleTextInterface *>(this);
+    return QAccessibleWidget::interface_cast(type);
 }
 
 void ComboBoxAccessible::install()
@@ -37,10 +63,15 @@ QComboBox *ComboBoxAccessible::box() const
     return static_cast<QComboBox *>(widget());
 }
 
+QString ComboBoxAccessible::shownText() const
+{
+    return box()->isEditable() ? box()->lineEdit()->text() : box()->currentText();
+}
+
 QString ComboBoxAccessible::text(QAccessible::Text t) const
 {
     if (t == QAccessible::Value)
-        return box()->isEditable() ? box()->lineEdit()->text() : box()->currentText();
+        return shownText();
     return QAccessibleWidget::text(t);
 }
 
@@ -99,6 +130,64 @@ void ComboBoxAccessible::doAction(const QString &actionName)
         return;
     }
     QAccessibleWidget::doAction(actionName);
+}
+
+// The whole text is the item chosen: readers speak a new text that is selected as it comes.
+void ComboBoxAccessible::selection(int selectionIndex, int *startOffset, int *endOffset) const
+{
+    *startOffset = 0;
+    *endOffset = selectionIndex == 0 && selectionCount() > 0 ? characterCount() : 0;
+}
+
+int ComboBoxAccessible::selectionCount() const
+{
+    return characterCount() > 0 ? 1 : 0;
+}
+
+void ComboBoxAccessible::addSelection(int, int) { }
+
+void ComboBoxAccessible::removeSelection(int) { }
+
+void ComboBoxAccessible::setSelection(int, int, int) { }
+
+int ComboBoxAccessible::cursorPosition() const
+{
+    return 0;
+}
+
+void ComboBoxAccessible::setCursorPosition(int) { }
+
+QString ComboBoxAccessible::text(int startOffset, int endOffset) const
+{
+    const QString shown = shownText();
+    startOffset = std::clamp(startOffset, 0, int(shown.size()));
+    endOffset
+        = endOffset < 0 ? int(shown.size()) : std::clamp(endOffset, startOffset, int(shown.size()));
+    return shown.mid(startOffset, endOffset - startOffset);
+}
+
+int ComboBoxAccessible::characterCount() const
+{
+    return int(shownText().size());
+}
+
+QRect ComboBoxAccessible::characterRect(int) const
+{
+    return {};
+}
+
+int ComboBoxAccessible::offsetAtPoint(const QPoint &) const
+{
+    return -1;
+}
+
+void ComboBoxAccessible::scrollToSubstring(int, int) { }
+
+QString ComboBoxAccessible::attributes(int offset, int *startOffset, int *endOffset) const
+{
+    *startOffset = offset;
+    *endOffset = offset;
+    return {};
 }
 
 } // namespace ve715

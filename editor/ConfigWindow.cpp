@@ -1,5 +1,6 @@
 #include "editor/ConfigWindow.h"
 
+#include "editor/Announcer.h"
 #include "editor/BackgroundArea.h"
 #include "editor/ComboBoxAccessible.h"
 #include "editor/ControlTable.h"
@@ -120,6 +121,7 @@ ConfigWindow::ConfigWindow(QWidget *parent)
     setFont(look::windowFont());
     ComboBoxAccessible::install();
     form::buildForm(this);
+    m_announcer = new Announcer(this);
     mapControls();
     applyLook();
 
@@ -304,6 +306,7 @@ QString ConfigWindow::statusText() const
 
 void ConfigWindow::setStatusText(const QString &text)
 {
+    m_announcer->announceChange(StatusLine, text);
     StatusLine = text;
     m_statusLabel->setText(
         QString(text).replace(QLatin1StringView("\r\n"), QLatin1StringView("\n")));
@@ -312,6 +315,11 @@ void ConfigWindow::setStatusText(const QString &text)
 void ConfigWindow::appendStatusText(const QString &text)
 {
     setStatusText(StatusLine + text);
+}
+
+void ConfigWindow::announce(const QString &text)
+{
+    m_announcer->announce(text);
 }
 
 bool ConfigWindow::statusTextFits(const QString &text) const

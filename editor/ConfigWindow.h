@@ -17,6 +17,7 @@ class QLabel;
 
 namespace ve715 {
 
+class Announcer;
 class HoverLabel;
 
 // The tool's one window: every setting of the tracker as a control, Load Default, the two
@@ -73,6 +74,8 @@ public:
     QString statusText() const;
     void setStatusText(const QString &text);
     void appendStatusText(const QString &text);
+    // Says a text to a screen reader without moving the focus; every status text is said.
+    void announce(const QString &text);
     // Whether the status line shows the whole text in its room, wrapped as it wraps.
     bool statusTextFits(const QString &text) const;
 
@@ -135,6 +138,7 @@ private:
     QLabel *m_versionLabel = nullptr;   // Label17
     QLabel *m_statusLabel = nullptr;    // Label19
     HoverLabel *m_hoverLabel = nullptr; // Label20
+    Announcer *m_announcer = nullptr;
     QString StatusLine; // as the procedures set it, with "\r\n" where a new line starts
     Hover m_hover = Hover::NotYet;
     bool m_applyingLook = false; // the window's own palette change while it takes its colours

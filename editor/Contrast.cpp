@@ -1,6 +1,7 @@
 #include "editor/Contrast.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace ve715::look {
@@ -10,9 +11,20 @@ namespace {
 // Fine enough that a colour moves no further than a level or two past the ratio it needs.
 constexpr int Steps = 128;
 
-double linear(double channel)
+// A channel's level (0 to 255) as linear light; the colours of a palette have 256 levels,
+// and the form's colours are looked for among many, so the table is worked out once.
+double linear(int level)
 {
-    return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    static const std::array<double, 256> table = [] {
+        std::array<double, 256> levels {};
+        for (std::size_t i = 0; i < levels.size(); ++i) {
+            const double channel = double(i) / 255;
+            levels[i]
+                = channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+        }
+        return levels;
+    }();
+    return table[std::size_t(std::clamp(level, 0, 255))];
 }
 
 } // namespace
@@ -20,8 +32,7 @@ double linear(double channel)
 double relativeLuminance(const QColor &colour)
 {
     const QColor rgb = colour.toRgb();
-    return 0.2126 * linear(rgb.redF()) + 0.7152 * linear(rgb.greenF())
-        + 0.0722 * linear(rgb.blueF());
+    return 0.2126 * linear(rgb.red()) + 0.7152 * linear(rgb.green()) + 0.0722 * linear(rgb.blue());
 }
 
 double contrastRatio(const QColor &a, const QColor &b)

@@ -3,13 +3,17 @@
 #include "editor/Contrast.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QLineEdit>
 #include <QPalette>
+#include <QRadioButton>
 #include <QWidget>
 
 #include <algorithm>
+#include <map>
+#include <utility>
 
 namespace ve715::look {
 
@@ -22,6 +26,15 @@ constexpr double DimmerBy = 1.5;
 constexpr double Margin = 1.15;
 // Styles such as Fusion shade the inside of a frame a level or two darker than the window.
 constexpr int FrameShade = 102;
+// Fusion draws a box's outline in the box's Window colour darkened by 140 %, a check box's a
+// tenth lighter than that, a radio button's ring darkened by 150 %.
+constexpr int BoxOutlineShade = 140;
+constexpr int CheckBoxOutlineShade = 127;
+constexpr int RadioRingShade = 150;
+// A radio button's ring is a thin anti-aliased circle that covers hardly any pixel whole, as
+// are the strokes of the boxes' small text.
+constexpr double RingMargin = 1.5;
+constexpr double BoxTextMargin = 1.3;
 
 QColor role(const QPalette &palette, QPalette::ColorRole role,
     QPalette::ColorGroup group = QPalette::Active)
@@ -61,6 +74,43 @@ QColor formBackground(const QPalette &desktop)
                 && contrastRatio(text, candidate.darker(FrameShade)) >= TextContrast;
         });
     });
+}
+
+// The Window colour for a control's palette that makes its outline, as the style shades it,
+// stand out from the form: the palette's own where the outline or the fill already does.
+QColor outlinedWindow(
+    const QColor &window, const QColor &fill, const QColor &form, int shade, double margin = Margin)
+{
+    const double wanted = BoundaryContrast * margin;
+    const auto stands = [&](const QColor &candidate) {
+        return contrastRatio(candidate.darker(shade), form) >= wanted;
+    };
+    if (contrastRatio(fill, form) >= wanted || stands(window))
+        return window;
+    return firstOnTheWay(window, mostReadableOn(form), stands);
+}
+
+// The colours of an input field: the desktop's, with a disabled text that reads on the
+// disabled fill and an outline that stands out from the form.
+QPalette fieldPalette(QPalette palette, const QColor &form, const QColor &fill)
+{
+    using G = QPalette::ColorGroup;
+    palette.setColor(G::Disabled, QPalette::Text,
+        readableOn(palette.color(G::Disabled, QPalette::Text),
+            palette.color(G::Disabled, QPalette::Base), DisabledContrast * BoxTextMargin,
+            palette.color(G::Active, QPalette::Text)));
+    // The groups mostly share one Window colour: each is worked out once.
+    std::map<QRgb, QColor> outlined;
+    for (const G group : { G::Active, G::Inactive, G::Disabled }) {
+        const QColor window = palette.color(group, QPalette::Window);
+        auto found = outlined.find(window.rgba());
+        if (found == outlined.end())
+            found = outlined
+                        .emplace(window.rgba(), outlinedWindow(window, fill, form, BoxOutlineShade))
+                        .first;
+        palette.setColor(group, QPalette::Window, found->second);
+    }
+    return palette;
 }
 
 } // namespace
@@ -117,16 +167,40 @@ void paintForm(QWidget *window, QWidget *statusLine, const FormColours &colours)
     window->setAutoFillBackground(true);
 
     // Every role of an input field counts as set, so nothing of the window's palette
-    // reaches it.
-    const auto keepSystemColours = [](QWidget *field) {
-        QPalette system = QApplication::palette(field);
-        system.setResolveMask(~QPalette::ResolveMask { 0 });
-        field->setPalette(system);
+    // reaches it. A list-only combo box is filled as a button is. The colours are worked out
+    // once for each kind of field, as they depend only on its class's palette.
+    std::map<std::pair<QByteArray, QPalette::ColorRole>, QPalette> fieldPalettes;
+    const auto keepSystemColours = [&](QWidget *field, QPalette::ColorRole fill) {
+        const auto key = std::make_pair(QByteArray(field->metaObject()->className()), fill);
+        auto found = fieldPalettes.find(key);
+        if (found == fieldPalettes.end()) {
+            const QPalette system = QApplication::palette(field);
+            QPalette own = fieldPalette(system, colours.background, system.color(fill));
+            own.setResolveMask(~QPalette::ResolveMask { 0 });
+            found = fieldPalettes.emplace(key, own).first;
+        }
+        field->setPalette(found->second);
     };
     for (QLineEdit *box : window->findChildren<QLineEdit *>())
-        keepSystemColours(box);
+        keepSystemColours(box, QPalette::Base);
     for (QComboBox *box : window->findChildren<QComboBox *>())
-        keepSystemColours(box);
+        keepSystemColours(box, box->isEditable() ? QPalette::Base : QPalette::Button);
+
+    // A check box's square and a radio button's ring, filled with the Base colour, on the form.
+    const QColor base = palette.color(QPalette::Base);
+    const QColor checkBoxWindow = outlinedWindow(
+        colours.background, base, colours.background, CheckBoxOutlineShade, Margin);
+    const QColor radioWindow
+        = outlinedWindow(colours.background, base, colours.background, RadioRingShade, RingMargin);
+    const auto outlineIndicator = [](QWidget *button, const QColor &outlined) {
+        QPalette own = button->palette();
+        own.setColor(QPalette::Window, outlined);
+        button->setPalette(own);
+    };
+    for (QCheckBox *box : window->findChildren<QCheckBox *>())
+        outlineIndicator(box, checkBoxWindow);
+    for (QRadioButton *button : window->findChildren<QRadioButton *>())
+        outlineIndicator(button, radioWindow);
 
     QPalette status = statusLine->palette();
     status.setColor(QPalette::Window, colours.statusBackground);

@@ -14,6 +14,11 @@ namespace ve715::look {
 
 inline constexpr double TextContrast = 4.5;     // enabled texts against their background
 inline constexpr double DisabledContrast = 3.0; // disabled captions, still readable
+// A control's boundary, its outline or its fill, against the form beside it: what
+// accessibility guidelines ask of a control's boundary, and the least that any desktop's
+// palette may leave.
+inline constexpr double BoundaryContrast = 3.0;
+inline constexpr double LeastBoundaryContrast = 1.5;
 
 // The hover label's colours on a light desktop: pure blue over the label, black after the
 // pointer crossed the background.
@@ -42,7 +47,10 @@ FormColours formColours(const QPalette &desktop);
 
 // Gives the window and everything in it the colours: the background and captions to the
 // window, the button face to the status line; text boxes and combo boxes keep the desktop's
-// colours for input fields. Runs again whenever the desktop's palette changes.
+// colours for input fields, with disabled text readable in them. Where neither the fill nor
+// the outline of a box, a check box or a radio button stands out from the form, its outline
+// is drawn darker or lighter until it does. Runs again whenever the desktop's palette
+// changes.
 void paintForm(QWidget *window, QWidget *statusLine, const FormColours &colours);
 
 // Sets the colour of a label's or a box's caption.

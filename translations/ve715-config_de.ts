@@ -194,8 +194,8 @@ Qt %4</translation>
         <translation>Schließen</translation>
     </message>
     <message>
-        <source>Verify: %1 fields differ ; see the Verify window .</source>
-        <translation>Prüfen: %1 Felder sind verschieden; siehe das Prüffenster.</translation>
+        <source>Verify: %1 fields differ , the first is %2 ; see the Verify window .</source>
+        <translation>Prüfen: %1 Felder sind verschieden, das erste ist %2; siehe das Prüffenster.</translation>
     </message>
     <message>
         <source>The tracker holds: %1</source>

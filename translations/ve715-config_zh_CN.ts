@@ -194,8 +194,8 @@ Qt %4</translation>
         <translation>关闭</translation>
     </message>
     <message>
-        <source>Verify: %1 fields differ ; see the Verify window .</source>
-        <translation>校验：%1 个字段不同；请查看校验窗口。</translation>
+        <source>Verify: %1 fields differ , the first is %2 ; see the Verify window .</source>
+        <translation>校验：%1 个字段不同，第一个是 %2；请查看校验窗口。</translation>
     </message>
     <message>
         <source>The tracker holds: %1</source>

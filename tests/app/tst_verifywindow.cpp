@@ -178,12 +178,19 @@ void VerifyWindowTest::manyDifferencesLeaveASummaryOnTheStatusLine()
     form.setOutputMode(OutputMode::UiOut);
     rig.window->actions().verify->trigger();
 
-    QCOMPARE(
-        form.statusText(), QStringLiteral("Verify: 13 fields differ ; see the Verify window ."));
+    QCOMPARE(form.statusText(),
+        QStringLiteral(
+            "Verify: 13 fields differ , the first is Callsign ; see the Verify window ."));
     auto *table = rig.window->findChild<VerifyWindow *>()->findChild<QTableWidget *>();
     int differing = 0;
-    for (int i = 0; i < table->rowCount(); ++i)
-        differing += table->item(i, 3)->text() == u"differs";
+    for (int i = 0; i < table->rowCount(); ++i) {
+        const bool differs = table->item(i, 3)->text() == u"differs";
+        differing += differs;
+        // Not by colour alone: bold, and a warning sign before the result.
+        for (int column = 0; column < table->columnCount(); ++column)
+            QCOMPARE(table->item(i, column)->font().bold(), differs);
+        QCOMPARE(table->item(i, 3)->icon().isNull(), !differs);
+    }
     QCOMPARE(differing, 13);
 }
 

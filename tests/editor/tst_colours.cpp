@@ -12,6 +12,9 @@
 #include <QStyleOption>
 #include <QTest>
 
+#include <functional>
+#include <memory>
+
 using namespace ve715;
 
 namespace {
@@ -29,6 +32,49 @@ QPalette darkPalette()
         { QPalette::WindowText, QPalette::ButtonText, QPalette::Text })
         palette.setColor(QPalette::Disabled, role, QColor(0x91, 0x91, 0x90));
     return palette;
+}
+
+// A palette in the form qt6ct keeps its colour schemes in: the 21 colours of the active
+// and of the disabled group, in the order of QPalette's colour roles.
+QPalette qt6ctPalette(const QString &active, const QString &disabled)
+{
+    QPalette palette;
+    const auto fill = [&palette](QPalette::ColorGroup group, const QString &colours) {
+        const QStringList names = colours.split(QStringLiteral(", "));
+        for (int role = 0; role < names.size(); ++role)
+            palette.setColor(group, QPalette::ColorRole(role), QColor(names[role]));
+    };
+    fill(QPalette::Active, active);
+    fill(QPalette::Inactive, active);
+    fill(QPalette::Disabled, disabled);
+    return palette;
+}
+
+// qt6ct's dark scheme "darker" (/usr/share/qt6ct/colors/darker.conf).
+QPalette qt6ctDarkPalette()
+{
+    return qt6ctPalette(
+        QStringLiteral("#ffffffff, #ff424245, #ff979797, #ff5e5c5b, #ff302f2e, #ff4a4947, "
+                       "#ffffffff, #ffffffff, #ffffffff, #ff3d3d3d, #ff222020, #ffe7e4e0, "
+                       "#ff12608a, #fff9f9f9, #ff0986d3, #ffa70b06, #ff5c5b5a, #ffffffff, "
+                       "#ff3f3f36, #ffffffff, #80ffffff"),
+        QStringLiteral("#ff808080, #ff424245, #ff979797, #ff5e5c5b, #ff302f2e, #ff4a4947, "
+                       "#ff808080, #ffffffff, #ff808080, #ff3d3d3d, #ff222020, #ffe7e4e0, "
+                       "#ff12608a, #ff808080, #ff0986d3, #ffa70b06, #ff5c5b5a, #ffffffff, "
+                       "#ff3f3f36, #ffffffff, #80ffffff"));
+}
+
+// GNOME's dark theme as Qt's GTK platform theme gives it (QT_QPA_PLATFORMTHEME=gtk3,
+// GTK_THEME=Adwaita:dark on Debian 12): text boxes filled #242424 on a form of #262626.
+QPalette gtkAdwaitaDarkPalette()
+{
+    return qt6ctPalette(
+        QStringLiteral("#f0f0f0, #323232, #4b4b4b, #2a2a2a, #212121, #262626, #f0f0f0, "
+                       "#4b4b4b, #f0f0f0, #242424, #323232, #191919, #308cc6, #f0f0f0, "
+                       "#308cc6, #ff00ff, #2b2b2b, #000000, #ffffdc, #000000, #f0f0f0"),
+        QStringLiteral("#828282, #323232, #4b4b4b, #2a2a2a, #bebebe, #262626, #828282, "
+                       "#4b4b4b, #828282, #323232, #323232, #252525, #919191, #f0f0f0, "
+                       "#308cc6, #ff00ff, #2b2b2b, #000000, #ffffdc, #000000, #f0f0f0"));
 }
 
 QPalette lightPalette()
@@ -110,6 +156,109 @@ QList<const QWidget *> captioned(const ConfigWindow &window)
     return controls;
 }
 
+// The colour most pixels of an area have.
+QColor mostCommonIn(const QImage &grab, const QRect &area)
+{
+    return inkIn(grab, area).background;
+}
+
+// The area of a widget in the window's coordinates.
+QRect areaIn(const QWidget &window, const QWidget *widget, const QRect &inside)
+{
+    return QRect(widget->mapTo(&window, inside.topLeft()), inside.size());
+}
+
+// The input fields of the form (the text box inside an editable combo box is its box's).
+QList<const QWidget *> boxes(const ConfigWindow &window)
+{
+    QList<const QWidget *> found;
+    for (const QWidget *widget : window.findChildren<QWidget *>()) {
+        if ((widget->inherits("QLineEdit") && !widget->parentWidget()->inherits("QComboBox"))
+            || widget->inherits("QComboBox"))
+            found << widget;
+    }
+    return found;
+}
+
+QRect indicatorRect(const QAbstractButton *button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    return button->style()->subElementRect(button->inherits("QCheckBox")
+            ? QStyle::SE_CheckBoxIndicator
+            : QStyle::SE_RadioButtonIndicator,
+        &option, button);
+}
+
+// The columns of a test of the form under a desktop's palette.
+void addPaletteColumns()
+{
+    QTest::addColumn<QPalette>("before");
+    QTest::addColumn<QPalette>("desktop");
+    QTest::addColumn<bool>("light");
+}
+
+// The form opened on the palette `before`, then shown under the desktop's: each row also
+// shows the form taking the desktop's new colours while it runs.
+std::unique_ptr<ConfigWindow> formUnder(const QPalette &before, const QPalette &desktop,
+    const std::function<void(ConfigWindow &)> &fill)
+{
+    QApplication::setPalette(before);
+    auto window = std::make_unique<ConfigWindow>();
+    window->Form_Load();
+    fill(*window);
+    if (!showActive(*window))
+        return nullptr;
+    QApplication::setPalette(desktop);
+    // The desktop's change reaches the windows through their event queues.
+    QCoreApplication::processEvents();
+    return window;
+}
+
+// How far a control's boundary stands out from the form beside it.
+struct Boundary {
+    double contrast;
+    QString description;
+};
+
+// A box or a check box's square: the form is a strip just left of it, the outline its top
+// row without the rounded corners, the fill its inside; the better of the two counts.
+Boundary boundaryOf(
+    const QImage &grab, const QWidget &window, const QWidget *widget, const QRect &area)
+{
+    const QColor form = mostCommonIn(
+        grab, areaIn(window, widget, QRect(area.left() - 3, area.top() + 3, 2, area.height() - 6)));
+    const QColor outline = mostCommonIn(
+        grab, areaIn(window, widget, QRect(area.left() + 3, area.top(), area.width() - 6, 1)));
+    const QColor fill = mostCommonIn(grab, areaIn(window, widget, area.adjusted(3, 3, -3, -3)));
+    const double contrast
+        = std::max(look::contrastRatio(outline, form), look::contrastRatio(fill, form));
+    return { contrast,
+        QStringLiteral("%1: outline %2, fill %3 on %4, %5:1")
+            .arg(widget->objectName(), outline.name(), fill.name(), form.name())
+            .arg(contrast, 0, 'f', 2) };
+}
+
+// A radio button's ring is round and anti-aliased: its top, where it runs level, holds the
+// pixels it covers most.
+Boundary ringOf(
+    const QImage &grab, const QWidget &window, const QWidget *button, const QRect &indicator)
+{
+    const QColor form = mostCommonIn(
+        grab, areaIn(window, button, QRect(indicator.left() - 3, indicator.top() + 3, 2, 4)));
+    double most = 1;
+    for (int y = indicator.top(); y < indicator.top() + 3; ++y) {
+        for (int x = indicator.center().x() - 1; x <= indicator.center().x() + 1; ++x) {
+            const QPoint at = button->mapTo(&window, QPoint(x, y));
+            most = std::max(most, look::contrastRatio(QColor(grab.pixel(at)), form));
+        }
+    }
+    return { most,
+        QStringLiteral("%1: ring on %2, %3:1")
+            .arg(button->objectName(), form.name())
+            .arg(most, 0, 'f', 2) };
+}
+
 QString describe(const QWidget *widget, const Ink &ink)
 {
     return QStringLiteral("%1: %2 on %3, %4:1")
@@ -138,6 +287,8 @@ private slots:
     void cleanup();
     void readableOnEveryDesktop_data();
     void readableOnEveryDesktop();
+    void boxesStandOut_data();
+    void boxesStandOut();
 };
 
 void ColoursTest::cleanup()
@@ -147,12 +298,7 @@ void ColoursTest::cleanup()
 
 void ColoursTest::readableOnEveryDesktop_data()
 {
-    QTest::addColumn<QPalette>("before");
-    QTest::addColumn<QPalette>("desktop");
-    QTest::addColumn<bool>("light");
-
-    // The window opens on the other palette, so that each row also shows the form taking
-    // the desktop's new colours while it runs.
+    addPaletteColumns();
     QTest::newRow("light") << darkPalette() << lightPalette() << true;
     QTest::newRow("dark") << lightPalette() << darkPalette() << false;
 }
@@ -163,14 +309,10 @@ void ColoursTest::readableOnEveryDesktop()
     QFETCH(QPalette, desktop);
     QFETCH(bool, light);
 
-    QApplication::setPalette(before);
-    ConfigWindow window;
-    window.Form_Load();
-    window.setStatusText(QStringLiteral("Default Load Successed"));
-    QVERIFY(showActive(window));
-    QApplication::setPalette(desktop);
-    // The desktop's change reaches the windows through their event queues.
-    QCoreApplication::processEvents();
+    const std::unique_ptr<ConfigWindow> shown = formUnder(before, desktop,
+        [](ConfigWindow &form) { form.setStatusText(QStringLiteral("Default Load Successed")); });
+    QVERIFY(shown);
+    ConfigWindow &window = *shown;
     QImage grab = window.grab().toImage();
 
     double weakestCaption = 21;
@@ -226,6 +368,62 @@ void ColoursTest::readableOnEveryDesktop()
         // Dark throughout: the form, the status line and the input boxes.
         for (const QColor &colour : { form.background, status.background, box.background })
             QVERIFY2(look::relativeLuminance(colour) < 0.05, qPrintable(colour.name()));
+    }
+}
+
+void ColoursTest::boxesStandOut_data()
+{
+    addPaletteColumns();
+    QTest::newRow("light") << gtkAdwaitaDarkPalette() << lightPalette() << true;
+    QTest::newRow("qt6ct dark") << lightPalette() << qt6ctDarkPalette() << false;
+    QTest::newRow("GTK Adwaita dark") << lightPalette() << gtkAdwaitaDarkPalette() << false;
+}
+
+// Each text box, combo box, check box and radio button stands out from the form beside it,
+// by its outline or its fill; disabled text reads in its box.
+void ColoursTest::boxesStandOut()
+{
+    QFETCH(QPalette, before);
+    QFETCH(QPalette, desktop);
+    QFETCH(bool, light);
+
+    // The factory values, with Virtual GPS off and its text disabled.
+    const std::unique_ptr<ConfigWindow> shown
+        = formUnder(before, desktop, [](ConfigWindow &form) { form.Command0_Click(); });
+    QVERIFY(shown);
+    ConfigWindow &window = *shown;
+    const QImage grab = window.grab().toImage();
+
+    int measured = 0;
+    for (const QWidget *box : boxes(window)) {
+        const Boundary boundary = boundaryOf(grab, window, box, box->rect());
+        QVERIFY2(boundary.contrast >= look::BoundaryContrast, qPrintable(boundary.description));
+        ++measured;
+    }
+    QVERIFY(measured >= 15);
+    for (const QAbstractButton *button : window.findChildren<QAbstractButton *>()) {
+        const bool checkBox = button->inherits("QCheckBox");
+        if (!checkBox && !button->inherits("QRadioButton"))
+            continue;
+        const QRect indicator = indicatorRect(button);
+        const Boundary boundary = checkBox ? boundaryOf(grab, window, button, indicator)
+                                           : ringOf(grab, window, button, indicator);
+        QVERIFY2(boundary.contrast >= look::BoundaryContrast, qPrintable(boundary.description));
+    }
+
+    // CTCSS and the Virtual GPS text, both disabled.
+    for (const char *name : { "Text5", "Text2" }) {
+        const QWidget *box = control(window, name);
+        QVERIFY2(!box->isEnabled(), name);
+        const Ink ink = inkIn(grab, areaIn(window, box, box->rect().adjusted(3, 3, -3, -3)));
+        QVERIFY2(ink.contrast() >= look::DisabledContrast, qPrintable(describe(box, ink)));
+    }
+    if (light) {
+        // The boxes stay white, as the form has always shown them.
+        const QWidget *callsign = control(window, "Text1");
+        const QColor fill
+            = mostCommonIn(grab, areaIn(window, callsign, callsign->rect().adjusted(3, 3, -3, -3)));
+        QVERIFY2(distance(fill, grey(255)) <= 10, qPrintable(fill.name()));
     }
 }
 

@@ -229,10 +229,11 @@ void LookTest::colours()
     QCOMPARE(control(*window, "Command0")->palette().color(QPalette::Button), colours.background);
     QCOMPARE(background(control(*window, "Label19")), colours.statusBackground);
     QVERIFY(control(*window, "Label19")->autoFillBackground());
+    // The boxes keep the desktop's fill; their outline, which styles draw from the Window
+    // colour, may be drawn darker (tst_colours measures it).
     for (const char *name : { "Text1", "Combo5", "Combo1", "Text5", "CmbCommPort" }) {
         const QWidget *field = control(*window, name);
-        for (const QPalette::ColorRole role :
-            { QPalette::Base, QPalette::Button, QPalette::Window }) {
+        for (const QPalette::ColorRole role : { QPalette::Base, QPalette::Button }) {
             QCOMPARE(field->palette().color(QPalette::Active, role),
                 QApplication::palette(field).color(QPalette::Active, role));
         }
