@@ -35,6 +35,8 @@ MainActions createMainActions(QMainWindow &window)
         = addAction(file, QCoreApplication::translate("MainActions", "Open &Backup…"));
     actions.applyTemplate
         = addAction(file, QCoreApplication::translate("MainActions", "Apply &Template…"));
+    actions.applyRegion
+        = file->addMenu(QCoreApplication::translate("MainActions", "Apply Re&gion"));
     actions.save
         = addAction(file, QCoreApplication::translate("MainActions", "&Save"), QKeySequence::Save);
     // Ctrl+Shift+S on every platform; some platform themes give QKeySequence::SaveAs none.

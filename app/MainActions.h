@@ -14,6 +14,7 @@ struct MainActions {
     QMenu *openRecent = nullptr;
     QAction *openBackup = nullptr;
     QAction *applyTemplate = nullptr;
+    QMenu *applyRegion = nullptr; // filled when it opens
     QAction *save = nullptr;
     QAction *saveAs = nullptr;
     QAction *quit = nullptr;

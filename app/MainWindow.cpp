@@ -1,11 +1,13 @@
 #include "app/MainWindow.h"
 
 #include "app/AppTexts.h"
+#include "app/DataFolders.h"
 #include "app/Diagnostics.h"
 #include "app/FormEdits.h"
 #include "app/PathLabel.h"
 #include "app/PortListWatch.h"
 #include "app/PortsWindow.h"
+#include "app/RegionPresets.h"
 #include "app/SerialLogWindow.h"
 #include "app/UserGuide.h"
 #include "app/VerifyWindow.h"
@@ -178,6 +180,7 @@ void MainWindow::connectActions()
     connect(
         m_actions.applyTemplate, &QAction::triggered, this, &MainWindow::chooseAndApplyTemplate);
     connect(m_actions.openRecent, &QMenu::aboutToShow, this, &MainWindow::fillRecentMenu);
+    connect(m_actions.applyRegion, &QMenu::aboutToShow, this, &MainWindow::fillRegionMenu);
     connect(m_actions.save, &QAction::triggered, this, &MainWindow::save);
     connect(m_actions.saveAs, &QAction::triggered, this, &MainWindow::saveAs);
     connect(m_actions.quit, &QAction::triggered, this, &MainWindow::exitFromButton);
@@ -436,16 +439,59 @@ bool MainWindow::applyTemplate(const QString &path)
 {
     if (procedureRuns())
         return false;
-    const ConfigDocument::Outcome outcome
-        = m_document.applyTemplate(path, { Field::Callsign, Field::Ssid });
-    m_view.setStatusText(outcome.message);
-    if (!outcome.done)
+    const ConfigDocument::Applied applied = m_document.applyTemplate(path,
+        { Field::Callsign, Field::Ssid }, texts::ApplyTemplateName(), QFileInfo(path).fileName());
+    m_view.setStatusText(applied.outcome.message);
+    if (!applied.outcome.done)
         return false;
     m_engine.defaultsLoaded();
     m_preferences.setLastFolder(QFileInfo(path).absolutePath());
-    statusBar()->showMessage(texts::templateKept(
-        m_form->text(Field::Callsign).trimmed(), m_form->text(Field::Ssid).trimmed()));
+    showApplied(applied.changed,
+        texts::templateKept(
+            m_form->text(Field::Callsign).trimmed(), m_form->text(Field::Ssid).trimmed()));
     return true;
+}
+
+bool MainWindow::applyRegion(const QString &path, const QString &caption)
+{
+    if (procedureRuns())
+        return false;
+    const ConfigDocument::Applied applied = m_document.applyTemplate(
+        path, { Field::Callsign, Field::Ssid }, texts::ApplyRegionName(), caption);
+    m_view.setStatusText(applied.outcome.message);
+    if (!applied.outcome.done)
+        return false;
+    m_engine.defaultsLoaded();
+    showApplied(applied.changed);
+    return true;
+}
+
+void MainWindow::showApplied(const QList<Field> &changed, const QString &kept)
+{
+    QStringList names;
+    for (const Field field : changed)
+        names << fieldDisplayName(field);
+    QString message = texts::fieldsChanged(names);
+    if (!kept.isEmpty())
+        message += u' ' + kept;
+    statusBar()->showMessage(message);
+}
+
+void MainWindow::fillRegionMenu()
+{
+    QMenu *menu = m_actions.applyRegion;
+    menu->clear();
+    const QList<RegionPreset> presets = regionPresets();
+    for (const RegionPreset &preset : presets) {
+        QAction *action = menu->addAction(preset.caption);
+        connect(action, &QAction::triggered, this,
+            [this, preset] { applyRegion(preset.path, preset.caption); });
+    }
+    if (presets.isEmpty()) {
+        menu->addAction(texts::noRegionPresets(QDir::toNativeSeparators(
+                            dataFolders().constLast() + QStringLiteral("/regions"))))
+            ->setEnabled(false);
+    }
 }
 
 bool MainWindow::save()
@@ -625,6 +671,7 @@ void MainWindow::refresh()
     m_actions.openRecent->setEnabled(idle);
     m_actions.openBackup->setEnabled(idle);
     m_actions.applyTemplate->setEnabled(idle);
+    m_actions.applyRegion->setEnabled(idle);
     m_actions.undo->setEnabled(idle && m_document.canUndo());
     m_actions.undo->setText(texts::undoCaption(m_document.undoName()));
 

@@ -56,6 +56,9 @@ public:
     // File > Apply Template without its dialog: the file's fields but the form's Callsign and
     // Ssid. False when the file is refused (the status line says why) or a procedure runs.
     bool applyTemplate(const QString &path);
+    // File > Apply Region: the preset's Frequency and Digi Path, as one step of Undo and with
+    // no question about a modified form. False when the file is refused or a procedure runs.
+    bool applyRegion(const QString &path, const QString &caption);
     // File > Save to this path; false when it cannot be written (the status line says why).
     bool saveFile(const QString &path);
     // A warning in the status bar, over the file's path until another file is opened or saved;
@@ -96,6 +99,9 @@ private:
     // Open, after the question on a modified form, of a file picked in `folder`.
     void chooseAndOpen(const QString &title, const QString &folder);
     void chooseAndApplyTemplate();
+    void fillRegionMenu();
+    // The status bar after a template or region: the fields it changed, and `kept`.
+    void showApplied(const QList<Field> &changed, const QString &kept = {});
     // Where the file dialogs start: the folder last used, else the Documents folder.
     QString dialogFolder() const;
     bool save();

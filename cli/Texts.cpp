@@ -230,6 +230,13 @@ QString keepOptionDescription()
         "once.");
 }
 
+QString keepMissingOptionDescription()
+{
+    return QCoreApplication::translate("CliTexts",
+        "Keep every field the file lacks as the tracker holds it, such as the "
+        "fields a region's preset leaves out; needs the backup read.");
+}
+
 QString writeFileDescription()
 {
     return QCoreApplication::translate("CliTexts", "The configuration file (.ve715) to write.");
@@ -303,6 +310,20 @@ QString keepNeedsBackup()
     return QCoreApplication::translate("CliTexts",
         "--keep takes the fields from the backup read, which --no-backup "
         "leaves out.");
+}
+
+QString keepMissingNeedsBackup()
+{
+    return QCoreApplication::translate("CliTexts",
+        "--keep-missing takes the fields from the backup read, which --no-backup "
+        "leaves out.");
+}
+
+QString keptMissing(const QString &file, const QStringList &fields)
+{
+    return QCoreApplication::translate(
+        "CliTexts", "%1 lacks %2: they keep the values the tracker holds.")
+        .arg(file, fields.join(u", "));
 }
 
 QString refusalLine(const QString &file, const QString &field, const QString &reason)

@@ -49,6 +49,7 @@ QString setOptionDescription(const QStringList &fields);
 QString noVerifyOptionDescription();
 QString noBackupOptionDescription();
 QString keepOptionDescription();
+QString keepMissingOptionDescription();
 QString writeFileDescription();
 QString verifyFileDescription();
 QString configFileDescription();
@@ -63,6 +64,10 @@ QString unknownField(const QString &name);
 QString notOneOf(const QString &field, const QString &value, const QStringList &values);
 QString valueTooLong(const QString &field, int limit);
 QString keepNeedsBackup();
+QString keepMissingNeedsBackup();
+// write --keep-missing, e.g. "club.ve715 lacks Frequency, Beep: they keep the values the
+// tracker holds."
+QString keptMissing(const QString &file, const QStringList &fields);
 
 // What messages call the file "-" stands for.
 inline QString StandardInput()

@@ -241,6 +241,22 @@ Qt %4</translation>
         <source>Callsign %1 and Ssid %2 kept from the form .</source>
         <translation>Rufzeichen %1 und SSID %2 aus dem Formular behalten .</translation>
     </message>
+    <message>
+        <source>Apply Region</source>
+        <translation>Region anwenden</translation>
+    </message>
+    <message>
+        <source>No field changed .</source>
+        <translation>Kein Feld wurde geändert .</translation>
+    </message>
+    <message>
+        <source>Changed : %1 .</source>
+        <translation>Geändert : %1 .</translation>
+    </message>
+    <message>
+        <source>No region presets are installed ; they belong in %1 .</source>
+        <translation>Es sind keine Regionsvorgaben installiert ; sie gehören nach %1 .</translation>
+    </message>
 </context>
 <context>
     <name>CliTexts</name>
@@ -692,6 +708,18 @@ Rückgabewerte:
     <message>
         <source>Reading the configuration for a backup ......</source>
         <translation>Die Konfiguration wird für eine Sicherung gelesen ......</translation>
+    </message>
+    <message>
+        <source>Keep every field the file lacks as the tracker holds it, such as the fields a region&apos;s preset leaves out; needs the backup read.</source>
+        <translation>Jedes Feld, das der Datei fehlt, so behalten, wie der Tracker es enthält, etwa die Felder, die eine Regionsvorgabe auslässt; braucht das Lesen für die Sicherung.</translation>
+    </message>
+    <message>
+        <source>--keep-missing takes the fields from the backup read, which --no-backup leaves out.</source>
+        <translation>--keep-missing nimmt die Felder aus dem Lesen für die Sicherung, das --no-backup auslässt.</translation>
+    </message>
+    <message>
+        <source>%1 lacks %2: they keep the values the tracker holds.</source>
+        <translation>%1 fehlen %2: sie behalten die Werte, die der Tracker enthält.</translation>
     </message>
 </context>
 <context>
@@ -1230,6 +1258,10 @@ Rückgabewerte:
     <message>
         <source>Apply &amp;Template…</source>
         <translation>&amp;Vorlage anwenden…</translation>
+    </message>
+    <message>
+        <source>Apply Re&amp;gion</source>
+        <translation>Re&amp;gion anwenden</translation>
     </message>
 </context>
 <context>

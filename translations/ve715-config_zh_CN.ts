@@ -203,11 +203,11 @@ Qt %4</translation>
     </message>
     <message>
         <source>Verify: the tracker&apos;s reply lacks line %1 , nothing was compared .</source>
-        <translation>校验：跟踪器的回复缺少第 %1 行，未进行比较。</translation>
+        <translation>校验：追踪器的回复缺少第 %1 行，未进行比较。</translation>
     </message>
     <message>
         <source>Verify: the tracker&apos;s reply lacks lines %1 , nothing was compared .</source>
-        <translation>校验：跟踪器的回复缺少第 %1 行，未进行比较。</translation>
+        <translation>校验：追踪器的回复缺少第 %1 行，未进行比较。</translation>
     </message>
     <message>
         <source>%1 is now %2</source>
@@ -240,6 +240,22 @@ Qt %4</translation>
     <message>
         <source>Callsign %1 and Ssid %2 kept from the form .</source>
         <translation>呼号 %1 和 SSID %2 保留自表单。</translation>
+    </message>
+    <message>
+        <source>Apply Region</source>
+        <translation>应用地区设置</translation>
+    </message>
+    <message>
+        <source>No field changed .</source>
+        <translation>没有字段被更改 。</translation>
+    </message>
+    <message>
+        <source>Changed : %1 .</source>
+        <translation>已更改 ：%1 。</translation>
+    </message>
+    <message>
+        <source>No region presets are installed ; they belong in %1 .</source>
+        <translation>未安装地区预设 ；它们应位于 %1 。</translation>
     </message>
 </context>
 <context>
@@ -689,6 +705,18 @@ Exit status:
     <message>
         <source>Reading the configuration for a backup ......</source>
         <translation>正在读取配置以备份……</translation>
+    </message>
+    <message>
+        <source>Keep every field the file lacks as the tracker holds it, such as the fields a region&apos;s preset leaves out; needs the backup read.</source>
+        <translation>文件缺少的每个字段都保留追踪器中的值，例如地区预设未包含的字段；需要先读取备份。</translation>
+    </message>
+    <message>
+        <source>--keep-missing takes the fields from the backup read, which --no-backup leaves out.</source>
+        <translation>--keep-missing 从备份读取中获取字段，而 --no-backup 会跳过该读取。</translation>
+    </message>
+    <message>
+        <source>%1 lacks %2: they keep the values the tracker holds.</source>
+        <translation>%1 缺少 %2：它们保留追踪器中的值。</translation>
     </message>
 </context>
 <context>
@@ -1228,6 +1256,10 @@ Exit status:
         <source>Apply &amp;Template…</source>
         <translation>应用模板(&amp;T)…</translation>
     </message>
+    <message>
+        <source>Apply Re&amp;gion</source>
+        <translation>应用地区设置(&amp;G)</translation>
+    </message>
 </context>
 <context>
     <name>RefusalTexts</name>
@@ -1265,7 +1297,7 @@ Exit status:
     </message>
     <message>
         <source> is %1 characters; the window takes %2, the tracker may keep fewer</source>
-        <translation> 有 %1 个字符；窗口只接受 %2 个，跟踪器可能保存得更少</translation>
+        <translation> 有 %1 个字符；窗口只接受 %2 个，追踪器可能保存得更少</translation>
     </message>
 </context>
 <context>

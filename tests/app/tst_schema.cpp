@@ -8,6 +8,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -25,6 +26,7 @@ private slots:
     void everyFileTheToolWritesIsValid();
     void theLoaderRefusesWhatTheSchemaRefuses_data();
     void theLoaderRefusesWhatTheSchemaRefuses();
+    void regionPresetsAreValid();
 
 private:
     QTemporaryDir m_dir;
@@ -160,6 +162,9 @@ void SchemaTest::theLoaderRefusesWhatTheSchemaRefuses_data()
     QTest::newRow("an output mode not a caption") << withField(R"("OutputMode": "KISS")") << false;
     QTest::newRow("a tracker version that is a number")
         << file(R"(, "trackerVersion": 13, "fields": {})") << false;
+    QTest::newRow("a preset's caption") << file(R"(, "caption": "Japan", "fields": {})") << true;
+    QTest::newRow("a caption that is not a text")
+        << file(R"(, "caption": ["Japan"], "fields": {})") << false;
 }
 
 void SchemaTest::theLoaderRefusesWhatTheSchemaRefuses()
@@ -174,6 +179,36 @@ void SchemaTest::theLoaderRefusesWhatTheSchemaRefuses()
     QCOMPARE(validated({ path }), QStringList { valid ? "ok" : "refused" });
     const ConfigLoad load = parseConfig(bytes, path);
     QCOMPARE(load.config.has_value(), valid);
+}
+
+// The presets the package installs: valid files that hold a caption, Frequency and one of Digi
+// Path's items, and nothing else, so that applying one changes only those two fields.
+void SchemaTest::regionPresetsAreValid()
+{
+    const QDir folder(QStringLiteral(VE715_REGIONS_FOLDER));
+    const QStringList names = folder.entryList({ "*.ve715" }, QDir::Files, QDir::Name);
+    QVERIFY(names.size() >= 9);
+    QStringList paths;
+    for (const QString &name : names)
+        paths << folder.filePath(name);
+    QCOMPARE(validated(paths), QStringList(paths.size(), "ok"));
+
+    QStringList otherFields;
+    for (const FieldInfo &info : fieldTable()) {
+        if (info.field != Field::Frequency && info.field != Field::DigiPath)
+            otherFields << info.name;
+    }
+    for (const QString &path : paths) {
+        const ConfigLoad load = loadConfigFile(path);
+        QVERIFY2(load.config, qPrintable(load.error));
+        QVERIFY2(!load.config->caption.isEmpty(), qPrintable(path));
+        QCOMPARE(load.config->missing, otherFields);
+        QVERIFY(load.config->unknown.isEmpty());
+        QVERIFY(choiceList(Field::DigiPath).contains(load.config->fields.text(Field::DigiPath)));
+        const QString frequency = load.config->fields.text(Field::Frequency);
+        QVERIFY2(QRegularExpression("^14[4-7]\\.\\d{4}$").match(frequency).hasMatch(),
+            qPrintable(path + ": " + frequency));
+    }
 }
 
 QTEST_MAIN(SchemaTest)

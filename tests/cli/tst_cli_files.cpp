@@ -423,6 +423,16 @@ void CliFilesTest::writeRefusesBeforeThePort_data()
         << "factory.ve715" << QStringList { "--keep", "Callsign,Ssid", "--no-backup" } << 2
         << prefix + "--keep takes the fields from the backup read, which --no-backup leaves out."
             + hint;
+    QTest::newRow("--keep-missing without the backup read")
+        << "lacks.ve715" << QStringList { "--keep-missing", "--no-backup" } << 2
+        << prefix
+            + "--keep-missing takes the fields from the backup read, which --no-backup leaves "
+              "out."
+            + hint;
+    QTest::newRow("fields missing, kept by --keep-missing: then the port is tried")
+        << "lacks.ve715" << QStringList { "--keep-missing" } << 3
+        << prefix + "lacks.ve715 lacks Callsign, Ssid: they keep the values the tracker holds.\n"
+            + prefix + NoPort + ": No such port .\n";
     QTest::newRow("junk bytes as the file")
         << "junk.ve715" << QStringList {} << 7
         << prefix + "Cannot open " + m_files.path("junk.ve715") + " : it is not JSON (line 1) .\n";
