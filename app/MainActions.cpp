@@ -76,6 +76,8 @@ MainActions createMainActions(QMainWindow &window)
     QMenu *help = bar->addMenu(QCoreApplication::translate("MainActions", "&Help"));
     actions.userGuide
         = addAction(help, QCoreApplication::translate("MainActions", "User &Guide"), Qt::Key_F1);
+    actions.whatsThis = addAction(help, QCoreApplication::translate("MainActions", "What's &This?"),
+        QKeySequence(Qt::SHIFT | Qt::Key_F1));
     actions.about = addAction(help, QCoreApplication::translate("MainActions", "&About"));
     actions.about->setMenuRole(QAction::AboutRole);
     actions.copyDiagnostics

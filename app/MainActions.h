@@ -28,6 +28,7 @@ struct MainActions {
     QAction *serialLog = nullptr;
     QAction *verifyResult = nullptr;
     QAction *userGuide = nullptr;
+    QAction *whatsThis = nullptr;
     QAction *about = nullptr;
     QAction *copyDiagnostics = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "app/DataFolders.h"
 #include "app/Diagnostics.h"
 #include "app/FormEdits.h"
+#include "app/HelpWindow.h"
 #include "app/PathLabel.h"
 #include "app/PortListWatch.h"
 #include "app/PortsWindow.h"
@@ -12,6 +13,7 @@
 #include "app/UserGuide.h"
 #include "app/VerifyWindow.h"
 #include "editor/ConfigWindow.h"
+#include "editor/FieldHelp.h"
 #include "fields/Backups.h"
 #include "fields/FieldRecord.h"
 #include "fields/FieldTable.h"
@@ -43,6 +45,7 @@
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QUrl>
+#include <QWhatsThis>
 
 namespace ve715 {
 
@@ -87,6 +90,7 @@ MainWindow::MainWindow(std::function<void()> endProgram)
     , m_actions(createMainActions(*this))
 {
     setCentralWidget(m_form);
+    explainFields(*m_form);
     // The form keeps its fixed size; the window is exactly as large as form and bars.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     buildStatusBar();
@@ -198,6 +202,7 @@ void MainWindow::connectActions()
     connect(m_actions.ports, &QAction::triggered, this, &MainWindow::showPorts);
     connect(m_actions.verifyResult, &QAction::triggered, this, &MainWindow::showVerifyResult);
     connect(m_actions.userGuide, &QAction::triggered, this, &MainWindow::openUserGuide);
+    connect(m_actions.whatsThis, &QAction::triggered, this, &MainWindow::whatsThis);
     connect(m_actions.about, &QAction::triggered, this, &MainWindow::showAbout);
     connect(m_actions.copyDiagnostics, &QAction::triggered, this, &MainWindow::copyDiagnostics);
 }
@@ -604,10 +609,31 @@ void MainWindow::openUserGuide()
     const QString guide = userGuidePath();
     if (guide.isEmpty()) {
         statusBar()->showMessage(
-            texts::noUserGuide(QDir::toNativeSeparators(userGuideCandidates().constLast())));
+            texts::noUserGuide(QDir::toNativeSeparators(installedUserGuidePath())));
         return;
     }
-    QDesktopServices::openUrl(QUrl::fromLocalFile(guide));
+    // F1 on a field opens the guide at that field's section, whose anchor is its name.
+    const std::optional<Field> field = fieldOfWidget(*m_form, QApplication::focusWidget());
+    // Made when first asked for: the window opens sooner, and most starts need no help.
+    if (!m_helpWindow)
+        m_helpWindow = new HelpWindow(this);
+    m_helpWindow->showGuide(guide, field ? QString(fieldInfo(*field).name) : QString());
+    m_helpWindow->show();
+    m_helpWindow->raise();
+    m_helpWindow->activateWindow();
+}
+
+// Shift+F1: the focused field's explanation where it stands, or the pointer's What's This mode.
+void MainWindow::whatsThis()
+{
+    QWidget *focused = QApplication::focusWidget();
+    if (!focused || !fieldOfWidget(*m_form, focused)) {
+        QWhatsThis::enterWhatsThisMode();
+        return;
+    }
+    const QPoint at = focused->rect().center();
+    QHelpEvent event(QEvent::WhatsThis, at, focused->mapToGlobal(at));
+    QApplication::sendEvent(focused, &event);
 }
 
 void MainWindow::showSerialLog()

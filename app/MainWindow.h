@@ -25,6 +25,7 @@ namespace ve715 {
 class ConfigWindow;
 class PathLabel;
 class PortListWatch;
+class HelpWindow;
 class PortsWindow;
 class SerialLogWindow;
 class VerifyWindow;
@@ -111,6 +112,7 @@ private:
     void undo();
 
     void openUserGuide();
+    void whatsThis();
     void showSerialLog();
     void showVerifyResult();
     VerifyWindow &verifyWindow();
@@ -136,6 +138,7 @@ private:
     VerifyWindow *m_verifyWindow = nullptr; // made with the first result
     PortListWatch *m_portWatch;
     PortsWindow *m_portsWindow = nullptr; // made when first asked for
+    HelpWindow *m_helpWindow = nullptr;   // made when first asked for
     MainActions m_actions;
     PathLabel *m_pathLabel = nullptr;
     QLabel *m_modifiedLabel = nullptr;

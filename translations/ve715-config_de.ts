@@ -854,6 +854,93 @@ Rückgabewerte:
     </message>
 </context>
 <context>
+    <name>FieldHelp</name>
+    <message>
+        <source>Your station&apos;s callsign, the source of every packet the tracker sends: 1 to 6 capitals and digits, without the SSID, which has its own box.</source>
+        <translation>Das Rufzeichen Ihrer Station, der Absender jedes Pakets, das der Tracker sendet: 1 bis 6 Großbuchstaben und Ziffern, ohne die SSID, die ihr eigenes Feld hat.</translation>
+    </message>
+    <message>
+        <source>The SSID after the callsign, 0 to 15, tells apart the stations of one callsign. Customary: 0 the home station, 5 a smartphone, 7 a handheld, 9 a car, 14 a truck.</source>
+        <translation>Die SSID nach dem Rufzeichen, 0 bis 15, unterscheidet die Stationen eines Rufzeichens. Üblich: 0 die Heimstation, 5 ein Smartphone, 7 ein Handfunkgerät, 9 ein Auto, 14 ein Lkw.</translation>
+    </message>
+    <message>
+        <source>The digipeaters the tracker asks to repeat its packets. WIDE1-1 WIDE2-1 suits most mobiles; WIDE1-1 WIDE2-2 where digipeaters are few; Non is heard directly only; the TEMP paths are meant for temporary or emergency digipeaters.</source>
+        <translation>Die Digipeater, die der Tracker bittet, seine Pakete zu wiederholen. WIDE1-1 WIDE2-1 passt für die meisten mobilen Stationen; WIDE1-1 WIDE2-2, wo es wenige Digipeater gibt; Non wird nur direkt gehört; die TEMP-Pfade sind für vorübergehende oder Notfall-Digipeater gedacht.</translation>
+    </message>
+    <message>
+        <source>How long the tracker keys the transmitter before the data, in milliseconds (60 to 1000). 300 ms suits most radios; a longer delay when the start of packets is lost.</source>
+        <translation>Wie lange der Tracker den Sender vor den Daten tastet, in Millisekunden (60 bis 1000). 300 ms passen für die meisten Funkgeräte; eine längere Verzögerung, wenn der Anfang der Pakete verloren geht.</translation>
+    </message>
+    <message>
+        <source>The symbol table: / the primary table, \ the alternate one. With the symbol code in Overlay it picks the icon that maps show for the station.</source>
+        <translation>Die Symboltabelle: / die primäre Tabelle, \ die alternative. Mit dem Symbolcode in Overlay wählt sie das Bild, das Karten für die Station zeigen.</translation>
+    </message>
+    <message>
+        <source>The symbol code, one character, in the table that Symbol names: with / a &gt; is a car, a k a truck, a [ a person and a - a house.</source>
+        <translation>Der Symbolcode, ein Zeichen, in der Tabelle, die Symbol nennt: mit / ist &gt; ein Auto, k ein Lkw, [ eine Person und - ein Haus.</translation>
+    </message>
+    <message>
+        <source>MIC-E sends the position in the compact Mic-E form: the latitude goes into the packet&apos;s destination field instead of the device&apos;s identifier. Packets are shorter; maps still show the position.</source>
+        <translation>MIC-E sendet die Position in der kompakten Mic-E-Form: Die Breite steht im Zielfeld des Pakets statt der Kennung des Geräts. Die Pakete sind kürzer; Karten zeigen die Position weiterhin.</translation>
+    </message>
+    <message>
+        <source>What the tracker gives out on its serial port: KISS frames for an APRS program on a computer, waypoints for a GPS or a display, or the received packets as text (UI).</source>
+        <translation>Was der Tracker an seiner seriellen Schnittstelle ausgibt: KISS-Rahmen für ein APRS-Programm auf einem Computer, Wegpunkte für ein GPS oder eine Anzeige, oder die empfangenen Pakete als Text (UI).</translation>
+    </message>
+    <message>
+        <source>When the tracker beacons: Manual at a press of its button, Auto every Delay Time seconds, Manual+Auto both, Smart more often as speed and heading change (SmartBeaconing), Smart+Manual both.</source>
+        <translation>Wann der Tracker eine Bake sendet: Manual auf Tastendruck, Auto alle Intervall Sekunden, Manual+Auto beides, Smart häufiger, je mehr sich Geschwindigkeit und Richtung ändern (SmartBeaconing), Smart+Manual beides.</translation>
+    </message>
+    <message>
+        <source>The seconds between beacons in the Auto modes, four digits (0000 to 9999). Customary: a minute or more for a mobile (0060 to 0180), 10 to 30 minutes for a fixed station.</source>
+        <translation>Die Sekunden zwischen zwei Baken in den Auto-Modi, vier Ziffern (0000 bis 9999). Üblich: eine Minute oder mehr für eine mobile Station (0060 bis 0180), 10 bis 30 Minuten für eine feste Station.</translation>
+    </message>
+    <message>
+        <source>A short text the tracker sends as its status, up to 14 characters, such as a club&apos;s name or where you are headed.</source>
+        <translation>Ein kurzer Text, den der Tracker als seinen Status sendet, bis zu 14 Zeichen, etwa der Name eines Clubs oder Ihr Ziel.</translation>
+    </message>
+    <message>
+        <source>A comment sent after the position, up to 14 characters, such as the frequency you listen on.</source>
+        <translation>Ein Kommentar nach der Position, bis zu 14 Zeichen, etwa die Frequenz, auf der Sie hören.</translation>
+    </message>
+    <message>
+        <source>The tracker repeats other stations&apos; packets, as a fill-in digipeater. Leave it off on a mobile unless local guidance asks for it; grey where the tracker&apos;s version lacks it.</source>
+        <translation>Der Tracker wiederholt die Pakete anderer Stationen, als Lückenfüller-Digipeater. In einer mobilen Station auslassen, wenn die örtlichen Empfehlungen nichts anderes sagen; grau, wo die Version des Trackers diese Einstellung nicht hat.</translation>
+    </message>
+    <message>
+        <source>Saves power: the tracker switches off after 90 minutes. Grey where the tracker&apos;s version lacks it.</source>
+        <translation>Spart Strom: Der Tracker schaltet sich nach 90 Minuten ab. Grau, wo die Version des Trackers diese Einstellung nicht hat.</translation>
+    </message>
+    <message>
+        <source>Shifts every position by the offsets below, for the shifted maps used in China. On every other map it moves the position by hundreds of metres: leave it off outside China.</source>
+        <translation>Verschiebt jede Position um die Werte darunter, für die verschobenen Karten, die in China benutzt werden. Auf jeder anderen Karte verschiebt es die Position um Hunderte von Metern: außerhalb Chinas auslassen.</translation>
+    </message>
+    <message>
+        <source>The longitude offset of Map fix, a whole number from -45 to 45 in the tracker&apos;s units; 0 moves nothing.</source>
+        <translation>Die Verschiebung der Länge, eine ganze Zahl von -45 bis 45 in den Einheiten des Trackers; 0 verschiebt nichts.</translation>
+    </message>
+    <message>
+        <source>The latitude offset of Map fix, a whole number from -45 to 45 in the tracker&apos;s units; 0 moves nothing.</source>
+        <translation>Die Verschiebung der Breite, eine ganze Zahl von -45 bis 45 in den Einheiten des Trackers; 0 verschiebt nichts.</translation>
+    </message>
+    <message>
+        <source>The tracker sends the fixed position of the Virtual GPS text instead of the GPS&apos;s: for a fixed station. The text then carries the symbol and the comment.</source>
+        <translation>Der Tracker sendet die feste Position des virtuellen GPS-Texts statt der seines GPS: für eine feste Station. Der Text trägt dann Symbol und Kommentar.</translation>
+    </message>
+    <message>
+        <source>The position report that Virtual GPS sends, up to 27 characters: ! or =, the latitude DDMM.mm and N or S, the symbol table, the longitude DDDMM.mm and E or W, the symbol code, then PHGphgd and a comment if wanted, as in !3035.00N/11417.00ErPHG1010.</source>
+        <translation>Die Positionsmeldung, die das virtuelle GPS sendet, bis zu 27 Zeichen: ! oder =, die Breite GGMM.mm und N oder S, die Symboltabelle, die Länge GGGMM.mm und E oder W, der Symbolcode, dann wahlweise PHGphgd und ein Kommentar, wie in !3035.00N/11417.00ErPHG1010.</translation>
+    </message>
+    <message>
+        <source>The radio&apos;s transmit and receive frequency in MHz, as ddd.dddd: your region&apos;s APRS frequency, such as 144.8000 in Europe and Africa, 144.3900 in North America, 144.6400 in China. File &gt; Apply Region sets it.</source>
+        <translation>Die Sende- und Empfangsfrequenz des Funkgeräts in MHz, als ddd.dddd: die APRS-Frequenz Ihrer Region, etwa 144.8000 in Europa und Afrika, 144.3900 in Nordamerika, 144.6400 in China. Datei &gt; Region anwenden setzt sie.</translation>
+    </message>
+    <message>
+        <source>The tracker beeps when it sends a packet.</source>
+        <translation>Der Tracker piept, wenn er ein Paket sendet.</translation>
+    </message>
+</context>
+<context>
     <name>FieldTable</name>
     <message>
         <source>Callsign</source>
@@ -1091,6 +1178,33 @@ Rückgabewerte:
     </message>
 </context>
 <context>
+    <name>HelpWindow</name>
+    <message>
+        <source>User Guide</source>
+        <translation>Benutzerhandbuch</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>&amp;Vorwärts</translation>
+    </message>
+    <message>
+        <source>Search the guide</source>
+        <translation>Im Handbuch suchen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Nicht gefunden</translation>
+    </message>
+</context>
+<context>
     <name>LinkTexts</name>
     <message>
         <source>The log file %1 cannot be opened , %2 .</source>
@@ -1262,6 +1376,10 @@ Rückgabewerte:
     <message>
         <source>Apply Re&amp;gion</source>
         <translation>Re&amp;gion anwenden</translation>
+    </message>
+    <message>
+        <source>What&apos;s &amp;This?</source>
+        <translation>&amp;Was ist das?</translation>
     </message>
 </context>
 <context>

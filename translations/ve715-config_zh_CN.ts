@@ -851,6 +851,93 @@ Exit status:
     </message>
 </context>
 <context>
+    <name>FieldHelp</name>
+    <message>
+        <source>Your station&apos;s callsign, the source of every packet the tracker sends: 1 to 6 capitals and digits, without the SSID, which has its own box.</source>
+        <translation>您电台的呼号，即追踪器发送的每个数据包的源地址：1 到 6 个大写字母和数字，不含 SSID（SSID 有自己的框）。</translation>
+    </message>
+    <message>
+        <source>The SSID after the callsign, 0 to 15, tells apart the stations of one callsign. Customary: 0 the home station, 5 a smartphone, 7 a handheld, 9 a car, 14 a truck.</source>
+        <translation>呼号后面的 SSID，0 到 15，用来区分同一呼号的各个电台。惯用：0 固定台，5 智能手机，7 手持机，9 汽车，14 卡车。</translation>
+    </message>
+    <message>
+        <source>The digipeaters the tracker asks to repeat its packets. WIDE1-1 WIDE2-1 suits most mobiles; WIDE1-1 WIDE2-2 where digipeaters are few; Non is heard directly only; the TEMP paths are meant for temporary or emergency digipeaters.</source>
+        <translation>追踪器请求转发其数据包的数字中继。WIDE1-1 WIDE2-1 适合大多数移动台；数字中继较少的地方用 WIDE1-1 WIDE2-2；Non 只能被直接收听；TEMP 路径用于临时或应急数字中继。</translation>
+    </message>
+    <message>
+        <source>How long the tracker keys the transmitter before the data, in milliseconds (60 to 1000). 300 ms suits most radios; a longer delay when the start of packets is lost.</source>
+        <translation>追踪器在发送数据之前按下发射的时间，单位毫秒（60 到 1000）。300 ms 适合大多数电台；若数据包开头丢失，请用更长的延时。</translation>
+    </message>
+    <message>
+        <source>The symbol table: / the primary table, \ the alternate one. With the symbol code in Overlay it picks the icon that maps show for the station.</source>
+        <translation>图标表：/ 主表，\ 副表。它与叠加中的符号代码一起，决定地图上显示的电台图标。</translation>
+    </message>
+    <message>
+        <source>The symbol code, one character, in the table that Symbol names: with / a &gt; is a car, a k a truck, a [ a person and a - a house.</source>
+        <translation>符号代码，一个字符，位于图标指定的表中：在 / 表中，&gt; 是汽车，k 是卡车，[ 是行人，- 是房屋。</translation>
+    </message>
+    <message>
+        <source>MIC-E sends the position in the compact Mic-E form: the latitude goes into the packet&apos;s destination field instead of the device&apos;s identifier. Packets are shorter; maps still show the position.</source>
+        <translation>MIC-E 以紧凑的 Mic-E 格式发送位置：纬度放在数据包的目的地址字段中，而不是设备的标识。数据包更短；地图仍能显示位置。</translation>
+    </message>
+    <message>
+        <source>What the tracker gives out on its serial port: KISS frames for an APRS program on a computer, waypoints for a GPS or a display, or the received packets as text (UI).</source>
+        <translation>追踪器在其串口上输出的内容：为电脑上的 APRS 程序输出 KISS 帧，为 GPS 或显示器输出航点，或以文本输出收到的数据包（UI）。</translation>
+    </message>
+    <message>
+        <source>When the tracker beacons: Manual at a press of its button, Auto every Delay Time seconds, Manual+Auto both, Smart more often as speed and heading change (SmartBeaconing), Smart+Manual both.</source>
+        <translation>追踪器何时发送信标：Manual 按下按钮时，Auto 每隔“间隔”秒，Manual+Auto 两者兼有，Smart 速度和方向变化越大发送越频繁（SmartBeaconing），Smart+Manual 两者兼有。</translation>
+    </message>
+    <message>
+        <source>The seconds between beacons in the Auto modes, four digits (0000 to 9999). Customary: a minute or more for a mobile (0060 to 0180), 10 to 30 minutes for a fixed station.</source>
+        <translation>Auto 模式下两次信标之间的秒数，四位数字（0000 到 9999）。惯用：移动台一分钟或更长（0060 到 0180），固定台 10 到 30 分钟。</translation>
+    </message>
+    <message>
+        <source>A short text the tracker sends as its status, up to 14 characters, such as a club&apos;s name or where you are headed.</source>
+        <translation>追踪器作为状态发送的短文本，最多 14 个字符，例如俱乐部名称或您的目的地。</translation>
+    </message>
+    <message>
+        <source>A comment sent after the position, up to 14 characters, such as the frequency you listen on.</source>
+        <translation>位置之后发送的注释，最多 14 个字符，例如您守听的频率。</translation>
+    </message>
+    <message>
+        <source>The tracker repeats other stations&apos; packets, as a fill-in digipeater. Leave it off on a mobile unless local guidance asks for it; grey where the tracker&apos;s version lacks it.</source>
+        <translation>追踪器转发其他电台的数据包，作为补盲数字中继。除非当地建议如此，移动台请不要开启；追踪器版本不支持时显示为灰色。</translation>
+    </message>
+    <message>
+        <source>Saves power: the tracker switches off after 90 minutes. Grey where the tracker&apos;s version lacks it.</source>
+        <translation>节省电量：追踪器在 90 分钟后关闭。追踪器版本不支持时显示为灰色。</translation>
+    </message>
+    <message>
+        <source>Shifts every position by the offsets below, for the shifted maps used in China. On every other map it moves the position by hundreds of metres: leave it off outside China.</source>
+        <translation>把每个位置按下面的偏移量移动，用于中国使用的偏移地图。在其他任何地图上，它都会把位置移动数百米：在中国以外请关闭。</translation>
+    </message>
+    <message>
+        <source>The longitude offset of Map fix, a whole number from -45 to 45 in the tracker&apos;s units; 0 moves nothing.</source>
+        <translation>固定位置的经度偏移量，-45 到 45 之间的整数，单位为追踪器自己的单位；0 表示不移动。</translation>
+    </message>
+    <message>
+        <source>The latitude offset of Map fix, a whole number from -45 to 45 in the tracker&apos;s units; 0 moves nothing.</source>
+        <translation>固定位置的纬度偏移量，-45 到 45 之间的整数，单位为追踪器自己的单位；0 表示不移动。</translation>
+    </message>
+    <message>
+        <source>The tracker sends the fixed position of the Virtual GPS text instead of the GPS&apos;s: for a fixed station. The text then carries the symbol and the comment.</source>
+        <translation>追踪器发送虚拟 GPS 文本中的固定位置，而不是 GPS 的位置：用于固定台。此时图标和注释由该文本携带。</translation>
+    </message>
+    <message>
+        <source>The position report that Virtual GPS sends, up to 27 characters: ! or =, the latitude DDMM.mm and N or S, the symbol table, the longitude DDDMM.mm and E or W, the symbol code, then PHGphgd and a comment if wanted, as in !3035.00N/11417.00ErPHG1010.</source>
+        <translation>虚拟 GPS 发送的位置报告，最多 27 个字符：! 或 =，纬度 DDMM.mm 和 N 或 S，图标表，经度 DDDMM.mm 和 E 或 W，符号代码，然后可选 PHGphgd 和注释，例如 !3035.00N/11417.00ErPHG1010。</translation>
+    </message>
+    <message>
+        <source>The radio&apos;s transmit and receive frequency in MHz, as ddd.dddd: your region&apos;s APRS frequency, such as 144.8000 in Europe and Africa, 144.3900 in North America, 144.6400 in China. File &gt; Apply Region sets it.</source>
+        <translation>电台的收发频率，单位 MHz，格式为 ddd.dddd：您所在地区的 APRS 频率，例如欧洲和非洲 144.8000、北美 144.3900、中国 144.6400。文件 &gt; 应用地区设置 可设置它。</translation>
+    </message>
+    <message>
+        <source>The tracker beeps when it sends a packet.</source>
+        <translation>追踪器发送数据包时鸣响。</translation>
+    </message>
+</context>
+<context>
     <name>FieldTable</name>
     <message>
         <source>Callsign</source>
@@ -1088,6 +1175,33 @@ Exit status:
     </message>
 </context>
 <context>
+    <name>HelpWindow</name>
+    <message>
+        <source>User Guide</source>
+        <translation>用户指南</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>后退(&amp;B)</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>前进(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Search the guide</source>
+        <translation>在指南中搜索</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>未找到</translation>
+    </message>
+</context>
+<context>
     <name>LinkTexts</name>
     <message>
         <source>The log file %1 cannot be opened , %2 .</source>
@@ -1259,6 +1373,10 @@ Exit status:
     <message>
         <source>Apply Re&amp;gion</source>
         <translation>应用地区设置(&amp;G)</translation>
+    </message>
+    <message>
+        <source>What&apos;s &amp;This?</source>
+        <translation>这是什么(&amp;T)?</translation>
     </message>
 </context>
 <context>

@@ -1,7 +1,6 @@
 #include "app/AppTexts.h"
 #include "app/FormHistory.h"
 #include "app/SerialLogWindow.h"
-#include "app/UserGuide.h"
 #include "fields/ConfigFile.h"
 #include "tests/app/MainWindowRig.h"
 #include "tests/support/FileDialogAnswerer.h"
@@ -10,7 +9,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDesktopServices>
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
@@ -35,21 +33,10 @@ bool dropFile(QWidget *target, const QString &path)
     return drop.isAccepted();
 }
 
-// Opens what QDesktopServices is asked to open here, instead of the desktop's viewer.
-class UrlCatcher : public QObject {
-    Q_OBJECT
-
-public:
-    QList<QUrl> urls;
-
-public slots:
-    void open(const QUrl &url) { urls << url; }
-};
-
 } // namespace
 
 // The conventions of a desktop program around the form: nothing replaces unsaved edits
-// without asking, what the status bar tells, tool windows and the guide.
+// without asking, what the status bar tells and tool windows.
 class WindowConventionsTest : public QObject {
     Q_OBJECT
 
@@ -66,7 +53,6 @@ private slots:
     void statusBarSaysAReadWasStopped();
     void serialLogWindowCloses_data();
     void serialLogWindowCloses();
-    void userGuideOpensTheReadme();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -368,20 +354,6 @@ void WindowConventionsTest::serialLogWindowCloses()
         close->click();
     }
     QVERIFY(!log->isVisible());
-}
-
-void WindowConventionsTest::userGuideOpensTheReadme()
-{
-    const QString guide = userGuidePath();
-    QVERIFY2(
-        !guide.isEmpty(), "the build copies README.md beside the programs that open the window");
-    UrlCatcher catcher;
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
-    MainWindowRig rig;
-    rig.window->actions().userGuide->trigger();
-    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-    QCOMPARE(catcher.urls, QList<QUrl> { QUrl::fromLocalFile(guide) });
-    QVERIFY(QFile(guide).open(QIODevice::ReadOnly));
 }
 
 QTEST_MAIN(WindowConventionsTest)
