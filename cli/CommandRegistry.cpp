@@ -4,6 +4,7 @@
 #include "cli/DefaultsCommand.h"
 #include "cli/DiffCommand.h"
 #include "cli/PortsCommand.h"
+#include "cli/PositionCommand.h"
 #include "cli/ReadCommand.h"
 #include "cli/ShowCommand.h"
 #include "cli/Texts.h"
@@ -24,6 +25,7 @@ CommandRegistry::CommandRegistry()
     m_commands.push_back(std::make_unique<DefaultsCommand>());
     m_commands.push_back(std::make_unique<ShowCommand>());
     m_commands.push_back(std::make_unique<DiffCommand>());
+    m_commands.push_back(std::make_unique<PositionCommand>());
     m_commands.push_back(std::make_unique<PortsCommand>(system));
 }
 

@@ -153,6 +153,59 @@ QString diffDescription()
         "CliTexts", "Show the fields in which two configuration files differ.");
 }
 
+QString positionDescription()
+{
+    return QCoreApplication::translate(
+        "CliTexts", "Turn degrees and a symbol into a Virtual GPS text.");
+}
+
+QString latitudeArgumentDescription()
+{
+    return QCoreApplication::translate("CliTexts",
+        "The latitude in degrees, such as 30.5833N, 30:35.00N or 30.5833; south is S or "
+        "negative (a negative number after --).");
+}
+
+QString longitudeArgumentDescription()
+{
+    return QCoreApplication::translate("CliTexts",
+        "The longitude in degrees, such as 114.2833E, 114:17.00E or 114.2833; west is W or "
+        "negative (a negative number after --).");
+}
+
+QString symbolOptionDescription(const QString &symbol)
+{
+    return QCoreApplication::translate("CliTexts",
+        "The APRS symbol: its table (/, \\ or an overlay 0-9, A-Z) and its code, such as /> "
+        "for a car (%1 unless given).")
+        .arg(symbol);
+}
+
+QString phgOptionDescription()
+{
+    return QCoreApplication::translate("CliTexts",
+        "Power, height and gain: the four digits of the code, such as 1010, or "
+        "WATTS,FEET,DB[,DEGREES], such as 5,20,3,90, rounded to the nearest code.");
+}
+
+QString commentOptionDescription()
+{
+    return QCoreApplication::translate("CliTexts", "A comment after the position.");
+}
+
+QString messagingOptionDescription()
+{
+    return QCoreApplication::translate(
+        "CliTexts", "Begin the text with \"=\" instead of \"!\": the station takes messages.");
+}
+
+QString ambiguityOptionDescription()
+{
+    return QCoreApplication::translate("CliTexts",
+        "Leave the last N digits of the minutes blank, 0 to 4, to give the position less "
+        "exactly.");
+}
+
 QString portOptionDescription()
 {
     return QCoreApplication::translate("CliTexts",
@@ -617,6 +670,62 @@ QString portStateCode(LinkError state)
     default:
         return QStringLiteral("fails");
     }
+}
+
+QString notALatitude(const QString &text)
+{
+    return QCoreApplication::translate("CliTexts",
+        "\"%1\" is not a latitude; write it as 30.5833N, 30:35.00N or 30.5833, up to 90 "
+        "degrees.")
+        .arg(text);
+}
+
+QString notALongitude(const QString &text)
+{
+    return QCoreApplication::translate("CliTexts",
+        "\"%1\" is not a longitude; write it as 114.2833E, 114:17.00E or 114.2833, up to 180 "
+        "degrees.")
+        .arg(text);
+}
+
+QString notASymbol(const QString &text)
+{
+    return QCoreApplication::translate("CliTexts",
+        "\"%1\" is not a symbol; it takes two characters, the table (/, \\ or an overlay "
+        "0-9, A-Z) and the code (! to ~), such as />.")
+        .arg(text);
+}
+
+QString notAPhg(const QString &text)
+{
+    return QCoreApplication::translate("CliTexts",
+        "\"%1\" is not a PHG; it takes four digits, such as 1010, or WATTS,FEET,DB[,DEGREES], "
+        "such as 5,20,3,90.")
+        .arg(text);
+}
+
+QString notAnAmbiguity(const QString &text)
+{
+    return QCoreApplication::translate("CliTexts", "--ambiguity takes 0 to 4, not \"%1\".")
+        .arg(text);
+}
+
+QString notAPosition()
+{
+    return QCoreApplication::translate("CliTexts", "these values make no position report.");
+}
+
+QString phgGives(const QString &code, const QString &values)
+{
+    return QCoreApplication::translate("CliTexts", "%1 gives %2.").arg(code, values);
+}
+
+QString longerThanBox(int length, int limit)
+{
+    return QCoreApplication::translate(
+        "CliTexts", "the text is %1 characters; the tracker's Virtual GPS box takes %2.")
+        .arg(length)
+        .arg(limit);
 }
 
 QString portStateNote(LinkError state)

@@ -55,6 +55,14 @@ QString verifyFileDescription();
 QString configFileDescription();
 QString firstFileDescription();
 QString secondFileDescription();
+QString positionDescription();
+QString latitudeArgumentDescription();
+QString longitudeArgumentDescription();
+QString symbolOptionDescription(const QString &symbol);
+QString phgOptionDescription();
+QString commentOptionDescription();
+QString messagingOptionDescription();
+QString ambiguityOptionDescription();
 
 // Usage errors of the tracker commands.
 QString emptyPort();
@@ -68,6 +76,16 @@ QString keepMissingNeedsBackup();
 // write --keep-missing, e.g. "club.ve715 lacks Frequency, Beep: they keep the values the
 // tracker holds."
 QString keptMissing(const QString &file, const QStringList &fields);
+
+// The position command's usage errors and notes.
+QString notALatitude(const QString &text);
+QString notALongitude(const QString &text);
+QString notASymbol(const QString &text);
+QString notAPhg(const QString &text);
+QString notAnAmbiguity(const QString &text);
+QString notAPosition();
+QString phgGives(const QString &code, const QString &values);
+QString longerThanBox(int length, int limit);
 
 // What messages call the file "-" stands for.
 inline QString StandardInput()
@@ -89,6 +107,11 @@ QString refusedMark(const QString &reason);
 // A text Write sends whole though its box takes fewer characters.
 QString warningLine(const QString &file, const QString &field, const QString &warning);
 QString warningMark(const QString &warning);
+// Between the notes after a value in show's table.
+inline QString NoteSeparator()
+{
+    return QCoreApplication::translate("CliTexts", "; ");
+}
 inline QString NothingSent()
 {
     return QCoreApplication::translate("CliTexts", "nothing was sent to the tracker.");

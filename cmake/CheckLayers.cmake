@@ -21,22 +21,25 @@ cmake_minimum_required(VERSION 3.24)
 
 # files/ is the bottom layer: the fields, the link and the simulated tracker (sim/, a peer
 # that shares only the fields and the files with the tool) may use it.
-set(layers files fields link protocol procedures editor cli app)
+set(layers files fields aprs link protocol procedures editor cli app)
 set(uses_files "")
 set(uses_fields files)
+# APRS's tables and codecs, for the form, the window and the command line.
+set(uses_aprs fields files)
 set(uses_link files)
 set(uses_protocol fields)
 set(uses_procedures fields link protocol)
-set(uses_editor fields)
-set(uses_app files fields link protocol procedures editor cli)
+set(uses_editor fields aprs)
+set(uses_app files fields aprs link protocol procedures editor cli)
 # The command line runs without a window system.
-set(uses_cli files fields link protocol procedures)
+set(uses_cli files fields aprs link protocol procedures)
 # The simulator is the tool's independent peer: of the tool it may use these two alone.
 set(uses_sim fields files)
 set(folders ${layers} sim)
 
 set(qt_files Core)
 set(qt_fields Core)
+set(qt_aprs Core)
 set(qt_link Core SerialPort)
 set(qt_protocol Core)
 set(qt_procedures Core)

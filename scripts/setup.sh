@@ -12,14 +12,14 @@ VE715_RUN_PACKAGES=(cmake ninja-build g++ pkg-config dpkg-dev qt6-base-dev qt6-s
 # What the tests and the package check add (scripts/test): a virtual X server with a small
 # window manager and the tools that drive it, a CJK font for the Chinese captions, the tools
 # that check the package, its files, its man pages and the shell scripts, mingw-w64 for the
-# Windows guard (scripts/check-windows) and a JSON Schema validator for the files the tool
-# writes.
+# Windows guard (scripts/check-windows), a JSON Schema validator for the files the tool
+# writes and Xastir's symbol pictures, which the window's tests paint.
 # shellcheck disable=SC2034
 VE715_TEST_PACKAGES=("${VE715_RUN_PACKAGES[@]}"
                      xvfb xauth matchbox-window-manager wmctrl xdotool x11-utils fonts-wqy-microhei
                      file desktop-file-utils appstream shared-mime-info
                      lintian mandoc groff shellcheck g++-mingw-w64-x86-64-posix
-                     python3-jsonschema)
+                     python3-jsonschema xastir-data)
 
 ve715_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 

@@ -48,6 +48,8 @@ set(cases
     "a bare name in a layer|link/Bare.cpp|#include \"Port.h\"|name it from the top as folder/File.h"
     "the simulator from a tool layer|cli/Sim.cpp|#include \"sim/Tracker.h\"|cli/Sim.cpp: may not include sim/Tracker.h"
     "the tool from the simulator|sim/Tool.cpp|#include \"link/Port.h\"|sim/Tool.cpp: may not include link/Port.h"
+    "the link from the APRS layer|aprs/Up.cpp|#include \"link/Port.h\"|aprs/Up.cpp: may not include link/Port.h"
+    "widgets in the APRS layer|aprs/Picture.cpp|#include <QtWidgets/QWidget>|aprs/Picture.cpp: may not use Qt Widgets"
     "a test helper from a layer|link/Helper.cpp|#include \"tests/support/Pty.h\"|link/Helper.cpp: may not include tests/support/Pty.h"
     "a layer the test does not link|tests/link/tst_port.cpp|#include \"editor/Controls.h\"|tests/link/tst_port.cpp: may not include editor/Controls.h (in link_port)"
     "a layer the test does not link, through a helper|tests/support/Pty.h|#include \"editor/Controls.h\"|tests/support/Pty.h: may not include editor/Controls.h (in link_port)"

@@ -259,6 +259,100 @@ Qt %4</translation>
     </message>
 </context>
 <context>
+    <name>AprsSummaries</name>
+    <message>
+        <source>to a tenth of a minute</source>
+        <translation>auf eine Zehntelminute</translation>
+    </message>
+    <message>
+        <source>to the minute</source>
+        <translation>auf die Minute</translation>
+    </message>
+    <message>
+        <source>to ten minutes</source>
+        <translation>auf zehn Minuten</translation>
+    </message>
+    <message>
+        <source>to the degree</source>
+        <translation>auf das Grad</translation>
+    </message>
+    <message>
+        <source>%1 in the %2</source>
+        <translation>%1 in der %2</translation>
+    </message>
+    <message>
+        <source>omnidirectional</source>
+        <translation>Rundstrahler</translation>
+    </message>
+    <message>
+        <source>%1°</source>
+        <translation>%1°</translation>
+    </message>
+    <message>
+        <source>%1 W, %2 ft, %3 dB, %4</source>
+        <translation>%1 W, %2 ft, %3 dB, %4</translation>
+    </message>
+    <message>
+        <source>comment &quot;%1&quot;</source>
+        <translation>Kommentar „%1“</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>not a position at character %1: %2</source>
+        <translation>keine Position bei Zeichen %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>AprsTexts</name>
+    <message>
+        <source>A position needs 20 characters: the data type, the latitude, the symbol table, the longitude and the symbol code.</source>
+        <translation>Eine Position braucht 20 Zeichen: den Datentyp, die Breite, die Symboltabelle, die Länge und den Symbolcode.</translation>
+    </message>
+    <message>
+        <source>A position without a time stamp begins with &quot;!&quot; or &quot;=&quot;.</source>
+        <translation>Eine Position ohne Zeitstempel beginnt mit &quot;!&quot; oder &quot;=&quot;.</translation>
+    </message>
+    <message>
+        <source>It is a compressed position, which this tool does not decode.</source>
+        <translation>Das ist eine komprimierte Position, die dieses Programm nicht entschlüsselt.</translation>
+    </message>
+    <message>
+        <source>The latitude reads DDMM.mm: degrees up to 90, minutes up to 59.99.</source>
+        <translation>Die Breite lautet GGMM.mm: Grad bis 90, Minuten bis 59.99.</translation>
+    </message>
+    <message>
+        <source>The latitude ends with N or S.</source>
+        <translation>Die Breite endet mit N oder S.</translation>
+    </message>
+    <message>
+        <source>The symbol table is &quot;/&quot;, &quot;\&quot; or an overlay character, 0 to 9 or A to Z.</source>
+        <translation>Die Symboltabelle ist &quot;/&quot;, &quot;\&quot; oder ein Overlay-Zeichen, 0 bis 9 oder A bis Z.</translation>
+    </message>
+    <message>
+        <source>The longitude reads DDDMM.mm: degrees up to 180, minutes up to 59.99.</source>
+        <translation>Die Länge lautet GGGMM.mm: Grad bis 180, Minuten bis 59.99.</translation>
+    </message>
+    <message>
+        <source>The longitude ends with E or W.</source>
+        <translation>Die Länge endet mit E oder W.</translation>
+    </message>
+    <message>
+        <source>The symbol code is one character from &quot;!&quot; to &quot;~&quot;.</source>
+        <translation>Der Symbolcode ist ein Zeichen von &quot;!&quot; bis &quot;~&quot;.</translation>
+    </message>
+    <message>
+        <source>Blanks may stand only for the last digits of the minutes.</source>
+        <translation>Leerzeichen dürfen nur für die letzten Ziffern der Minuten stehen.</translation>
+    </message>
+    <message>
+        <source>PHG is followed by four digits: power, height and gain 0 to 9, direction 0 to 8.</source>
+        <translation>Auf PHG folgen vier Ziffern: Leistung, Höhe und Gewinn 0 bis 9, Richtung 0 bis 8.</translation>
+    </message>
+</context>
+<context>
     <name>CliTexts</name>
     <message>
         <source>Usage: ve715-config [--help | --version]
@@ -721,6 +815,74 @@ Rückgabewerte:
         <source>%1 lacks %2: they keep the values the tracker holds.</source>
         <translation>%1 fehlen %2: sie behalten die Werte, die der Tracker enthält.</translation>
     </message>
+    <message>
+        <source>Turn degrees and a symbol into a Virtual GPS text.</source>
+        <translation>Grad und ein Symbol in einen virtuellen GPS-Text umsetzen.</translation>
+    </message>
+    <message>
+        <source>The latitude in degrees, such as 30.5833N, 30:35.00N or 30.5833; south is S or negative (a negative number after --).</source>
+        <translation>Die Breite in Grad, etwa 30.5833N, 30:35.00N oder 30.5833; Süd ist S oder negativ (eine negative Zahl nach --).</translation>
+    </message>
+    <message>
+        <source>The longitude in degrees, such as 114.2833E, 114:17.00E or 114.2833; west is W or negative (a negative number after --).</source>
+        <translation>Die Länge in Grad, etwa 114.2833E, 114:17.00E oder 114.2833; West ist W oder negativ (eine negative Zahl nach --).</translation>
+    </message>
+    <message>
+        <source>The APRS symbol: its table (/, \ or an overlay 0-9, A-Z) and its code, such as /&gt; for a car (%1 unless given).</source>
+        <translation>Das APRS-Symbol: seine Tabelle (/, \ oder ein Overlay 0-9, A-Z) und sein Code, etwa /&gt; für ein Auto (%1, wenn nicht angegeben).</translation>
+    </message>
+    <message>
+        <source>Power, height and gain: the four digits of the code, such as 1010, or WATTS,FEET,DB[,DEGREES], such as 5,20,3,90, rounded to the nearest code.</source>
+        <translation>Leistung, Höhe und Gewinn: die vier Ziffern des Codes, etwa 1010, oder WATT,FUSS,DB[,GRAD], etwa 5,20,3,90, auf den nächsten Code gerundet.</translation>
+    </message>
+    <message>
+        <source>A comment after the position.</source>
+        <translation>Ein Kommentar nach der Position.</translation>
+    </message>
+    <message>
+        <source>Begin the text with &quot;=&quot; instead of &quot;!&quot;: the station takes messages.</source>
+        <translation>Den Text mit „=“ statt „!“ beginnen: die Station nimmt Nachrichten an.</translation>
+    </message>
+    <message>
+        <source>Leave the last N digits of the minutes blank, 0 to 4, to give the position less exactly.</source>
+        <translation>Die letzten N Ziffern der Minuten leer lassen, 0 bis 4, um die Position ungenauer anzugeben.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a latitude; write it as 30.5833N, 30:35.00N or 30.5833, up to 90 degrees.</source>
+        <translation>„%1“ ist keine Breite; schreiben Sie sie als 30.5833N, 30:35.00N oder 30.5833, bis 90 Grad.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a longitude; write it as 114.2833E, 114:17.00E or 114.2833, up to 180 degrees.</source>
+        <translation>„%1“ ist keine Länge; schreiben Sie sie als 114.2833E, 114:17.00E oder 114.2833, bis 180 Grad.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a symbol; it takes two characters, the table (/, \ or an overlay 0-9, A-Z) and the code (! to ~), such as /&gt;.</source>
+        <translation>„%1“ ist kein Symbol; es braucht zwei Zeichen, die Tabelle (/, \ oder ein Overlay 0-9, A-Z) und den Code (! bis ~), etwa /&gt;.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a PHG; it takes four digits, such as 1010, or WATTS,FEET,DB[,DEGREES], such as 5,20,3,90.</source>
+        <translation>„%1“ ist kein PHG; es braucht vier Ziffern, etwa 1010, oder WATT,FUSS,DB[,GRAD], etwa 5,20,3,90.</translation>
+    </message>
+    <message>
+        <source>--ambiguity takes 0 to 4, not &quot;%1&quot;.</source>
+        <translation>--ambiguity nimmt 0 bis 4, nicht „%1“.</translation>
+    </message>
+    <message>
+        <source>these values make no position report.</source>
+        <translation>diese Werte ergeben keine Positionsmeldung.</translation>
+    </message>
+    <message>
+        <source>%1 gives %2.</source>
+        <translation>%1 ergibt %2.</translation>
+    </message>
+    <message>
+        <source>the text is %1 characters; the tracker&apos;s Virtual GPS box takes %2.</source>
+        <translation>der Text hat %1 Zeichen; das Feld Virtuelles GPS des Trackers nimmt %2.</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
 </context>
 <context>
     <name>ControlTable</name>
@@ -938,6 +1100,33 @@ Rückgabewerte:
     <message>
         <source>The tracker beeps when it sends a packet.</source>
         <translation>Der Tracker piept, wenn er ein Paket sendet.</translation>
+    </message>
+</context>
+<context>
+    <name>FieldSymbols</name>
+    <message>
+        <source>Symbol holds the table of the APRS symbol the tracker sends: &quot;/&quot; the primary table, &quot;\&quot; the alternate one.</source>
+        <translation>Symbol enthält die Tabelle des APRS-Symbols, das der Tracker sendet: „/“ die Haupttabelle, „\“ die Zweittabelle.</translation>
+    </message>
+    <message>
+        <source>Overlay holds the code of the APRS symbol within its table, such as &quot;&gt;&quot; for a car (what APRS calls an overlay is another thing).</source>
+        <translation>Overlay enthält den Code des APRS-Symbols in seiner Tabelle, etwa „&gt;“ für ein Auto (was APRS ein Overlay nennt, ist etwas anderes).</translation>
+    </message>
+    <message>
+        <source>Now it names no symbol.</source>
+        <translation>Derzeit benennt es kein Symbol.</translation>
+    </message>
+    <message>
+        <source>Now: %1.</source>
+        <translation>Derzeit: %1.</translation>
+    </message>
+    <message>
+        <source>While Virtual GPS is checked the tracker sends the Virtual GPS text&apos;s symbol instead: %1.</source>
+        <translation>Solange Virtuelles GPS angekreuzt ist, sendet der Tracker stattdessen das Symbol des virtuellen GPS-Textes: %1.</translation>
+    </message>
+    <message>
+        <source>While Virtual GPS is checked the tracker sends the Virtual GPS text&apos;s symbol instead.</source>
+        <translation>Solange Virtuelles GPS angekreuzt ist, sendet der Tracker stattdessen das Symbol des virtuellen GPS-Textes.</translation>
     </message>
 </context>
 <context>
@@ -1647,24 +1836,6 @@ Programm und entfernen seinen Link.</translation>
         <translation>Bitte VE715 neu starten ...... Verbindungsversuch %1/%2 ......</translation>
     </message>
     <message>
-        <source><byte value="xd"/>
-Connection fails</source>
-        <translation><byte value="xd"/>
-Verbindung fehlgeschlagen</translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>
-The port returns what is sent , is it a loopback plug or a modem ?</source>
-        <translation><byte value="xd"/>
-Die Schnittstelle gibt zurück, was gesendet wird: ist es ein Loopback-Stecker oder ein Modem?</translation>
-    </message>
-    <message>
-        <source>Connection is successful<byte value="xd"/>
-</source>
-        <translation>Verbindung hergestellt<byte value="xd"/>
-</translation>
-    </message>
-    <message>
         <source>Read successfully</source>
         <translation>Erfolgreich ausgelesen</translation>
     </message>
@@ -1703,6 +1874,623 @@ Die Schnittstelle gibt zurück, was gesendet wird: ist es ein Loopback-Stecker o
     <message>
         <source>Are you Exit ?</source>
         <translation>Programm beenden?</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+Connection fails</source>
+        <translation><byte value="xd"/>
+Verbindung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+The port returns what is sent , is it a loopback plug or a modem ?</source>
+        <translation><byte value="xd"/>
+Die Schnittstelle gibt zurück, was gesendet wird: ist es ein Loopback-Stecker oder ein Modem?</translation>
+    </message>
+    <message>
+        <source>Connection is successful<byte value="xd"/>
+</source>
+        <translation>Verbindung hergestellt<byte value="xd"/>
+</translation>
+    </message>
+</context>
+<context>
+    <name>SymbolNames</name>
+    <message>
+        <source>Unassigned</source>
+        <translation>Nicht vergeben</translation>
+    </message>
+    <message>
+        <source>Reserved (TNC stream switch)</source>
+        <translation>Reserviert (TNC-Kanalwechsel)</translation>
+    </message>
+    <message>
+        <source>Police or sheriff</source>
+        <translation>Polizei oder Sheriff</translation>
+    </message>
+    <message>
+        <source>Reserved</source>
+        <translation>Reserviert</translation>
+    </message>
+    <message>
+        <source>Digipeater</source>
+        <translation>Digipeater</translation>
+    </message>
+    <message>
+        <source>Telephone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>DX cluster</source>
+        <translation>DX-Cluster</translation>
+    </message>
+    <message>
+        <source>HF gateway</source>
+        <translation>KW-Gateway</translation>
+    </message>
+    <message>
+        <source>Small aircraft</source>
+        <translation>Kleinflugzeug</translation>
+    </message>
+    <message>
+        <source>Mobile satellite station</source>
+        <translation>Mobile Satellitenstation</translation>
+    </message>
+    <message>
+        <source>Wheelchair</source>
+        <translation>Rollstuhl</translation>
+    </message>
+    <message>
+        <source>Snowmobile</source>
+        <translation>Schneemobil</translation>
+    </message>
+    <message>
+        <source>Red Cross</source>
+        <translation>Rotes Kreuz</translation>
+    </message>
+    <message>
+        <source>Boy Scouts</source>
+        <translation>Pfadfinder</translation>
+    </message>
+    <message>
+        <source>House</source>
+        <translation>Haus</translation>
+    </message>
+    <message>
+        <source>Cross mark</source>
+        <translation>Kreuz</translation>
+    </message>
+    <message>
+        <source>Red dot</source>
+        <translation>Roter Punkt</translation>
+    </message>
+    <message>
+        <source>Circle (obsolete)</source>
+        <translation>Kreis (veraltet)</translation>
+    </message>
+    <message>
+        <source>Fire</source>
+        <translation>Feuer</translation>
+    </message>
+    <message>
+        <source>Campground or portable station</source>
+        <translation>Zeltplatz oder portable Station</translation>
+    </message>
+    <message>
+        <source>Motorcycle</source>
+        <translation>Motorrad</translation>
+    </message>
+    <message>
+        <source>Railway engine</source>
+        <translation>Lokomotive</translation>
+    </message>
+    <message>
+        <source>Car</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>File server</source>
+        <translation>Dateiserver</translation>
+    </message>
+    <message>
+        <source>Hurricane forecast position</source>
+        <translation>Vorhergesagte Hurrikanposition</translation>
+    </message>
+    <message>
+        <source>Aid station</source>
+        <translation>Hilfsstation</translation>
+    </message>
+    <message>
+        <source>Bulletin board (BBS)</source>
+        <translation>Mailbox (BBS)</translation>
+    </message>
+    <message>
+        <source>Canoe</source>
+        <translation>Kanu</translation>
+    </message>
+    <message>
+        <source>Eyeball (event)</source>
+        <translation>Auge (Veranstaltung)</translation>
+    </message>
+    <message>
+        <source>Farm tractor</source>
+        <translation>Traktor</translation>
+    </message>
+    <message>
+        <source>Grid square</source>
+        <translation>Locator-Feld</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>Hotel</translation>
+    </message>
+    <message>
+        <source>TCP/IP network station</source>
+        <translation>TCP/IP-Netzstation</translation>
+    </message>
+    <message>
+        <source>School</source>
+        <translation>Schule</translation>
+    </message>
+    <message>
+        <source>PC user</source>
+        <translation>PC-Benutzer</translation>
+    </message>
+    <message>
+        <source>MacAPRS</source>
+        <translation>MacAPRS</translation>
+    </message>
+    <message>
+        <source>NTS station</source>
+        <translation>NTS-Station</translation>
+    </message>
+    <message>
+        <source>Balloon</source>
+        <translation>Ballon</translation>
+    </message>
+    <message>
+        <source>Police</source>
+        <translation>Polizei</translation>
+    </message>
+    <message>
+        <source>Recreational vehicle</source>
+        <translation>Wohnmobil</translation>
+    </message>
+    <message>
+        <source>Space shuttle</source>
+        <translation>Raumfähre</translation>
+    </message>
+    <message>
+        <source>SSTV</source>
+        <translation>SSTV</translation>
+    </message>
+    <message>
+        <source>Bus</source>
+        <translation>Bus</translation>
+    </message>
+    <message>
+        <source>ATV (amateur television)</source>
+        <translation>ATV (Amateurfunkfernsehen)</translation>
+    </message>
+    <message>
+        <source>National weather service site</source>
+        <translation>Station des Wetterdienstes</translation>
+    </message>
+    <message>
+        <source>Helicopter</source>
+        <translation>Hubschrauber</translation>
+    </message>
+    <message>
+        <source>Sailing yacht</source>
+        <translation>Segelyacht</translation>
+    </message>
+    <message>
+        <source>WinAPRS</source>
+        <translation>WinAPRS</translation>
+    </message>
+    <message>
+        <source>Person</source>
+        <translation>Person</translation>
+    </message>
+    <message>
+        <source>Direction finding station</source>
+        <translation>Peilstation</translation>
+    </message>
+    <message>
+        <source>Post office</source>
+        <translation>Postamt</translation>
+    </message>
+    <message>
+        <source>Large aircraft</source>
+        <translation>Großflugzeug</translation>
+    </message>
+    <message>
+        <source>Weather station</source>
+        <translation>Wetterstation</translation>
+    </message>
+    <message>
+        <source>Dish antenna</source>
+        <translation>Parabolantenne</translation>
+    </message>
+    <message>
+        <source>Ambulance</source>
+        <translation>Krankenwagen</translation>
+    </message>
+    <message>
+        <source>Bicycle</source>
+        <translation>Fahrrad</translation>
+    </message>
+    <message>
+        <source>Incident command post</source>
+        <translation>Einsatzleitung</translation>
+    </message>
+    <message>
+        <source>Fire station</source>
+        <translation>Feuerwache</translation>
+    </message>
+    <message>
+        <source>Horse</source>
+        <translation>Pferd</translation>
+    </message>
+    <message>
+        <source>Fire engine</source>
+        <translation>Feuerwehrauto</translation>
+    </message>
+    <message>
+        <source>Glider</source>
+        <translation>Segelflugzeug</translation>
+    </message>
+    <message>
+        <source>Hospital</source>
+        <translation>Krankenhaus</translation>
+    </message>
+    <message>
+        <source>Island (IOTA)</source>
+        <translation>Insel (IOTA)</translation>
+    </message>
+    <message>
+        <source>Jeep</source>
+        <translation>Jeep</translation>
+    </message>
+    <message>
+        <source>Truck</source>
+        <translation>Lastwagen</translation>
+    </message>
+    <message>
+        <source>Laptop</source>
+        <translation>Laptop</translation>
+    </message>
+    <message>
+        <source>Mic-E repeater</source>
+        <translation>Mic-E-Relais</translation>
+    </message>
+    <message>
+        <source>Node</source>
+        <translation>Knoten</translation>
+    </message>
+    <message>
+        <source>Emergency operations centre</source>
+        <translation>Katastrophenschutz-Leitstelle</translation>
+    </message>
+    <message>
+        <source>Rover (dog)</source>
+        <translation>Rover (Hund)</translation>
+    </message>
+    <message>
+        <source>Grid square shown at large scales</source>
+        <translation>Locator-Feld für große Maßstäbe</translation>
+    </message>
+    <message>
+        <source>Repeater</source>
+        <translation>Relais</translation>
+    </message>
+    <message>
+        <source>Power boat</source>
+        <translation>Motorboot</translation>
+    </message>
+    <message>
+        <source>Truck stop</source>
+        <translation>Autohof</translation>
+    </message>
+    <message>
+        <source>Articulated lorry</source>
+        <translation>Sattelzug</translation>
+    </message>
+    <message>
+        <source>Van</source>
+        <translation>Lieferwagen</translation>
+    </message>
+    <message>
+        <source>Water station</source>
+        <translation>Wasserstation</translation>
+    </message>
+    <message>
+        <source>X-APRS (Unix)</source>
+        <translation>X-APRS (Unix)</translation>
+    </message>
+    <message>
+        <source>Yagi antenna at home</source>
+        <translation>Yagi-Antenne am Standort</translation>
+    </message>
+    <message>
+        <source>Emergency</source>
+        <translation>Notfall</translation>
+    </message>
+    <message>
+        <source>Bank or cash machine</source>
+        <translation>Bank oder Geldautomat</translation>
+    </message>
+    <message>
+        <source>Power plant</source>
+        <translation>Kraftwerk</translation>
+    </message>
+    <message>
+        <source>Gateway</source>
+        <translation>Gateway</translation>
+    </message>
+    <message>
+        <source>Crash or incident site</source>
+        <translation>Unfall- oder Einsatzort</translation>
+    </message>
+    <message>
+        <source>Cloudy</source>
+        <translation>Bewölkt</translation>
+    </message>
+    <message>
+        <source>Fire seen from a satellite</source>
+        <translation>Vom Satelliten gesehenes Feuer</translation>
+    </message>
+    <message>
+        <source>Church</source>
+        <translation>Kirche</translation>
+    </message>
+    <message>
+        <source>Girl Scouts</source>
+        <translation>Pfadfinderinnen</translation>
+    </message>
+    <message>
+        <source>House (HF)</source>
+        <translation>Haus (KW)</translation>
+    </message>
+    <message>
+        <source>Uncertain position</source>
+        <translation>Ungenaue Position</translation>
+    </message>
+    <message>
+        <source>Waypoint destination</source>
+        <translation>Wegpunkt-Ziel</translation>
+    </message>
+    <message>
+        <source>Circle (IRLP, EchoLink, WIRES)</source>
+        <translation>Kreis (IRLP, EchoLink, WIRES)</translation>
+    </message>
+    <message>
+        <source>Wireless network node</source>
+        <translation>Funknetzknoten</translation>
+    </message>
+    <message>
+        <source>Filling station</source>
+        <translation>Tankstelle</translation>
+    </message>
+    <message>
+        <source>Park or picnic area</source>
+        <translation>Park oder Picknickplatz</translation>
+    </message>
+    <message>
+        <source>Weather advisory</source>
+        <translation>Wetterwarnung</translation>
+    </message>
+    <message>
+        <source>Vehicle</source>
+        <translation>Fahrzeug</translation>
+    </message>
+    <message>
+        <source>Information kiosk</source>
+        <translation>Informationsstand</translation>
+    </message>
+    <message>
+        <source>Hurricane or tropical storm</source>
+        <translation>Hurrikan oder Tropensturm</translation>
+    </message>
+    <message>
+        <source>Box (DTMF, RFID)</source>
+        <translation>Kasten (DTMF, RFID)</translation>
+    </message>
+    <message>
+        <source>Coast guard</source>
+        <translation>Küstenwache</translation>
+    </message>
+    <message>
+        <source>Depot</source>
+        <translation>Depot</translation>
+    </message>
+    <message>
+        <source>Smoke</source>
+        <translation>Rauch</translation>
+    </message>
+    <message>
+        <source>Haze</source>
+        <translation>Dunst</translation>
+    </message>
+    <message>
+        <source>Rain shower</source>
+        <translation>Regenschauer</translation>
+    </message>
+    <message>
+        <source>Kenwood handheld</source>
+        <translation>Kenwood-Handfunkgerät</translation>
+    </message>
+    <message>
+        <source>Lighthouse</source>
+        <translation>Leuchtturm</translation>
+    </message>
+    <message>
+        <source>MARS station</source>
+        <translation>MARS-Station</translation>
+    </message>
+    <message>
+        <source>Navigation buoy</source>
+        <translation>Fahrwassertonne</translation>
+    </message>
+    <message>
+        <source>Rocket</source>
+        <translation>Rakete</translation>
+    </message>
+    <message>
+        <source>Parking</source>
+        <translation>Parkplatz</translation>
+    </message>
+    <message>
+        <source>Earthquake</source>
+        <translation>Erdbeben</translation>
+    </message>
+    <message>
+        <source>Restaurant</source>
+        <translation>Restaurant</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>Satellit</translation>
+    </message>
+    <message>
+        <source>Thunderstorm</source>
+        <translation>Gewitter</translation>
+    </message>
+    <message>
+        <source>Sunny</source>
+        <translation>Sonnig</translation>
+    </message>
+    <message>
+        <source>VORTAC navigation aid</source>
+        <translation>VORTAC-Funkfeuer</translation>
+    </message>
+    <message>
+        <source>Pharmacy</source>
+        <translation>Apotheke</translation>
+    </message>
+    <message>
+        <source>Radio or other device</source>
+        <translation>Funkgerät oder anderes Gerät</translation>
+    </message>
+    <message>
+        <source>Wall cloud</source>
+        <translation>Wallwolke</translation>
+    </message>
+    <message>
+        <source>GPS receiver</source>
+        <translation>GPS-Empfänger</translation>
+    </message>
+    <message>
+        <source>Aircraft</source>
+        <translation>Flugzeug</translation>
+    </message>
+    <message>
+        <source>Weather site</source>
+        <translation>Wetterpunkt</translation>
+    </message>
+    <message>
+        <source>Rain</source>
+        <translation>Regen</translation>
+    </message>
+    <message>
+        <source>Emergency radio group (ARES, RACES, Winlink)</source>
+        <translation>Notfunkgruppe (ARES, RACES, Winlink)</translation>
+    </message>
+    <message>
+        <source>Civil defence</source>
+        <translation>Zivilschutz</translation>
+    </message>
+    <message>
+        <source>DX spot</source>
+        <translation>DX-Meldung</translation>
+    </message>
+    <message>
+        <source>Sleet</source>
+        <translation>Schneeregen</translation>
+    </message>
+    <message>
+        <source>Funnel cloud</source>
+        <translation>Trichterwolke</translation>
+    </message>
+    <message>
+        <source>Gale flags</source>
+        <translation>Sturmflaggen</translation>
+    </message>
+    <message>
+        <source>Shop</source>
+        <translation>Geschäft</translation>
+    </message>
+    <message>
+        <source>Point of interest</source>
+        <translation>Sehenswürdigkeit</translation>
+    </message>
+    <message>
+        <source>Work zone</source>
+        <translation>Baustelle</translation>
+    </message>
+    <message>
+        <source>Off-road vehicle</source>
+        <translation>Geländewagen</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Gebiet</translation>
+    </message>
+    <message>
+        <source>Value sign</source>
+        <translation>Wertanzeige</translation>
+    </message>
+    <message>
+        <source>Triangle</source>
+        <translation>Dreieck</translation>
+    </message>
+    <message>
+        <source>Small circle</source>
+        <translation>Kleiner Kreis</translation>
+    </message>
+    <message>
+        <source>Toilets</source>
+        <translation>Toiletten</translation>
+    </message>
+    <message>
+        <source>Boat</source>
+        <translation>Boot</translation>
+    </message>
+    <message>
+        <source>Tornado</source>
+        <translation>Tornado</translation>
+    </message>
+    <message>
+        <source>Flooding</source>
+        <translation>Überschwemmung</translation>
+    </message>
+    <message>
+        <source>Wreck or obstruction</source>
+        <translation>Wrack oder Hindernis</translation>
+    </message>
+    <message>
+        <source>Skywarn</source>
+        <translation>Skywarn</translation>
+    </message>
+    <message>
+        <source>Shelter</source>
+        <translation>Notunterkunft</translation>
+    </message>
+    <message>
+        <source>%1 with overlay %2</source>
+        <translation>%1 mit Overlay %2</translation>
+    </message>
+    <message>
+        <source>primary table</source>
+        <translation>Haupttabelle</translation>
+    </message>
+    <message>
+        <source>alternate table</source>
+        <translation>Zweittabelle</translation>
+    </message>
+    <message>
+        <source>overlay %1</source>
+        <translation>Overlay %1</translation>
     </message>
 </context>
 </TS>

@@ -259,6 +259,100 @@ Qt %4</translation>
     </message>
 </context>
 <context>
+    <name>AprsSummaries</name>
+    <message>
+        <source>to a tenth of a minute</source>
+        <translation>精确到 0.1 分</translation>
+    </message>
+    <message>
+        <source>to the minute</source>
+        <translation>精确到分</translation>
+    </message>
+    <message>
+        <source>to ten minutes</source>
+        <translation>精确到 10 分</translation>
+    </message>
+    <message>
+        <source>to the degree</source>
+        <translation>精确到度</translation>
+    </message>
+    <message>
+        <source>%1 in the %2</source>
+        <translation>%2中的%1</translation>
+    </message>
+    <message>
+        <source>omnidirectional</source>
+        <translation>全向</translation>
+    </message>
+    <message>
+        <source>%1°</source>
+        <translation>%1°</translation>
+    </message>
+    <message>
+        <source>%1 W, %2 ft, %3 dB, %4</source>
+        <translation>%1 W，%2 英尺，%3 dB，%4</translation>
+    </message>
+    <message>
+        <source>comment &quot;%1&quot;</source>
+        <translation>注释“%1”</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>，</translation>
+    </message>
+    <message>
+        <source>not a position at character %1: %2</source>
+        <translation>第 %1 个字符处不是位置：%2</translation>
+    </message>
+</context>
+<context>
+    <name>AprsTexts</name>
+    <message>
+        <source>A position needs 20 characters: the data type, the latitude, the symbol table, the longitude and the symbol code.</source>
+        <translation>位置需要 20 个字符：数据类型、纬度、图标表、经度和图标代码。</translation>
+    </message>
+    <message>
+        <source>A position without a time stamp begins with &quot;!&quot; or &quot;=&quot;.</source>
+        <translation>不带时间戳的位置以 &quot;!&quot; 或 &quot;=&quot; 开头。</translation>
+    </message>
+    <message>
+        <source>It is a compressed position, which this tool does not decode.</source>
+        <translation>这是压缩格式的位置，本工具不解码。</translation>
+    </message>
+    <message>
+        <source>The latitude reads DDMM.mm: degrees up to 90, minutes up to 59.99.</source>
+        <translation>纬度格式为 DDMM.mm：度最大 90，分最大 59.99。</translation>
+    </message>
+    <message>
+        <source>The latitude ends with N or S.</source>
+        <translation>纬度以 N 或 S 结尾。</translation>
+    </message>
+    <message>
+        <source>The symbol table is &quot;/&quot;, &quot;\&quot; or an overlay character, 0 to 9 or A to Z.</source>
+        <translation>图标表为 &quot;/&quot;、&quot;\&quot; 或叠加字符 0 到 9、A 到 Z。</translation>
+    </message>
+    <message>
+        <source>The longitude reads DDDMM.mm: degrees up to 180, minutes up to 59.99.</source>
+        <translation>经度格式为 DDDMM.mm：度最大 180，分最大 59.99。</translation>
+    </message>
+    <message>
+        <source>The longitude ends with E or W.</source>
+        <translation>经度以 E 或 W 结尾。</translation>
+    </message>
+    <message>
+        <source>The symbol code is one character from &quot;!&quot; to &quot;~&quot;.</source>
+        <translation>图标代码为 &quot;!&quot; 到 &quot;~&quot; 之间的一个字符。</translation>
+    </message>
+    <message>
+        <source>Blanks may stand only for the last digits of the minutes.</source>
+        <translation>空格只能代替分的最后几位数字。</translation>
+    </message>
+    <message>
+        <source>PHG is followed by four digits: power, height and gain 0 to 9, direction 0 to 8.</source>
+        <translation>PHG 后跟四位数字：功率、高度和增益 0 到 9，方向 0 到 8。</translation>
+    </message>
+</context>
+<context>
     <name>CliTexts</name>
     <message>
         <source>Usage: ve715-config [--help | --version]
@@ -718,6 +812,74 @@ Exit status:
         <source>%1 lacks %2: they keep the values the tracker holds.</source>
         <translation>%1 缺少 %2：它们保留追踪器中的值。</translation>
     </message>
+    <message>
+        <source>Turn degrees and a symbol into a Virtual GPS text.</source>
+        <translation>将经纬度和图标转换为虚拟 GPS 文本。</translation>
+    </message>
+    <message>
+        <source>The latitude in degrees, such as 30.5833N, 30:35.00N or 30.5833; south is S or negative (a negative number after --).</source>
+        <translation>以度为单位的纬度，如 30.5833N、30:35.00N 或 30.5833；南纬用 S 或负数（负数写在 -- 之后）。</translation>
+    </message>
+    <message>
+        <source>The longitude in degrees, such as 114.2833E, 114:17.00E or 114.2833; west is W or negative (a negative number after --).</source>
+        <translation>以度为单位的经度，如 114.2833E、114:17.00E 或 114.2833；西经用 W 或负数（负数写在 -- 之后）。</translation>
+    </message>
+    <message>
+        <source>The APRS symbol: its table (/, \ or an overlay 0-9, A-Z) and its code, such as /&gt; for a car (%1 unless given).</source>
+        <translation>APRS 图标：图标表（/、\ 或叠加字符 0-9、A-Z）和代码，如 /&gt; 表示汽车（未指定时为 %1）。</translation>
+    </message>
+    <message>
+        <source>Power, height and gain: the four digits of the code, such as 1010, or WATTS,FEET,DB[,DEGREES], such as 5,20,3,90, rounded to the nearest code.</source>
+        <translation>功率、高度和增益：四位代码，如 1010，或 瓦,英尺,dB[,度]，如 5,20,3,90，取最接近的代码。</translation>
+    </message>
+    <message>
+        <source>A comment after the position.</source>
+        <translation>位置后的注释。</translation>
+    </message>
+    <message>
+        <source>Begin the text with &quot;=&quot; instead of &quot;!&quot;: the station takes messages.</source>
+        <translation>文本以“=”而不是“!”开头：该电台接收消息。</translation>
+    </message>
+    <message>
+        <source>Leave the last N digits of the minutes blank, 0 to 4, to give the position less exactly.</source>
+        <translation>将分的最后 N 位留空（0 到 4），以降低位置精度。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a latitude; write it as 30.5833N, 30:35.00N or 30.5833, up to 90 degrees.</source>
+        <translation>“%1”不是纬度；请写成 30.5833N、30:35.00N 或 30.5833，最大 90 度。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a longitude; write it as 114.2833E, 114:17.00E or 114.2833, up to 180 degrees.</source>
+        <translation>“%1”不是经度；请写成 114.2833E、114:17.00E 或 114.2833，最大 180 度。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a symbol; it takes two characters, the table (/, \ or an overlay 0-9, A-Z) and the code (! to ~), such as /&gt;.</source>
+        <translation>“%1”不是图标；需要两个字符：图标表（/、\ 或叠加字符 0-9、A-Z）和代码（! 到 ~），如 /&gt;。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a PHG; it takes four digits, such as 1010, or WATTS,FEET,DB[,DEGREES], such as 5,20,3,90.</source>
+        <translation>“%1”不是 PHG；需要四位数字，如 1010，或 瓦,英尺,dB[,度]，如 5,20,3,90。</translation>
+    </message>
+    <message>
+        <source>--ambiguity takes 0 to 4, not &quot;%1&quot;.</source>
+        <translation>--ambiguity 取 0 到 4，而不是“%1”。</translation>
+    </message>
+    <message>
+        <source>these values make no position report.</source>
+        <translation>这些值无法构成位置报告。</translation>
+    </message>
+    <message>
+        <source>%1 gives %2.</source>
+        <translation>%1 表示 %2。</translation>
+    </message>
+    <message>
+        <source>the text is %1 characters; the tracker&apos;s Virtual GPS box takes %2.</source>
+        <translation>文本有 %1 个字符；追踪器的虚拟 GPS 框只接受 %2 个。</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>；</translation>
+    </message>
 </context>
 <context>
     <name>ControlTable</name>
@@ -935,6 +1097,33 @@ Exit status:
     <message>
         <source>The tracker beeps when it sends a packet.</source>
         <translation>追踪器发送数据包时鸣响。</translation>
+    </message>
+</context>
+<context>
+    <name>FieldSymbols</name>
+    <message>
+        <source>Symbol holds the table of the APRS symbol the tracker sends: &quot;/&quot; the primary table, &quot;\&quot; the alternate one.</source>
+        <translation>“图标”保存追踪器发送的 APRS 图标所在的表：“/”为主表，“\”为副表。</translation>
+    </message>
+    <message>
+        <source>Overlay holds the code of the APRS symbol within its table, such as &quot;&gt;&quot; for a car (what APRS calls an overlay is another thing).</source>
+        <translation>“叠加”保存 APRS 图标在其表中的代码，如“&gt;”表示汽车（APRS 所说的叠加是另一回事）。</translation>
+    </message>
+    <message>
+        <source>Now it names no symbol.</source>
+        <translation>目前未指定任何图标。</translation>
+    </message>
+    <message>
+        <source>Now: %1.</source>
+        <translation>目前：%1。</translation>
+    </message>
+    <message>
+        <source>While Virtual GPS is checked the tracker sends the Virtual GPS text&apos;s symbol instead: %1.</source>
+        <translation>勾选虚拟 GPS 时，追踪器改为发送虚拟 GPS 文本中的图标：%1。</translation>
+    </message>
+    <message>
+        <source>While Virtual GPS is checked the tracker sends the Virtual GPS text&apos;s symbol instead.</source>
+        <translation>勾选虚拟 GPS 时，追踪器改为发送虚拟 GPS 文本中的图标。</translation>
     </message>
 </context>
 <context>
@@ -1641,24 +1830,6 @@ SIGINT、SIGTERM 和 SIGHUP 会结束程序并删除其链接。</translation>
         <translation>请重启 VE715……连接第 %1/%2 次……</translation>
     </message>
     <message>
-        <source><byte value="xd"/>
-Connection fails</source>
-        <translation><byte value="xd"/>
-连接失败</translation>
-    </message>
-    <message>
-        <source><byte value="xd"/>
-The port returns what is sent , is it a loopback plug or a modem ?</source>
-        <translation><byte value="xd"/>
-串口返回了发送的内容，是环回插头还是调制解调器？</translation>
-    </message>
-    <message>
-        <source>Connection is successful<byte value="xd"/>
-</source>
-        <translation>连接成功<byte value="xd"/>
-</translation>
-    </message>
-    <message>
         <source>Read successfully</source>
         <translation>读取成功</translation>
     </message>
@@ -1697,6 +1868,623 @@ The port returns what is sent , is it a loopback plug or a modem ?</source>
     <message>
         <source>Are you Exit ?</source>
         <translation>要退出程序吗？</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+Connection fails</source>
+        <translation><byte value="xd"/>
+连接失败</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+The port returns what is sent , is it a loopback plug or a modem ?</source>
+        <translation><byte value="xd"/>
+串口返回了发送的内容，是环回插头还是调制解调器？</translation>
+    </message>
+    <message>
+        <source>Connection is successful<byte value="xd"/>
+</source>
+        <translation>连接成功<byte value="xd"/>
+</translation>
+    </message>
+</context>
+<context>
+    <name>SymbolNames</name>
+    <message>
+        <source>Unassigned</source>
+        <translation>未分配</translation>
+    </message>
+    <message>
+        <source>Reserved (TNC stream switch)</source>
+        <translation>保留（TNC 流切换）</translation>
+    </message>
+    <message>
+        <source>Police or sheriff</source>
+        <translation>警察或治安官</translation>
+    </message>
+    <message>
+        <source>Reserved</source>
+        <translation>保留</translation>
+    </message>
+    <message>
+        <source>Digipeater</source>
+        <translation>数字中继</translation>
+    </message>
+    <message>
+        <source>Telephone</source>
+        <translation>电话</translation>
+    </message>
+    <message>
+        <source>DX cluster</source>
+        <translation>DX 集群</translation>
+    </message>
+    <message>
+        <source>HF gateway</source>
+        <translation>短波网关</translation>
+    </message>
+    <message>
+        <source>Small aircraft</source>
+        <translation>小型飞机</translation>
+    </message>
+    <message>
+        <source>Mobile satellite station</source>
+        <translation>移动卫星站</translation>
+    </message>
+    <message>
+        <source>Wheelchair</source>
+        <translation>轮椅</translation>
+    </message>
+    <message>
+        <source>Snowmobile</source>
+        <translation>雪地摩托</translation>
+    </message>
+    <message>
+        <source>Red Cross</source>
+        <translation>红十字会</translation>
+    </message>
+    <message>
+        <source>Boy Scouts</source>
+        <translation>男童子军</translation>
+    </message>
+    <message>
+        <source>House</source>
+        <translation>住宅</translation>
+    </message>
+    <message>
+        <source>Cross mark</source>
+        <translation>叉号</translation>
+    </message>
+    <message>
+        <source>Red dot</source>
+        <translation>红点</translation>
+    </message>
+    <message>
+        <source>Circle (obsolete)</source>
+        <translation>圆圈（已废弃）</translation>
+    </message>
+    <message>
+        <source>Fire</source>
+        <translation>火灾</translation>
+    </message>
+    <message>
+        <source>Campground or portable station</source>
+        <translation>营地或便携电台</translation>
+    </message>
+    <message>
+        <source>Motorcycle</source>
+        <translation>摩托车</translation>
+    </message>
+    <message>
+        <source>Railway engine</source>
+        <translation>火车头</translation>
+    </message>
+    <message>
+        <source>Car</source>
+        <translation>汽车</translation>
+    </message>
+    <message>
+        <source>File server</source>
+        <translation>文件服务器</translation>
+    </message>
+    <message>
+        <source>Hurricane forecast position</source>
+        <translation>飓风预报位置</translation>
+    </message>
+    <message>
+        <source>Aid station</source>
+        <translation>救护站</translation>
+    </message>
+    <message>
+        <source>Bulletin board (BBS)</source>
+        <translation>电子公告板（BBS）</translation>
+    </message>
+    <message>
+        <source>Canoe</source>
+        <translation>独木舟</translation>
+    </message>
+    <message>
+        <source>Eyeball (event)</source>
+        <translation>眼睛（活动）</translation>
+    </message>
+    <message>
+        <source>Farm tractor</source>
+        <translation>拖拉机</translation>
+    </message>
+    <message>
+        <source>Grid square</source>
+        <translation>网格方块</translation>
+    </message>
+    <message>
+        <source>Hotel</source>
+        <translation>酒店</translation>
+    </message>
+    <message>
+        <source>TCP/IP network station</source>
+        <translation>TCP/IP 网络站</translation>
+    </message>
+    <message>
+        <source>School</source>
+        <translation>学校</translation>
+    </message>
+    <message>
+        <source>PC user</source>
+        <translation>电脑用户</translation>
+    </message>
+    <message>
+        <source>MacAPRS</source>
+        <translation>MacAPRS</translation>
+    </message>
+    <message>
+        <source>NTS station</source>
+        <translation>NTS 电台</translation>
+    </message>
+    <message>
+        <source>Balloon</source>
+        <translation>气球</translation>
+    </message>
+    <message>
+        <source>Police</source>
+        <translation>警察</translation>
+    </message>
+    <message>
+        <source>Recreational vehicle</source>
+        <translation>房车</translation>
+    </message>
+    <message>
+        <source>Space shuttle</source>
+        <translation>航天飞机</translation>
+    </message>
+    <message>
+        <source>SSTV</source>
+        <translation>慢扫描电视（SSTV）</translation>
+    </message>
+    <message>
+        <source>Bus</source>
+        <translation>公交车</translation>
+    </message>
+    <message>
+        <source>ATV (amateur television)</source>
+        <translation>ATV（业余电视）</translation>
+    </message>
+    <message>
+        <source>National weather service site</source>
+        <translation>国家气象站点</translation>
+    </message>
+    <message>
+        <source>Helicopter</source>
+        <translation>直升机</translation>
+    </message>
+    <message>
+        <source>Sailing yacht</source>
+        <translation>帆船</translation>
+    </message>
+    <message>
+        <source>WinAPRS</source>
+        <translation>WinAPRS</translation>
+    </message>
+    <message>
+        <source>Person</source>
+        <translation>行人</translation>
+    </message>
+    <message>
+        <source>Direction finding station</source>
+        <translation>测向站</translation>
+    </message>
+    <message>
+        <source>Post office</source>
+        <translation>邮局</translation>
+    </message>
+    <message>
+        <source>Large aircraft</source>
+        <translation>大型飞机</translation>
+    </message>
+    <message>
+        <source>Weather station</source>
+        <translation>气象站</translation>
+    </message>
+    <message>
+        <source>Dish antenna</source>
+        <translation>碟形天线</translation>
+    </message>
+    <message>
+        <source>Ambulance</source>
+        <translation>救护车</translation>
+    </message>
+    <message>
+        <source>Bicycle</source>
+        <translation>自行车</translation>
+    </message>
+    <message>
+        <source>Incident command post</source>
+        <translation>事故指挥所</translation>
+    </message>
+    <message>
+        <source>Fire station</source>
+        <translation>消防站</translation>
+    </message>
+    <message>
+        <source>Horse</source>
+        <translation>马</translation>
+    </message>
+    <message>
+        <source>Fire engine</source>
+        <translation>消防车</translation>
+    </message>
+    <message>
+        <source>Glider</source>
+        <translation>滑翔机</translation>
+    </message>
+    <message>
+        <source>Hospital</source>
+        <translation>医院</translation>
+    </message>
+    <message>
+        <source>Island (IOTA)</source>
+        <translation>岛屿（IOTA）</translation>
+    </message>
+    <message>
+        <source>Jeep</source>
+        <translation>吉普车</translation>
+    </message>
+    <message>
+        <source>Truck</source>
+        <translation>卡车</translation>
+    </message>
+    <message>
+        <source>Laptop</source>
+        <translation>笔记本电脑</translation>
+    </message>
+    <message>
+        <source>Mic-E repeater</source>
+        <translation>Mic-E 中继台</translation>
+    </message>
+    <message>
+        <source>Node</source>
+        <translation>节点</translation>
+    </message>
+    <message>
+        <source>Emergency operations centre</source>
+        <translation>应急指挥中心</translation>
+    </message>
+    <message>
+        <source>Rover (dog)</source>
+        <translation>漫游者（狗）</translation>
+    </message>
+    <message>
+        <source>Grid square shown at large scales</source>
+        <translation>大比例尺显示的网格方块</translation>
+    </message>
+    <message>
+        <source>Repeater</source>
+        <translation>中继台</translation>
+    </message>
+    <message>
+        <source>Power boat</source>
+        <translation>机动船</translation>
+    </message>
+    <message>
+        <source>Truck stop</source>
+        <translation>卡车停靠站</translation>
+    </message>
+    <message>
+        <source>Articulated lorry</source>
+        <translation>半挂卡车</translation>
+    </message>
+    <message>
+        <source>Van</source>
+        <translation>厢式车</translation>
+    </message>
+    <message>
+        <source>Water station</source>
+        <translation>供水站</translation>
+    </message>
+    <message>
+        <source>X-APRS (Unix)</source>
+        <translation>X-APRS（Unix）</translation>
+    </message>
+    <message>
+        <source>Yagi antenna at home</source>
+        <translation>住所的八木天线</translation>
+    </message>
+    <message>
+        <source>Emergency</source>
+        <translation>紧急情况</translation>
+    </message>
+    <message>
+        <source>Bank or cash machine</source>
+        <translation>银行或取款机</translation>
+    </message>
+    <message>
+        <source>Power plant</source>
+        <translation>发电厂</translation>
+    </message>
+    <message>
+        <source>Gateway</source>
+        <translation>网关</translation>
+    </message>
+    <message>
+        <source>Crash or incident site</source>
+        <translation>事故现场</translation>
+    </message>
+    <message>
+        <source>Cloudy</source>
+        <translation>多云</translation>
+    </message>
+    <message>
+        <source>Fire seen from a satellite</source>
+        <translation>卫星发现的火点</translation>
+    </message>
+    <message>
+        <source>Church</source>
+        <translation>教堂</translation>
+    </message>
+    <message>
+        <source>Girl Scouts</source>
+        <translation>女童子军</translation>
+    </message>
+    <message>
+        <source>House (HF)</source>
+        <translation>住宅（短波）</translation>
+    </message>
+    <message>
+        <source>Uncertain position</source>
+        <translation>不确定位置</translation>
+    </message>
+    <message>
+        <source>Waypoint destination</source>
+        <translation>航点目的地</translation>
+    </message>
+    <message>
+        <source>Circle (IRLP, EchoLink, WIRES)</source>
+        <translation>圆圈（IRLP、EchoLink、WIRES）</translation>
+    </message>
+    <message>
+        <source>Wireless network node</source>
+        <translation>无线网络节点</translation>
+    </message>
+    <message>
+        <source>Filling station</source>
+        <translation>加油站</translation>
+    </message>
+    <message>
+        <source>Park or picnic area</source>
+        <translation>公园或野餐区</translation>
+    </message>
+    <message>
+        <source>Weather advisory</source>
+        <translation>天气警报</translation>
+    </message>
+    <message>
+        <source>Vehicle</source>
+        <translation>车辆</translation>
+    </message>
+    <message>
+        <source>Information kiosk</source>
+        <translation>信息亭</translation>
+    </message>
+    <message>
+        <source>Hurricane or tropical storm</source>
+        <translation>飓风或热带风暴</translation>
+    </message>
+    <message>
+        <source>Box (DTMF, RFID)</source>
+        <translation>方框（DTMF、RFID）</translation>
+    </message>
+    <message>
+        <source>Coast guard</source>
+        <translation>海岸警卫队</translation>
+    </message>
+    <message>
+        <source>Depot</source>
+        <translation>仓库</translation>
+    </message>
+    <message>
+        <source>Smoke</source>
+        <translation>烟雾</translation>
+    </message>
+    <message>
+        <source>Haze</source>
+        <translation>霾</translation>
+    </message>
+    <message>
+        <source>Rain shower</source>
+        <translation>阵雨</translation>
+    </message>
+    <message>
+        <source>Kenwood handheld</source>
+        <translation>建伍手持机</translation>
+    </message>
+    <message>
+        <source>Lighthouse</source>
+        <translation>灯塔</translation>
+    </message>
+    <message>
+        <source>MARS station</source>
+        <translation>MARS 电台</translation>
+    </message>
+    <message>
+        <source>Navigation buoy</source>
+        <translation>航标浮筒</translation>
+    </message>
+    <message>
+        <source>Rocket</source>
+        <translation>火箭</translation>
+    </message>
+    <message>
+        <source>Parking</source>
+        <translation>停车场</translation>
+    </message>
+    <message>
+        <source>Earthquake</source>
+        <translation>地震</translation>
+    </message>
+    <message>
+        <source>Restaurant</source>
+        <translation>餐馆</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>卫星</translation>
+    </message>
+    <message>
+        <source>Thunderstorm</source>
+        <translation>雷暴</translation>
+    </message>
+    <message>
+        <source>Sunny</source>
+        <translation>晴</translation>
+    </message>
+    <message>
+        <source>VORTAC navigation aid</source>
+        <translation>VORTAC 导航台</translation>
+    </message>
+    <message>
+        <source>Pharmacy</source>
+        <translation>药店</translation>
+    </message>
+    <message>
+        <source>Radio or other device</source>
+        <translation>电台或其他设备</translation>
+    </message>
+    <message>
+        <source>Wall cloud</source>
+        <translation>墙云</translation>
+    </message>
+    <message>
+        <source>GPS receiver</source>
+        <translation>GPS 接收机</translation>
+    </message>
+    <message>
+        <source>Aircraft</source>
+        <translation>飞机</translation>
+    </message>
+    <message>
+        <source>Weather site</source>
+        <translation>气象点</translation>
+    </message>
+    <message>
+        <source>Rain</source>
+        <translation>雨</translation>
+    </message>
+    <message>
+        <source>Emergency radio group (ARES, RACES, Winlink)</source>
+        <translation>应急通信组织（ARES、RACES、Winlink）</translation>
+    </message>
+    <message>
+        <source>Civil defence</source>
+        <translation>民防</translation>
+    </message>
+    <message>
+        <source>DX spot</source>
+        <translation>DX 报告</translation>
+    </message>
+    <message>
+        <source>Sleet</source>
+        <translation>雨夹雪</translation>
+    </message>
+    <message>
+        <source>Funnel cloud</source>
+        <translation>漏斗云</translation>
+    </message>
+    <message>
+        <source>Gale flags</source>
+        <translation>大风旗</translation>
+    </message>
+    <message>
+        <source>Shop</source>
+        <translation>商店</translation>
+    </message>
+    <message>
+        <source>Point of interest</source>
+        <translation>兴趣点</translation>
+    </message>
+    <message>
+        <source>Work zone</source>
+        <translation>施工区</translation>
+    </message>
+    <message>
+        <source>Off-road vehicle</source>
+        <translation>越野车</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>区域</translation>
+    </message>
+    <message>
+        <source>Value sign</source>
+        <translation>数值标志</translation>
+    </message>
+    <message>
+        <source>Triangle</source>
+        <translation>三角形</translation>
+    </message>
+    <message>
+        <source>Small circle</source>
+        <translation>小圆圈</translation>
+    </message>
+    <message>
+        <source>Toilets</source>
+        <translation>厕所</translation>
+    </message>
+    <message>
+        <source>Boat</source>
+        <translation>船</translation>
+    </message>
+    <message>
+        <source>Tornado</source>
+        <translation>龙卷风</translation>
+    </message>
+    <message>
+        <source>Flooding</source>
+        <translation>洪水</translation>
+    </message>
+    <message>
+        <source>Wreck or obstruction</source>
+        <translation>残骸或障碍物</translation>
+    </message>
+    <message>
+        <source>Skywarn</source>
+        <translation>Skywarn 天气观察员</translation>
+    </message>
+    <message>
+        <source>Shelter</source>
+        <translation>避难所</translation>
+    </message>
+    <message>
+        <source>%1 with overlay %2</source>
+        <translation>%1（叠加 %2）</translation>
+    </message>
+    <message>
+        <source>primary table</source>
+        <translation>主表</translation>
+    </message>
+    <message>
+        <source>alternate table</source>
+        <translation>副表</translation>
+    </message>
+    <message>
+        <source>overlay %1</source>
+        <translation>叠加 %1</translation>
     </message>
 </context>
 </TS>

@@ -61,6 +61,15 @@ void CliFilesTest::initTestCase()
         fields.setText(Field::Callsign, QStringLiteral("dl1ab"));
         fields.setText(Field::StatusText, QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ01"));
     });
+    m_files.factoryFile("overlaid.ve715", [](FieldValues &fields) {
+        fields.setText(Field::Symbol, QStringLiteral("\\"));
+        fields.setText(Field::Overlay, QStringLiteral("@"));
+        fields.setText(Field::VirtualGpsText, QStringLiteral("=4903.  N107201.  W#Club"));
+    });
+    m_files.factoryFile("nowhere.ve715", [](FieldValues &fields) {
+        fields.setText(Field::Overlay, QString());
+        fields.setText(Field::VirtualGpsText, QStringLiteral("!3035.00X/11417.00Er"));
+    });
     m_files.factoryFile("padded.ve715", [](FieldValues &fields) {
         fields.setText(Field::Callsign, QStringLiteral("DL1AB "));
         fields.setText(Field::Overlay, QStringLiteral("AB"));
@@ -167,8 +176,10 @@ void CliFilesTest::show()
             "Ssid            SSID              9\n"
             "DigiPath        Digi Path         WIDE1-1 WIDE2-1\n"
             "PttDelay        PTT Delay ms      300ms\n"
-            "Symbol          Symbol            /\n"
-            "Overlay         Overlay           >\n"
+            "Symbol          Symbol            /                            Car in the primary "
+            "table\n"
+            "Overlay         Overlay           >                            Car in the primary "
+            "table\n"
             "MicE            MIC-E             true\n"
             "OutputMode      Output Mode       KISS Out\n"
             "TransMode       trans Mode        Manual\n"
@@ -184,9 +195,30 @@ void CliFilesTest::show()
             "MapFixLon       Map fix Lon       0\n"
             "MapFixLat       Map fix Lat       0\n"
             "VirtualGps      Virtual GPS       false\n"
-            "VirtualGpsText  Virtual GPS Text  !3035.00N/11417.00ErPHG1010\n"
+            "VirtualGpsText  Virtual GPS Text  !3035.00N/11417.00ErPHG1010  30.58333° N, "
+            "114.28333° E, Repeater in the primary table, 1 W, 10 ft, 1 dB, omnidirectional\n"
             "Frequency       Tx/Rx             144.6400\n"
             "Beep            Beep              true\n"));
+
+    // An overlay in the Virtual GPS text, and a text that does not decode.
+    const CommandOutcome overlaid = runCommand(command, { m_files.path("overlaid.ve715") });
+    QVERIFY2(overlaid.out.contains(
+                 "Symbol          Symbol            \\                         Hurricane or "
+                 "tropical storm in the alternate table\n"
+                 "Overlay         Overlay           @                         refused: Overlay "
+                 "holds \"@\" , which the tracker reads as a command .; Hurricane or tropical "
+                 "storm in the alternate table\n"),
+        qPrintable(overlaid.out));
+    QVERIFY2(overlaid.out.contains("=4903.  N107201.  W#Club  49.05000° N, 72.01667° W, to "
+                                   "the minute, Digipeater with overlay 1 in the alternate "
+                                   "table, comment \"Club\"\n"),
+        qPrintable(overlaid.out));
+    const CommandOutcome nowhere = runCommand(command, { m_files.path("nowhere.ve715") });
+    QVERIFY2(nowhere.out.contains("Overlay         Overlay           (empty)\n"),
+        qPrintable(nowhere.out));
+    QVERIFY2(nowhere.out.contains("!3035.00X/11417.00Er  not a position at character 9: "
+                                  "The latitude ends with N or S.\n"),
+        qPrintable(nowhere.out));
 
     // A field the file lacks is shown so, not as an empty text.
     const CommandOutcome lacking = runCommand(command, { m_files.path("lacks.ve715") });
@@ -318,6 +350,46 @@ void CliFilesTest::showJson()
         (QJsonObject { { "value", true }, { "caption", "Save Power" }, { "refused", QJsonValue() },
             { "warning", QJsonValue() } }));
     QCOMPARE(fields["OutputMode"]["value"], "KISS Out");
+
+    // The symbol and the decoded position, in English, inside their fields' members.
+    const CommandOutcome factory = runCommand(command, { m_factory, "--json" });
+    const QJsonObject factoryFields = QJsonDocument::fromJson(factory.out.toUtf8()).object();
+    const QJsonObject car { { "table", "/" }, { "code", ">" }, { "name", "Car" } };
+    QCOMPARE(factoryFields["Symbol"]["symbol"].toObject(), car);
+    QCOMPARE(factoryFields["Overlay"]["symbol"].toObject(), car);
+    QCOMPARE(factoryFields["Overlay"]["value"], ">");
+    QCOMPARE(factoryFields["VirtualGpsText"]["position"].toObject(),
+        (QJsonObject { { "dataType", "!" }, { "latitude", 30.583333 }, { "longitude", 114.283333 },
+            { "ambiguity", 0 },
+            { "symbol", QJsonObject { { "table", "/" }, { "code", "r" }, { "name", "Repeater" } } },
+            { "phg",
+                QJsonObject { { "code", "PHG1010" }, { "watts", 1 }, { "feet", 10 },
+                    { "decibels", 1 }, { "degrees", 0 } } },
+            { "comment", "" } }));
+    QCOMPARE(factoryFields["VirtualGpsText"]["positionFault"], QJsonValue());
+    QCOMPARE(factoryFields["VirtualGpsText"]["value"], "!3035.00N/11417.00ErPHG1010");
+
+    const CommandOutcome overlaid
+        = runCommand(command, { m_files.path("overlaid.ve715"), "--json" });
+    const QJsonObject overlaidFields = QJsonDocument::fromJson(overlaid.out.toUtf8()).object();
+    QCOMPARE(overlaidFields["Symbol"]["symbol"]["name"], "Hurricane or tropical storm");
+    const QJsonObject position = overlaidFields["VirtualGpsText"]["position"].toObject();
+    QCOMPARE(position["dataType"], "=");
+    QCOMPARE(position["latitude"], 49.05);
+    QCOMPARE(position["longitude"], -72.016667);
+    QCOMPARE(position["ambiguity"], 2);
+    QCOMPARE(position["symbol"]["name"], "Digipeater with overlay 1");
+    QCOMPARE(position["phg"], QJsonValue());
+    QCOMPARE(position["comment"], "Club");
+
+    // What cannot be decoded says why, with a stable code.
+    const CommandOutcome nowhere = runCommand(command, { m_files.path("nowhere.ve715"), "--json" });
+    const QJsonObject nowhereFields = QJsonDocument::fromJson(nowhere.out.toUtf8()).object();
+    QCOMPARE(nowhereFields["Symbol"]["symbol"], QJsonValue());
+    QCOMPARE(nowhereFields["VirtualGpsText"]["position"], QJsonValue());
+    QCOMPARE(nowhereFields["VirtualGpsText"]["positionFault"].toObject(),
+        (QJsonObject { { "code", "north-south" }, { "reason", "The latitude ends with N or S." },
+            { "offset", 8 } }));
 
     const CommandOutcome lacking = runCommand(command, { m_files.path("lacks.ve715"), "--json" });
     const QJsonObject held = QJsonDocument::fromJson(lacking.out.toUtf8()).object();

@@ -47,6 +47,7 @@ void CliFrameworkTest::overviewListsEveryCommand()
             "  defaults  Print or save the factory values as a configuration file.\n"
             "  show      Show a configuration file's fields as a table.\n"
             "  diff      Show the fields in which two configuration files differ.\n"
+            "  position  Turn degrees and a symbol into a Virtual GPS text.\n"
             "  ports     List the COM ports: devices, USB adapters, which are in use.\n"
             "\n"
             "\"ve715-config COMMAND --help\" describes a command and its options.\n"

@@ -177,9 +177,10 @@ void CompletionTest::configurationFilesForTheCommandsThatTakeThem()
         QVERIFY(file.open(QIODevice::WriteOnly));
     }
     for (const auto &command : m_registry.commands()) {
-        const QStringList expected = command->positionalArguments().isEmpty()
-            ? QStringList {}
-            : QStringList { "club.ve715" };
+        // Every command's arguments are files but the position command's, which are degrees.
+        const bool takesFiles
+            = !command->positionalArguments().isEmpty() && command->name() != "position";
+        const QStringList expected = takesFiles ? QStringList { "club.ve715" } : QStringList {};
         QCOMPARE(completions({ "ve715-config", command->name(), "" }, folder.path()), expected);
     }
 }

@@ -12,8 +12,8 @@
 namespace {
 
 // The layers whose texts are translated.
-const char *const Layers[]
-    = { "files", "fields", "link", "protocol", "procedures", "editor", "cli", "app", "sim" };
+const char *const Layers[] = { "files", "fields", "aprs", "link", "protocol", "procedures",
+    "editor", "cli", "app", "sim" };
 
 QStringList codeFiles()
 {
