@@ -1,6 +1,7 @@
 #include "app/RegionPresets.h"
 
 #include "app/DataFolders.h"
+#include "aprs/RegionCaptions.h"
 #include "fields/ConfigFile.h"
 
 #include <QDir>
@@ -23,7 +24,7 @@ QList<RegionPreset> regionPresets()
             if (load.config)
                 presets << RegionPreset { file.filePath(),
                     load.config->caption.isEmpty() ? file.completeBaseName()
-                                                   : load.config->caption };
+                                                   : aprs::regionCaption(load.config->caption) };
         }
         break;
     }

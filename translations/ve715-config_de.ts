@@ -1611,6 +1611,57 @@ Rückgabewerte:
     </message>
 </context>
 <context>
+    <name>RegionCaptions</name>
+    <message>
+        <source>Europe and Africa</source>
+        <translation>Europa und Afrika</translation>
+    </message>
+    <message>
+        <source>Europe, few digipeaters</source>
+        <translation>Europa, wenige Digipeater</translation>
+    </message>
+    <message>
+        <source>North America</source>
+        <translation>Nordamerika</translation>
+    </message>
+    <message>
+        <source>China</source>
+        <translation>China</translation>
+    </message>
+    <message>
+        <source>Japan</source>
+        <translation>Japan</translation>
+    </message>
+    <message>
+        <source>Australia</source>
+        <translation>Australien</translation>
+    </message>
+    <message>
+        <source>New Zealand</source>
+        <translation>Neuseeland</translation>
+    </message>
+    <message>
+        <source>Argentina</source>
+        <translation>Argentinien</translation>
+    </message>
+    <message>
+        <source>Brazil</source>
+        <translation>Brasilien</translation>
+    </message>
+    <message>
+        <source>South Korea</source>
+        <translation>Südkorea</translation>
+    </message>
+    <message>
+        <source>Thailand</source>
+        <translation>Thailand</translation>
+    </message>
+    <message>
+        <source>Venezuela</source>
+        <translation>Venezuela</translation>
+    </message>
+</context>
+<context>
     <name>SerialLogTexts</name>
     <message>
         <source>Serial Log</source>

@@ -1608,6 +1608,57 @@ Exit status:
     </message>
 </context>
 <context>
+    <name>RegionCaptions</name>
+    <message>
+        <source>Europe and Africa</source>
+        <translation>欧洲和非洲</translation>
+    </message>
+    <message>
+        <source>Europe, few digipeaters</source>
+        <translation>欧洲（数字中继较少）</translation>
+    </message>
+    <message>
+        <source>North America</source>
+        <translation>北美</translation>
+    </message>
+    <message>
+        <source>China</source>
+        <translation>中国</translation>
+    </message>
+    <message>
+        <source>Japan</source>
+        <translation>日本</translation>
+    </message>
+    <message>
+        <source>Australia</source>
+        <translation>澳大利亚</translation>
+    </message>
+    <message>
+        <source>New Zealand</source>
+        <translation>新西兰</translation>
+    </message>
+    <message>
+        <source>Argentina</source>
+        <translation>阿根廷</translation>
+    </message>
+    <message>
+        <source>Brazil</source>
+        <translation>巴西</translation>
+    </message>
+    <message>
+        <source>South Korea</source>
+        <translation>韩国</translation>
+    </message>
+    <message>
+        <source>Thailand</source>
+        <translation>泰国</translation>
+    </message>
+    <message>
+        <source>Venezuela</source>
+        <translation>委内瑞拉</translation>
+    </message>
+</context>
+<context>
     <name>SerialLogTexts</name>
     <message>
         <source>Serial Log</source>

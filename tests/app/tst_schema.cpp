@@ -1,3 +1,4 @@
+#include "aprs/RegionCaptions.h"
 #include "fields/ConfigFile.h"
 #include "fields/FactoryValues.h"
 #include "fields/FieldTable.h"
@@ -10,6 +11,7 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 using namespace ve715;
@@ -198,10 +200,19 @@ void SchemaTest::regionPresetsAreValid()
         if (info.field != Field::Frequency && info.field != Field::DigiPath)
             otherFields << info.name;
     }
+    // Every caption is in the table the window translates them by.
+    QTranslator chinese;
+    QVERIFY(chinese.load(
+        QStringLiteral("ve715-config_zh_CN"), QStringLiteral(VE715_TRANSLATIONS_BUILT)));
+    QCoreApplication::installTranslator(&chinese);
+    const auto removeChinese
+        = qScopeGuard([&chinese] { QCoreApplication::removeTranslator(&chinese); });
     for (const QString &path : paths) {
         const ConfigLoad load = loadConfigFile(path);
         QVERIFY2(load.config, qPrintable(load.error));
         QVERIFY2(!load.config->caption.isEmpty(), qPrintable(path));
+        QVERIFY2(aprs::regionCaption(load.config->caption) != load.config->caption,
+            qPrintable(load.config->caption));
         QCOMPARE(load.config->missing, otherFields);
         QVERIFY(load.config->unknown.isEmpty());
         QVERIFY(choiceList(Field::DigiPath).contains(load.config->fields.text(Field::DigiPath)));
