@@ -193,6 +193,37 @@ inline QString noRegionPresets(const QString &expected)
         "AppTexts", "No region presets are installed ; they belong in %1 .")
         .arg(expected);
 }
+// Advice on a field, after its help in the tooltip, e.g. "Advice: TEMP paths are meant ..."
+inline QString adviceLine(const QString &reason)
+{
+    return QCoreApplication::translate("AppTexts", "Advice: %1").arg(reason);
+}
+// Tracker > Check...: Write's refusals, then the warnings and the advice, one a line.
+inline QString CheckTitle()
+{
+    return QCoreApplication::translate("AppTexts", "Check");
+}
+inline QString checkLine(const QString &field, const QString &reason)
+{
+    return QCoreApplication::translate("AppTexts", "%1 : %2").arg(field, reason);
+}
+inline QString checkRefusedLine(const QString &field, const QString &reason)
+{
+    return QCoreApplication::translate("AppTexts", "%1 : refused : %2").arg(field, reason);
+}
+inline QString NothingToSay()
+{
+    return QCoreApplication::translate(
+        "AppTexts", "Write takes every value , and there is no advice on the form .");
+}
+inline QString WriteTakesEveryValue()
+{
+    return QCoreApplication::translate("AppTexts", "Write takes every value .");
+}
+inline QString WriteRefuses()
+{
+    return QCoreApplication::translate("AppTexts", "Write would send nothing .");
+}
 inline QString VerifyStopped()
 {
     return QCoreApplication::translate("AppTexts", "Verify was stopped .");

@@ -63,6 +63,7 @@ MainActions createMainActions(QMainWindow &window)
     actions.loadDefault
         = addAction(tracker, QCoreApplication::translate("MainActions", "Load &Default"));
     tracker->addSeparator();
+    actions.check = addAction(tracker, QCoreApplication::translate("MainActions", "&Check\u2026"));
     actions.ports = addAction(tracker, QCoreApplication::translate("MainActions", "&Ports\u2026"));
     actions.verifyAfterWrite
         = addAction(tracker, QCoreApplication::translate("MainActions", "Verify &after Write"));

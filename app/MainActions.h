@@ -25,6 +25,7 @@ struct MainActions {
     QAction *loadDefault = nullptr;
     QAction *verifyAfterWrite = nullptr; // checkable
     QAction *ports = nullptr;
+    QAction *check = nullptr;
     QAction *serialLog = nullptr;
     QAction *verifyResult = nullptr;
     QAction *userGuide = nullptr;

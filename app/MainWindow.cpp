@@ -12,6 +12,7 @@
 #include "app/SerialLogWindow.h"
 #include "app/UserGuide.h"
 #include "app/VerifyWindow.h"
+#include "cli/Judgement.h"
 #include "editor/ConfigWindow.h"
 #include "editor/FieldHelp.h"
 #include "fields/Backups.h"
@@ -85,6 +86,7 @@ MainWindow::MainWindow(std::function<void()> endProgram)
           })
     , m_document(*m_form, m_recentFiles)
     , m_marks(*m_form)
+    , m_advice(*m_form)
     , m_log(this)
     , m_portWatch(new PortListWatch(*m_form, this))
     , m_actions(createMainActions(*this))
@@ -166,8 +168,14 @@ void MainWindow::connectForm()
     connect(edits, &FormEdits::edited, this, [this](Field field) {
         m_marks.clear(field);
         m_document.edited();
+        m_advice.refresh();
     });
-    connect(&m_document, &ConfigDocument::formReplaced, this, [this] { m_marks.clearAll(); });
+    connect(&m_document, &ConfigDocument::formReplaced, this, [this] {
+        m_marks.clearAll();
+        m_advice.refresh();
+    });
+    // Load Default and Read Config replace the form without formReplaced.
+    connect(m_form, &ConfigWindow::defaultsLoaded, this, [this] { m_advice.refresh(); });
     connect(&m_document, &ConfigDocument::stateChanged, this, &MainWindow::refresh);
 }
 
@@ -200,6 +208,7 @@ void MainWindow::connectActions()
         [this](bool on) { m_preferences.setVerifyAfterWrite(on); });
     connect(m_actions.serialLog, &QAction::triggered, this, &MainWindow::showSerialLog);
     connect(m_actions.ports, &QAction::triggered, this, &MainWindow::showPorts);
+    connect(m_actions.check, &QAction::triggered, this, &MainWindow::showCheck);
     connect(m_actions.verifyResult, &QAction::triggered, this, &MainWindow::showVerifyResult);
     connect(m_actions.userGuide, &QAction::triggered, this, &MainWindow::openUserGuide);
     connect(m_actions.whatsThis, &QAction::triggered, this, &MainWindow::whatsThis);
@@ -253,6 +262,7 @@ void MainWindow::readConfig()
     if (outcome.is(Outcome::Kind::Done))
         m_trackerVersion = m_form->versionText();
     m_document.replaced();
+    m_advice.refresh();
     if (const FieldRecord *tracker = outcome.trackerRecord())
         keepBackup(*tracker);
 }
@@ -652,6 +662,24 @@ void MainWindow::showPorts()
     m_portsWindow->show();
     m_portsWindow->raise();
     m_portsWindow->activateWindow();
+}
+
+void MainWindow::showCheck()
+{
+    const cli::Judgement judgement = cli::judge(*m_form, false);
+    QStringList lines;
+    for (const Refusal &refusal : judgement.refusals)
+        lines << texts::checkRefusedLine(fieldDisplayName(refusal.field), refusal.reason);
+    for (const TextWarning &warning : judgement.warnings)
+        lines << texts::checkLine(fieldDisplayName(warning.field), warning.text);
+    if (lines.isEmpty())
+        lines << texts::NothingToSay();
+    else
+        lines << (judgement.refusals.isEmpty() ? texts::WriteTakesEveryValue()
+                                               : texts::WriteRefuses());
+    QMessageBox box(
+        QMessageBox::Information, texts::CheckTitle(), lines.join(u'\n'), QMessageBox::Close, this);
+    box.exec();
 }
 
 VerifyWindow &MainWindow::verifyWindow()

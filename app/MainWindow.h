@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/AdviceMarks.h"
 #include "app/ConfigDocument.h"
 #include "app/MainActions.h"
 #include "app/MainWindowView.h"
@@ -117,6 +118,8 @@ private:
     void showVerifyResult();
     VerifyWindow &verifyWindow();
     void showPorts();
+    // Tracker > Check...: what Write would refuse, its warnings and the advice, in a box.
+    void showCheck();
     void showAbout();
     void copyDiagnostics();
 
@@ -132,6 +135,7 @@ private:
     Engine m_engine;
     ConfigDocument m_document;
     VerifyMarks m_marks;
+    AdviceMarks m_advice;
     SerialLog m_log;
     LastingLog m_lastingLog { m_log };
     SerialLogWindow *m_logWindow = nullptr; // made when first asked for

@@ -83,15 +83,15 @@ constexpr std::array<const char *, FieldCount> HelpTexts = {
     QT_TRANSLATE_NOOP("FieldHelp", "The tracker beeps when it sends a packet."),
 };
 
-QList<QWidget *> controlsOf(ConfigWindow &form, Field field)
+} // namespace
+
+QList<QWidget *> fieldControls(ConfigWindow &form, Field field)
 {
     if (field == Field::OutputMode)
         return { form.widget(Control::KissOut), form.widget(Control::WaypointOut),
             form.widget(Control::UiOut) };
     return { form.widget(field) };
 }
-
-} // namespace
 
 QString fieldHelp(Field field)
 {
@@ -102,7 +102,7 @@ void explainFields(ConfigWindow &form)
 {
     for (int i = 0; i < FieldCount; ++i) {
         const QString help = fieldHelp(Field(i));
-        for (QWidget *control : controlsOf(form, Field(i))) {
+        for (QWidget *control : fieldControls(form, Field(i))) {
             control->setToolTip(help);
             control->setWhatsThis(help);
             control->setAccessibleDescription(help);
@@ -114,7 +114,7 @@ std::optional<Field> fieldOfWidget(ConfigWindow &form, const QWidget *widget)
 {
     for (; widget && widget != &form; widget = widget->parentWidget()) {
         for (int i = 0; i < FieldCount; ++i) {
-            for (const QWidget *control : controlsOf(form, Field(i))) {
+            for (const QWidget *control : fieldControls(form, Field(i))) {
                 if (control == widget)
                     return Field(i);
             }

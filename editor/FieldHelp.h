@@ -2,6 +2,7 @@
 
 #include "fields/Field.h"
 
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -16,7 +17,10 @@ class ConfigWindow;
 // language: its controls' tooltip, accessible description and What's This.
 QString fieldHelp(Field field);
 
-// Gives every field's controls their help (OutputMode: each of its three buttons).
+// The controls that show a field: one, or OutputMode's three buttons.
+QList<QWidget *> fieldControls(ConfigWindow &form, Field field);
+
+// Gives every field's controls their help.
 void explainFields(ConfigWindow &form);
 
 // The field whose control is `widget` or holds it (an editable box's line edit), if any.

@@ -257,6 +257,34 @@ Qt %4</translation>
         <source>No region presets are installed ; they belong in %1 .</source>
         <translation>Es sind keine Regionsvorgaben installiert ; sie gehören nach %1 .</translation>
     </message>
+    <message>
+        <source>Advice: %1</source>
+        <translation>Hinweis: %1</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Hinweise</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 : refused : %2</source>
+        <translation>%1 : abgelehnt : %2</translation>
+    </message>
+    <message>
+        <source>Write takes every value , and there is no advice on the form .</source>
+        <translation>Schreiben nimmt jeden Wert an , und zum Formular gibt es keinen Hinweis .</translation>
+    </message>
+    <message>
+        <source>Write takes every value .</source>
+        <translation>Schreiben nimmt jeden Wert an .</translation>
+    </message>
+    <message>
+        <source>Write would send nothing .</source>
+        <translation>Schreiben würde nichts senden .</translation>
+    </message>
 </context>
 <context>
     <name>AprsSummaries</name>
@@ -350,6 +378,98 @@ Qt %4</translation>
     <message>
         <source>PHG is followed by four digits: power, height and gain 0 to 9, direction 0 to 8.</source>
         <translation>Auf PHG folgen vier Ziffern: Leistung, Höhe und Gewinn 0 bis 9, Richtung 0 bis 8.</translation>
+    </message>
+    <message>
+        <source>In the Auto modes the tracker beacons every Delay Time seconds: every %1 s is %2 packets an hour on a shared channel. A minute or more is customary for a mobile, Smart (SmartBeaconing) adapts to the speed.</source>
+        <translation>In den Auto-Modi sendet der Tracker alle Intervall Sekunden eine Bake: alle %1 s sind %2 Pakete in der Stunde auf einem gemeinsamen Kanal. Üblich ist für eine mobile Station eine Minute oder mehr; Smart (SmartBeaconing) passt sich der Geschwindigkeit an.</translation>
+    </message>
+    <message>
+        <source>With Virtual GPS the tracker beacons a fixed position every Delay Time seconds: every %1 s is %2 packets an hour. 10 to 30 minutes are customary for a fixed station.</source>
+        <translation>Mit virtuellem GPS sendet der Tracker alle Intervall Sekunden eine feste Position: alle %1 s sind %2 Pakete in der Stunde. Für eine feste Station sind 10 bis 30 Minuten üblich.</translation>
+    </message>
+    <message>
+        <source>The tracker sends this text as it stands, and it is no position report at character %1: %2</source>
+        <translation>Der Tracker sendet diesen Text, wie er dasteht, und bei Zeichen %1 ist er keine Positionsmeldung: %2</translation>
+    </message>
+    <message>
+        <source>Characters outside printable ASCII go out as single Latin-1 bytes, which APRS software shows wrongly: APRS expects ASCII or UTF-8.</source>
+        <translation>Zeichen außerhalb des druckbaren ASCII gehen als einzelne Latin-1-Bytes hinaus, die APRS-Programme falsch zeigen: APRS erwartet ASCII oder UTF-8.</translation>
+    </message>
+    <message>
+        <source>Map fix shifts every position for the shifted maps used in China; on every other map an offset moves the position by hundreds of metres.</source>
+        <translation>Feste Position verschiebt jede Position für die verschobenen Karten, die in China benutzt werden; auf jeder anderen Karte verschiebt eine Verschiebung die Position um Hunderte von Metern.</translation>
+    </message>
+    <message>
+        <source>The frequency is outside the 2 m band, 144 to 148 MHz, where APRS is sent: 144.800 in Europe and Africa, 144.390 in North America, 144.640 in China.</source>
+        <translation>Die Frequenz liegt außerhalb des 2-m-Bands, 144 bis 148 MHz, in dem APRS gesendet wird: 144.800 in Europa und Afrika, 144.390 in Nordamerika, 144.640 in China.</translation>
+    </message>
+    <message>
+        <source>TEMP paths are meant for temporary or emergency digipeaters; WIDE1-1 WIDE2-1 suits most mobiles.</source>
+        <translation>TEMP-Pfade sind für vorübergehende oder Notfall-Digipeater gedacht; WIDE1-1 WIDE2-1 passt für die meisten mobilen Stationen.</translation>
+    </message>
+    <message>
+        <source>SSID 0: the home station.</source>
+        <translation>SSID 0: die Heimstation.</translation>
+    </message>
+    <message>
+        <source>SSID 1: another home station, a digipeater or a weather station.</source>
+        <translation>SSID 1: eine weitere Heimstation, ein Digipeater oder eine Wetterstation.</translation>
+    </message>
+    <message>
+        <source>SSID 2: another home station or a digipeater.</source>
+        <translation>SSID 2: eine weitere Heimstation oder ein Digipeater.</translation>
+    </message>
+    <message>
+        <source>SSID 3: another home station or a digipeater.</source>
+        <translation>SSID 3: eine weitere Heimstation oder ein Digipeater.</translation>
+    </message>
+    <message>
+        <source>SSID 4: another home station or a digipeater.</source>
+        <translation>SSID 4: eine weitere Heimstation oder ein Digipeater.</translation>
+    </message>
+    <message>
+        <source>SSID 5: a smartphone or a station of another network.</source>
+        <translation>SSID 5: ein Smartphone oder eine Station eines anderen Netzes.</translation>
+    </message>
+    <message>
+        <source>SSID 6: a satellite or special station.</source>
+        <translation>SSID 6: eine Satelliten- oder Sonderstation.</translation>
+    </message>
+    <message>
+        <source>SSID 7: a handheld.</source>
+        <translation>SSID 7: ein Handfunkgerät.</translation>
+    </message>
+    <message>
+        <source>SSID 8: a boat or a second mobile.</source>
+        <translation>SSID 8: ein Boot oder eine zweite mobile Station.</translation>
+    </message>
+    <message>
+        <source>SSID 9: a car, the primary mobile.</source>
+        <translation>SSID 9: ein Auto, die mobile Hauptstation.</translation>
+    </message>
+    <message>
+        <source>SSID 10: an internet-linked station.</source>
+        <translation>SSID 10: eine Station mit Internetanbindung.</translation>
+    </message>
+    <message>
+        <source>SSID 11: a balloon, an aircraft or a spacecraft.</source>
+        <translation>SSID 11: ein Ballon, ein Flugzeug oder ein Raumfahrzeug.</translation>
+    </message>
+    <message>
+        <source>SSID 12: a portable tracker or a one-way device.</source>
+        <translation>SSID 12: ein tragbarer Tracker oder ein Gerät, das nur sendet.</translation>
+    </message>
+    <message>
+        <source>SSID 13: a weather station.</source>
+        <translation>SSID 13: eine Wetterstation.</translation>
+    </message>
+    <message>
+        <source>SSID 14: a truck, a full-time driver.</source>
+        <translation>SSID 14: ein Lkw, ein Berufsfahrer.</translation>
+    </message>
+    <message>
+        <source>SSID 15: another station of any kind.</source>
+        <translation>SSID 15: eine weitere Station jeder Art.</translation>
     </message>
 </context>
 <context>
@@ -1569,6 +1689,10 @@ Rückgabewerte:
     <message>
         <source>What&apos;s &amp;This?</source>
         <translation>&amp;Was ist das?</translation>
+    </message>
+    <message>
+        <source>&amp;Check…</source>
+        <translation>&amp;Hinweise…</translation>
     </message>
 </context>
 <context>

@@ -257,6 +257,34 @@ Qt %4</translation>
         <source>No region presets are installed ; they belong in %1 .</source>
         <translation>未安装地区预设 ；它们应位于 %1 。</translation>
     </message>
+    <message>
+        <source>Advice: %1</source>
+        <translation>建议：%1</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>检查</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1 ：%2</translation>
+    </message>
+    <message>
+        <source>%1 : refused : %2</source>
+        <translation>%1 ：拒绝 ：%2</translation>
+    </message>
+    <message>
+        <source>Write takes every value , and there is no advice on the form .</source>
+        <translation>写入接受所有值，表单没有任何建议。</translation>
+    </message>
+    <message>
+        <source>Write takes every value .</source>
+        <translation>写入接受所有值。</translation>
+    </message>
+    <message>
+        <source>Write would send nothing .</source>
+        <translation>写入不会发送任何内容。</translation>
+    </message>
 </context>
 <context>
     <name>AprsSummaries</name>
@@ -350,6 +378,98 @@ Qt %4</translation>
     <message>
         <source>PHG is followed by four digits: power, height and gain 0 to 9, direction 0 to 8.</source>
         <translation>PHG 后跟四位数字：功率、高度和增益 0 到 9，方向 0 到 8。</translation>
+    </message>
+    <message>
+        <source>In the Auto modes the tracker beacons every Delay Time seconds: every %1 s is %2 packets an hour on a shared channel. A minute or more is customary for a mobile, Smart (SmartBeaconing) adapts to the speed.</source>
+        <translation>在 Auto 模式下，追踪器每隔“间隔”秒发送一次信标：每 %1 秒一次就是在共享信道上每小时 %2 个数据包。移动台惯用一分钟或更长；Smart（SmartBeaconing）会随速度调整。</translation>
+    </message>
+    <message>
+        <source>With Virtual GPS the tracker beacons a fixed position every Delay Time seconds: every %1 s is %2 packets an hour. 10 to 30 minutes are customary for a fixed station.</source>
+        <translation>使用虚拟 GPS 时，追踪器每隔“间隔”秒发送一次固定位置：每 %1 秒一次就是每小时 %2 个数据包。固定台惯用 10 到 30 分钟。</translation>
+    </message>
+    <message>
+        <source>The tracker sends this text as it stands, and it is no position report at character %1: %2</source>
+        <translation>追踪器会原样发送此文本，而它在第 %1 个字符处不是位置报告：%2</translation>
+    </message>
+    <message>
+        <source>Characters outside printable ASCII go out as single Latin-1 bytes, which APRS software shows wrongly: APRS expects ASCII or UTF-8.</source>
+        <translation>可打印 ASCII 以外的字符会以单个 Latin-1 字节发出，APRS 软件会显示错误：APRS 要求 ASCII 或 UTF-8。</translation>
+    </message>
+    <message>
+        <source>Map fix shifts every position for the shifted maps used in China; on every other map an offset moves the position by hundreds of metres.</source>
+        <translation>固定位置会为中国使用的偏移地图移动每个位置；在其他任何地图上，偏移量都会把位置移动数百米。</translation>
+    </message>
+    <message>
+        <source>The frequency is outside the 2 m band, 144 to 148 MHz, where APRS is sent: 144.800 in Europe and Africa, 144.390 in North America, 144.640 in China.</source>
+        <translation>该频率不在发送 APRS 的 2 米波段（144 到 148 MHz）内：欧洲和非洲 144.800，北美 144.390，中国 144.640。</translation>
+    </message>
+    <message>
+        <source>TEMP paths are meant for temporary or emergency digipeaters; WIDE1-1 WIDE2-1 suits most mobiles.</source>
+        <translation>TEMP 路径用于临时或应急数字中继；WIDE1-1 WIDE2-1 适合大多数移动台。</translation>
+    </message>
+    <message>
+        <source>SSID 0: the home station.</source>
+        <translation>SSID 0：固定台。</translation>
+    </message>
+    <message>
+        <source>SSID 1: another home station, a digipeater or a weather station.</source>
+        <translation>SSID 1：另一个固定台、数字中继或气象站。</translation>
+    </message>
+    <message>
+        <source>SSID 2: another home station or a digipeater.</source>
+        <translation>SSID 2：另一个固定台或数字中继。</translation>
+    </message>
+    <message>
+        <source>SSID 3: another home station or a digipeater.</source>
+        <translation>SSID 3：另一个固定台或数字中继。</translation>
+    </message>
+    <message>
+        <source>SSID 4: another home station or a digipeater.</source>
+        <translation>SSID 4：另一个固定台或数字中继。</translation>
+    </message>
+    <message>
+        <source>SSID 5: a smartphone or a station of another network.</source>
+        <translation>SSID 5：智能手机或其他网络的电台。</translation>
+    </message>
+    <message>
+        <source>SSID 6: a satellite or special station.</source>
+        <translation>SSID 6：卫星或特别电台。</translation>
+    </message>
+    <message>
+        <source>SSID 7: a handheld.</source>
+        <translation>SSID 7：手持机。</translation>
+    </message>
+    <message>
+        <source>SSID 8: a boat or a second mobile.</source>
+        <translation>SSID 8：船或第二个移动台。</translation>
+    </message>
+    <message>
+        <source>SSID 9: a car, the primary mobile.</source>
+        <translation>SSID 9：汽车，主要移动台。</translation>
+    </message>
+    <message>
+        <source>SSID 10: an internet-linked station.</source>
+        <translation>SSID 10：接入互联网的电台。</translation>
+    </message>
+    <message>
+        <source>SSID 11: a balloon, an aircraft or a spacecraft.</source>
+        <translation>SSID 11：气球、飞机或航天器。</translation>
+    </message>
+    <message>
+        <source>SSID 12: a portable tracker or a one-way device.</source>
+        <translation>SSID 12：便携追踪器或单向设备。</translation>
+    </message>
+    <message>
+        <source>SSID 13: a weather station.</source>
+        <translation>SSID 13：气象站。</translation>
+    </message>
+    <message>
+        <source>SSID 14: a truck, a full-time driver.</source>
+        <translation>SSID 14：卡车，职业驾驶员。</translation>
+    </message>
+    <message>
+        <source>SSID 15: another station of any kind.</source>
+        <translation>SSID 15：任何其他类型的电台。</translation>
     </message>
 </context>
 <context>
@@ -1566,6 +1686,10 @@ Exit status:
     <message>
         <source>What&apos;s &amp;This?</source>
         <translation>这是什么(&amp;T)?</translation>
+    </message>
+    <message>
+        <source>&amp;Check…</source>
+        <translation>检查(&amp;C)…</translation>
     </message>
 </context>
 <context>

@@ -917,7 +917,8 @@ void MainWindowTest::verifyNamesAndMarksTheFieldsThatDiffer()
     QCOMPARE(form.widget(Control::WaypointOut)->toolTip(),
         QStringLiteral("The tracker holds: KISS Out"));
     QCOMPARE(form.widget(Field::Beep)->toolTip(), QStringLiteral("The tracker holds: checked"));
-    QCOMPARE(form.widget(Field::Ssid)->toolTip(), fieldHelp(Field::Ssid));
+    // An unmarked field keeps its own explanation.
+    QVERIFY(form.widget(Field::Ssid)->toolTip().startsWith(fieldHelp(Field::Ssid)));
 
     // A mark stays until its field is edited.
     rig.window->show();
