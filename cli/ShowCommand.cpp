@@ -95,7 +95,7 @@ void printTable(const LoadedConfig &config, const Judgement &judgement)
 {
     QList<QStringList> rows;
     for (const FieldInfo &info : fieldTable()) {
-        QStringList row { info.name, info.displayName };
+        QStringList row { info.name, fieldDisplayName(info.field) };
         if (config.missing.contains(info.name)) {
             rows.append(row << texts::MissingValue());
             continue;
@@ -163,7 +163,7 @@ ShowCommand::ShowCommand()
 
 QList<PositionalArgument> ShowCommand::positionalArguments() const
 {
-    return { { QStringLiteral("FILE"), texts::configFileDescription() } };
+    return { { texts::FileName(), texts::configFileDescription() } };
 }
 
 QList<QCommandLineOption> ShowCommand::options() const

@@ -275,6 +275,46 @@ QString noBackupOptionDescription()
         "as a backup.");
 }
 
+QString FileName()
+{
+    return QCoreApplication::translate("CliTexts", "FILE");
+}
+
+QString PortName()
+{
+    return QCoreApplication::translate("CliTexts", "PORT");
+}
+
+QString AssignmentName()
+{
+    return QCoreApplication::translate("CliTexts", "Field=Value");
+}
+
+QString FieldListName()
+{
+    return QCoreApplication::translate("CliTexts", "Field,...");
+}
+
+QString TextName()
+{
+    return QCoreApplication::translate("CliTexts", "TEXT");
+}
+
+QString LatitudeName()
+{
+    return QCoreApplication::translate("CliTexts", "LATITUDE");
+}
+
+QString LongitudeName()
+{
+    return QCoreApplication::translate("CliTexts", "LONGITUDE");
+}
+
+QString usageLine(const QString &command)
+{
+    return QCoreApplication::translate("CliTexts", "Usage: ve715-config %1 [options]").arg(command);
+}
+
 QString keepOptionDescription()
 {
     return QCoreApplication::translate("CliTexts",

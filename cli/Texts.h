@@ -49,6 +49,16 @@ QString setOptionDescription(const QStringList &fields);
 QString noVerifyOptionDescription();
 QString noBackupOptionDescription();
 QString keepOptionDescription();
+// The names --help gives the arguments and option values: "FILE", "PORT", ...
+QString FileName();
+QString PortName();
+QString AssignmentName();
+QString FieldListName();
+QString TextName();
+QString LatitudeName();
+QString LongitudeName();
+// "Usage: ve715-config write [options]", before the command's arguments.
+QString usageLine(const QString &command);
 QString keepMissingOptionDescription();
 QString writeFileDescription();
 QString verifyFileDescription();

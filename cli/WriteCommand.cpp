@@ -44,9 +44,9 @@ QStringList refusalLines(
 
 WriteCommand::WriteCommand(PortEnvironment environment)
     : TrackerCommand(QStringLiteral("write"), texts::writeDescription(), std::move(environment))
-    , m_set(QStringLiteral("set"), texts::setOptionDescription(fieldNames()),
-          QStringLiteral("Field=Value"))
-    , m_keep(QStringLiteral("keep"), texts::keepOptionDescription(), QStringLiteral("Field,..."))
+    , m_set(
+          QStringLiteral("set"), texts::setOptionDescription(fieldNames()), texts::AssignmentName())
+    , m_keep(QStringLiteral("keep"), texts::keepOptionDescription(), texts::FieldListName())
     , m_keepMissing(QStringLiteral("keep-missing"), texts::keepMissingOptionDescription())
     , m_noBackup(QStringLiteral("no-backup"), texts::noBackupOptionDescription())
     , m_noVerify(QStringLiteral("no-verify"), texts::noVerifyOptionDescription())
@@ -55,7 +55,7 @@ WriteCommand::WriteCommand(PortEnvironment environment)
 
 QList<PositionalArgument> WriteCommand::positionalArguments() const
 {
-    return { { QStringLiteral("FILE"), texts::writeFileDescription() } };
+    return { { texts::FileName(), texts::writeFileDescription() } };
 }
 
 int WriteCommand::execute(const QStringList &arguments)

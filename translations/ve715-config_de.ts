@@ -27,11 +27,11 @@ Qt %4</translation>
     </message>
     <message>
         <source>Load Default</source>
-        <translation>Werkseinstellungen laden</translation>
+        <translation>Standard laden</translation>
     </message>
     <message>
         <source>Read Config</source>
-        <translation>Konfiguration lesen</translation>
+        <translation>Auslesen</translation>
     </message>
     <message>
         <source>Open</source>
@@ -43,7 +43,7 @@ Qt %4</translation>
     </message>
     <message>
         <source>Write Config</source>
-        <translation>Konfiguration schreiben</translation>
+        <translation>Schreiben</translation>
     </message>
     <message>
         <source>Verify</source>
@@ -115,7 +115,7 @@ Qt %4</translation>
     </message>
     <message>
         <source>Read Config was stopped .</source>
-        <translation>Konfiguration lesen wurde abgebrochen.</translation>
+        <translation>Auslesen wurde abgebrochen.</translation>
     </message>
     <message>
         <source>Verify was stopped .</source>
@@ -597,7 +597,7 @@ Rückgabewerte:
     </message>
     <message>
         <source>The tracker&apos;s port: COMn as the window maps it, a device path, or auto, the one USB serial adapter present.</source>
-        <translation>Die Schnittstelle des Trackers: COMn, wie das Fenster sie zuordnet, ein Gerätepfad oder auto, der eine vorhandene USB-Seriell-Adapter.</translation>
+        <translation>Die Schnittstelle des Trackers: COMn, wie das Fenster sie zuordnet, ein Gerätepfad oder auto, der einzige vorhandene USB-Seriell-Adapter.</translation>
     </message>
     <message>
         <source>The setup requests to make, 500 ms apart, while you restart the tracker (%1 unless given).</source>
@@ -1002,6 +1002,38 @@ Rückgabewerte:
     <message>
         <source>; </source>
         <translation>; </translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>DATEI</translation>
+    </message>
+    <message>
+        <source>PORT</source>
+        <translation>PORT</translation>
+    </message>
+    <message>
+        <source>Field=Value</source>
+        <translation>Feld=Wert</translation>
+    </message>
+    <message>
+        <source>Field,...</source>
+        <translation>Feld,...</translation>
+    </message>
+    <message>
+        <source>TEXT</source>
+        <translation>TEXT</translation>
+    </message>
+    <message>
+        <source>LATITUDE</source>
+        <translation>BREITE</translation>
+    </message>
+    <message>
+        <source>LONGITUDE</source>
+        <translation>LÄNGE</translation>
+    </message>
+    <message>
+        <source>Usage: ve715-config %1 [options]</source>
+        <translation>Aufruf: ve715-config %1 [Optionen]</translation>
     </message>
 </context>
 <context>
@@ -1624,11 +1656,11 @@ Rückgabewerte:
     </message>
     <message>
         <source>&amp;Read Config</source>
-        <translation>Konfiguration &amp;lesen</translation>
+        <translation>A&amp;uslesen</translation>
     </message>
     <message>
         <source>&amp;Write Config</source>
-        <translation>Konfiguration &amp;schreiben</translation>
+        <translation>&amp;Schreiben</translation>
     </message>
     <message>
         <source>&amp;Verify</source>
@@ -1636,7 +1668,7 @@ Rückgabewerte:
     </message>
     <message>
         <source>Load &amp;Default</source>
-        <translation>&amp;Werkseinstellungen laden</translation>
+        <translation>Standard &amp;laden</translation>
     </message>
     <message>
         <source>Verify &amp;after Write</source>

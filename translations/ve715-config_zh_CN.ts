@@ -1000,6 +1000,38 @@ Exit status:
         <source>; </source>
         <translation>；</translation>
     </message>
+    <message>
+        <source>FILE</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>PORT</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>Field=Value</source>
+        <translation>字段=值</translation>
+    </message>
+    <message>
+        <source>Field,...</source>
+        <translation>字段,...</translation>
+    </message>
+    <message>
+        <source>TEXT</source>
+        <translation>文本</translation>
+    </message>
+    <message>
+        <source>LATITUDE</source>
+        <translation>纬度</translation>
+    </message>
+    <message>
+        <source>LONGITUDE</source>
+        <translation>经度</translation>
+    </message>
+    <message>
+        <source>Usage: ve715-config %1 [options]</source>
+        <translation>用法：ve715-config %1 [选项]</translation>
+    </message>
 </context>
 <context>
     <name>ControlTable</name>
