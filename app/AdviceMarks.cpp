@@ -1,6 +1,7 @@
 #include "app/AdviceMarks.h"
 
 #include "app/AppTexts.h"
+#include "aprs/FieldSymbols.h"
 #include "editor/ConfigWindow.h"
 #include "editor/FieldHelp.h"
 
@@ -53,7 +54,9 @@ void AdviceMarks::refresh()
     m_marked.clear();
     for (int i = 0; i < FieldCount; ++i) {
         const Field field = Field(i);
-        QStringList lines { fieldHelp(field) };
+        // Symbol and Overlay also name the symbol they make.
+        const QString symbol = aprs::symbolFieldExplanation(m_form, field);
+        QStringList lines { symbol.isEmpty() ? fieldHelp(field) : symbol };
         if (field == Field::Ssid) {
             if (const QString meaning = aprs::ssidMeaning(m_form.text(Field::Ssid));
                 !meaning.isEmpty())

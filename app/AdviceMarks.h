@@ -11,7 +11,8 @@ class ConfigWindow;
 
 // The advice on the form, shown on its fields: a small triangle in the corner of each advised
 // field's control, and the advice after the field's own help in its tooltip and accessible
-// description. The SSID's tooltip also says what the chosen SSID customarily means. It never
+// description. The SSID's tooltip also says what the chosen SSID customarily means, Symbol's
+// and Overlay's name the symbol they make. It never
 // changes a value and never stops a write.
 class AdviceMarks : public QObject {
     Q_OBJECT

@@ -92,6 +92,10 @@ void AdviceMarksTest::theSsidSaysWhatItMeans()
     typeInto(ssid, QStringLiteral("7"));
     QTRY_COMPARE(ssid->toolTip(), fieldHelp(Field::Ssid) + "\nSSID 7: a handheld.");
     QCOMPARE(ssid->accessibleDescription(), ssid->toolTip());
+    // Overlay names the symbol that it and Symbol make.
+    QVERIFY2(
+        rig.form().widget(Field::Overlay)->toolTip().contains("Now: Car in the primary table."),
+        qPrintable(rig.form().widget(Field::Overlay)->toolTip()));
 }
 
 QTEST_MAIN(AdviceMarksTest)
