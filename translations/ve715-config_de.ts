@@ -219,11 +219,11 @@ Qt %4</translation>
     </message>
     <message>
         <source>Ports</source>
-        <translation>Anschlüsse</translation>
+        <translation>Schnittstellen</translation>
     </message>
     <message>
         <source>Serial ports</source>
-        <translation>Serielle Anschlüsse</translation>
+        <translation>Serielle Schnittstellen</translation>
     </message>
     <message>
         <source>Apply Template</source>
@@ -889,11 +889,11 @@ Rückgabewerte:
     </message>
     <message>
         <source>%1: No such port , %1 maps to no device . &quot;ve715-config ports&quot; lists the ports there are.</source>
-        <translation>%1: Kein solcher Anschluss , %1 gehört zu keinem Gerät . &quot;ve715-config ports&quot; listet die vorhandenen Anschlüsse.</translation>
+        <translation>%1: Keine solche Schnittstelle , %1 gehört zu keinem Gerät . „ve715-config ports“ listet die vorhandenen Schnittstellen.</translation>
     </message>
     <message>
         <source>missing: the device was unplugged; its COM number waits for it.</source>
-        <translation>fehlt: das Gerät wurde abgezogen; seine COM-Nummer wartet auf es.</translation>
+        <translation>fehlt: das Gerät wurde abgezogen; seine COM-Nummer bleibt ihm vorbehalten.</translation>
     </message>
     <message>
         <source>Do not read the tracker&apos;s configuration before the write to keep it as a backup.</source>
@@ -933,7 +933,7 @@ Rückgabewerte:
     </message>
     <message>
         <source>%1 lacks %2: they keep the values the tracker holds.</source>
-        <translation>%1 fehlen %2: sie behalten die Werte, die der Tracker enthält.</translation>
+        <translation>In %1 fehlen %2: sie behalten die Werte, die der Tracker enthält.</translation>
     </message>
     <message>
         <source>Turn degrees and a symbol into a Virtual GPS text.</source>
@@ -1704,7 +1704,7 @@ Rückgabewerte:
     </message>
     <message>
         <source>&amp;Ports…</source>
-        <translation>&amp;Anschlüsse…</translation>
+        <translation>Schnittstell&amp;en…</translation>
     </message>
     <message>
         <source>Open &amp;Backup…</source>
