@@ -247,15 +247,15 @@ Qt %4</translation>
     </message>
     <message>
         <source>No field changed .</source>
-        <translation>没有字段被更改 。</translation>
+        <translation>没有字段被更改。</translation>
     </message>
     <message>
         <source>Changed : %1 .</source>
-        <translation>已更改 ：%1 。</translation>
+        <translation>已更改：%1。</translation>
     </message>
     <message>
         <source>No region presets are installed ; they belong in %1 .</source>
-        <translation>未安装地区预设 ；它们应位于 %1 。</translation>
+        <translation>未安装地区预设；它们应位于 %1。</translation>
     </message>
     <message>
         <source>Advice: %1</source>
@@ -267,11 +267,11 @@ Qt %4</translation>
     </message>
     <message>
         <source>%1 : %2</source>
-        <translation>%1 ：%2</translation>
+        <translation>%1：%2</translation>
     </message>
     <message>
         <source>%1 : refused : %2</source>
-        <translation>%1 ：拒绝 ：%2</translation>
+        <translation>%1：拒绝：%2</translation>
     </message>
     <message>
         <source>Write takes every value , and there is no advice on the form .</source>
@@ -890,7 +890,7 @@ Exit status:
     </message>
     <message>
         <source>missing: the device was unplugged; its COM number waits for it.</source>
-        <translation>缺失：设备已拔出；其 COM 编号为它保留。</translation>
+        <translation>不存在：设备已拔出；其 COM 编号为它保留。</translation>
     </message>
     <message>
         <source>Do not read the tracker&apos;s configuration before the write to keep it as a backup.</source>
@@ -1717,7 +1717,7 @@ Exit status:
     </message>
     <message>
         <source>What&apos;s &amp;This?</source>
-        <translation>这是什么(&amp;T)?</translation>
+        <translation>这是什么(&amp;T)？</translation>
     </message>
     <message>
         <source>&amp;Check…</source>
