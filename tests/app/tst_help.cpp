@@ -4,6 +4,7 @@
 #include "editor/FieldHelp.h"
 #include "fields/FieldTable.h"
 #include "tests/app/MainWindowRig.h"
+#include "tests/support/FileContents.h"
 
 #include <QAction>
 #include <QApplication>
@@ -34,8 +35,7 @@ QList<std::pair<QString, QString>> headingAnchors(const QString &guide)
 
 QString fileText(const QString &path)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    return QString::fromUtf8(fileBytes(path));
 }
 
 // Whether the browser shows the heading: at the top, or below it where the guide ends
