@@ -59,6 +59,10 @@ inline QString ApplyTemplateName()
 {
     return QCoreApplication::translate("AppTexts", "Apply Template");
 }
+inline QString ApplyRegionName()
+{
+    return QCoreApplication::translate("AppTexts", "Apply Region");
+}
 // What the lasting serial log names the other procedures by.
 inline QString WriteConfigName()
 {
@@ -173,6 +177,52 @@ inline QString templateKept(const QString &callsign, const QString &ssid)
 {
     return QCoreApplication::translate("AppTexts", "Callsign %1 and Ssid %2 kept from the form .")
         .arg(callsign, ssid);
+}
+// After Apply Template or Apply Region: the fields whose values changed, by their display names.
+inline QString fieldsChanged(const QStringList &fields)
+{
+    return fields.isEmpty()
+        ? QCoreApplication::translate("AppTexts", "No field changed .")
+        : QCoreApplication::translate("AppTexts", "Changed : %1 .").arg(fields.join(u", "));
+}
+// File > Apply Region when no region preset is installed, e.g. "No region presets are
+// installed ; they belong in /usr/share/ve715-config/regions ."
+inline QString noRegionPresets(const QString &expected)
+{
+    return QCoreApplication::translate(
+        "AppTexts", "No region presets are installed ; they belong in %1 .")
+        .arg(expected);
+}
+// Advice on a field, after its help in the tooltip, e.g. "Advice: TEMP paths are meant ..."
+inline QString adviceLine(const QString &reason)
+{
+    return QCoreApplication::translate("AppTexts", "Advice: %1").arg(reason);
+}
+// Tracker > Check...: Write's refusals, then the warnings and the advice, one a line.
+inline QString CheckTitle()
+{
+    return QCoreApplication::translate("AppTexts", "Check");
+}
+inline QString checkLine(const QString &field, const QString &reason)
+{
+    return QCoreApplication::translate("AppTexts", "%1 : %2").arg(field, reason);
+}
+inline QString checkRefusedLine(const QString &field, const QString &reason)
+{
+    return QCoreApplication::translate("AppTexts", "%1 : refused : %2").arg(field, reason);
+}
+inline QString NothingToSay()
+{
+    return QCoreApplication::translate(
+        "AppTexts", "Write takes every value , and there is no advice on the form .");
+}
+inline QString WriteTakesEveryValue()
+{
+    return QCoreApplication::translate("AppTexts", "Write takes every value .");
+}
+inline QString WriteRefuses()
+{
+    return QCoreApplication::translate("AppTexts", "Write would send nothing .");
 }
 inline QString VerifyStopped()
 {

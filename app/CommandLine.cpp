@@ -55,8 +55,10 @@ std::variant<int, WindowStart> handleCommandLine(int &argc, char **argv)
     if (cli::isHelpArgument(first) || first == u"--version") {
         if (arguments.size() > 1)
             return refuse(texts::answersAlone(first));
-        return print(
-            first == u"--version" ? texts::versionLine() + u'\n' : registry.overviewHelp());
+        // The commands' descriptions in the user's language: a registry made after the
+        // translations.
+        return print(first == u"--version" ? texts::versionLine() + u'\n'
+                                           : cli::CommandRegistry().overviewHelp());
     }
 
     const cli::WindowArguments window = cli::parseWindowArguments(arguments);

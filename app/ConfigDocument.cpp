@@ -77,27 +77,32 @@ ConfigDocument::Outcome ConfigDocument::open(const QString &path)
     return { true, message.join(QStringLiteral("\r\n")) };
 }
 
-ConfigDocument::Outcome ConfigDocument::applyTemplate(const QString &path, const QList<Field> &kept)
+ConfigDocument::Applied ConfigDocument::applyTemplate(const QString &path, const QList<Field> &kept,
+    const QString &replacedBy, const QString &shownName)
 {
     const QString file = QFileInfo(path).absoluteFilePath();
     ConfigLoad load = loadConfigFile(file);
     if (!load.config)
-        return { false, load.error };
+        return { { false, load.error }, {} };
 
-    m_history.push(texts::ApplyTemplateName(), currentState());
+    const FieldRecord before(m_form);
     LoadedConfig &config = *load.config;
-    for (const Field field : kept) {
-        setValue(config.fields, field, valueOf(m_form, field));
-        // Kept, so not left empty.
-        config.missing.removeAll(fieldInfo(field).name);
+    for (const FieldInfo &info : fieldTable()) {
+        if (kept.contains(info.field) || config.missing.contains(info.name))
+            setValue(config.fields, info.field, valueOf(m_form, info.field));
     }
+    // Kept, so not left empty.
+    config.missing.clear();
+    m_history.push(replacedBy, currentState());
     applyConfig(config, m_form);
-    m_state.changed();
+    const QList<Field> changed = differingFields(before, m_form);
+    if (!m_history.dropIfUnchanged(m_form))
+        m_state.changed();
     emit formReplaced();
     emit stateChanged();
-    QStringList message { texts::templateApplied(QFileInfo(file).fileName()) };
+    QStringList message { texts::templateApplied(shownName) };
     message << loadNotes(config, QFileInfo(file).fileName());
-    return { true, message.join(QStringLiteral("\r\n")) };
+    return { { true, message.join(QStringLiteral("\r\n")) }, changed };
 }
 
 void ConfigDocument::editFields(const QString &name, const std::function<void(FieldValues &)> &edit)

@@ -46,10 +46,18 @@ public:
     void renew(const FieldValues &empty);
     // A refused file leaves the form and the document exactly as they were.
     Outcome open(const QString &path);
-    // File > Apply Template: the file's fields, but the form's own values of `kept` (a club's
-    // file and the user's callsign). The form stays the document of its own file, now
-    // modified; Undo gives the form before it back.
-    Outcome applyTemplate(const QString &path, const QList<Field> &kept);
+    // File > Apply Template and Apply Region: the file's fields, but the form's own values of
+    // `kept` (a club's file and the user's callsign) and of every field the file lacks (a
+    // region's file holds only Frequency and Digi Path). The form stays the document of its
+    // own file, modified when a field changed; Undo under `replacedBy` gives the form before
+    // it back. The message names the file as `shownName`. `changed` lists the fields whose
+    // values it changed.
+    struct Applied {
+        Outcome outcome;
+        QList<Field> changed;
+    };
+    Applied applyTemplate(const QString &path, const QList<Field> &kept, const QString &replacedBy,
+        const QString &shownName);
     // An edit of some fields that the tool makes for the user (a symbol picked, a position
     // entered): one step of Undo under its name; the form is modified unless nothing changed.
     void editFields(const QString &name, const std::function<void(FieldValues &)> &edit);

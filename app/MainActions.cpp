@@ -35,6 +35,8 @@ MainActions createMainActions(QMainWindow &window)
         = addAction(file, QCoreApplication::translate("MainActions", "Open &Backup…"));
     actions.applyTemplate
         = addAction(file, QCoreApplication::translate("MainActions", "Apply &Template…"));
+    actions.applyRegion
+        = file->addMenu(QCoreApplication::translate("MainActions", "Apply Re&gion"));
     actions.save
         = addAction(file, QCoreApplication::translate("MainActions", "&Save"), QKeySequence::Save);
     // Ctrl+Shift+S on every platform; some platform themes give QKeySequence::SaveAs none.
@@ -66,6 +68,7 @@ MainActions createMainActions(QMainWindow &window)
     actions.loadDefault
         = addAction(tracker, QCoreApplication::translate("MainActions", "Load &Default"));
     tracker->addSeparator();
+    actions.check = addAction(tracker, QCoreApplication::translate("MainActions", "&Check\u2026"));
     actions.ports = addAction(tracker, QCoreApplication::translate("MainActions", "&Ports\u2026"));
     actions.verifyAfterWrite
         = addAction(tracker, QCoreApplication::translate("MainActions", "Verify &after Write"));
@@ -79,6 +82,8 @@ MainActions createMainActions(QMainWindow &window)
     QMenu *help = bar->addMenu(QCoreApplication::translate("MainActions", "&Help"));
     actions.userGuide
         = addAction(help, QCoreApplication::translate("MainActions", "User &Guide"), Qt::Key_F1);
+    actions.whatsThis = addAction(help, QCoreApplication::translate("MainActions", "What's &This?"),
+        QKeySequence(Qt::SHIFT | Qt::Key_F1));
     actions.about = addAction(help, QCoreApplication::translate("MainActions", "&About"));
     actions.about->setMenuRole(QAction::AboutRole);
     actions.copyDiagnostics

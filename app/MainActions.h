@@ -14,6 +14,7 @@ struct MainActions {
     QMenu *openRecent = nullptr;
     QAction *openBackup = nullptr;
     QAction *applyTemplate = nullptr;
+    QMenu *applyRegion = nullptr; // filled when it opens
     QAction *save = nullptr;
     QAction *saveAs = nullptr;
     QAction *quit = nullptr;
@@ -26,9 +27,11 @@ struct MainActions {
     QAction *loadDefault = nullptr;
     QAction *verifyAfterWrite = nullptr; // checkable
     QAction *ports = nullptr;
+    QAction *check = nullptr;
     QAction *serialLog = nullptr;
     QAction *verifyResult = nullptr;
     QAction *userGuide = nullptr;
+    QAction *whatsThis = nullptr;
     QAction *about = nullptr;
     QAction *copyDiagnostics = nullptr;
 };

@@ -2,16 +2,21 @@
 
 #include "app/AppTexts.h"
 #include "app/AprsEdits.h"
+#include "app/DataFolders.h"
 #include "app/Diagnostics.h"
 #include "app/FormEdits.h"
+#include "app/HelpWindow.h"
 #include "app/PathLabel.h"
 #include "app/PortListWatch.h"
 #include "app/PortsWindow.h"
+#include "app/RegionPresets.h"
 #include "app/SerialLogWindow.h"
 #include "app/UserGuide.h"
 #include "app/VerifyWindow.h"
 #include "aprs/FieldSymbols.h"
+#include "cli/Judgement.h"
 #include "editor/ConfigWindow.h"
+#include "editor/FieldHelp.h"
 #include "fields/Backups.h"
 #include "fields/FieldRecord.h"
 #include "fields/FieldTable.h"
@@ -43,6 +48,7 @@
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QUrl>
+#include <QWhatsThis>
 
 namespace ve715 {
 
@@ -82,11 +88,13 @@ MainWindow::MainWindow(std::function<void()> endProgram)
           })
     , m_document(*m_form, m_recentFiles)
     , m_marks(*m_form)
+    , m_advice(*m_form)
     , m_log(this)
     , m_portWatch(new PortListWatch(*m_form, this))
     , m_actions(createMainActions(*this))
 {
     setCentralWidget(m_form);
+    explainFields(*m_form);
     // The form keeps its fixed size; the window is exactly as large as form and bars.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     buildStatusBar();
@@ -164,8 +172,14 @@ void MainWindow::connectForm()
     connect(edits, &FormEdits::edited, this, [this](Field field) {
         m_marks.clear(field);
         m_document.edited();
+        m_advice.refresh();
     });
-    connect(&m_document, &ConfigDocument::formReplaced, this, [this] { m_marks.clearAll(); });
+    connect(&m_document, &ConfigDocument::formReplaced, this, [this] {
+        m_marks.clearAll();
+        m_advice.refresh();
+    });
+    // Load Default and Read Config replace the form without formReplaced.
+    connect(m_form, &ConfigWindow::defaultsLoaded, this, [this] { m_advice.refresh(); });
     connect(&m_document, &ConfigDocument::stateChanged, this, &MainWindow::refresh);
 }
 
@@ -182,6 +196,7 @@ void MainWindow::connectActions()
     connect(
         m_actions.applyTemplate, &QAction::triggered, this, &MainWindow::chooseAndApplyTemplate);
     connect(m_actions.openRecent, &QMenu::aboutToShow, this, &MainWindow::fillRecentMenu);
+    connect(m_actions.applyRegion, &QMenu::aboutToShow, this, &MainWindow::fillRegionMenu);
     connect(m_actions.save, &QAction::triggered, this, &MainWindow::save);
     connect(m_actions.saveAs, &QAction::triggered, this, &MainWindow::saveAs);
     connect(m_actions.quit, &QAction::triggered, this, &MainWindow::exitFromButton);
@@ -208,8 +223,10 @@ void MainWindow::connectActions()
         [this](bool on) { m_preferences.setVerifyAfterWrite(on); });
     connect(m_actions.serialLog, &QAction::triggered, this, &MainWindow::showSerialLog);
     connect(m_actions.ports, &QAction::triggered, this, &MainWindow::showPorts);
+    connect(m_actions.check, &QAction::triggered, this, &MainWindow::showCheck);
     connect(m_actions.verifyResult, &QAction::triggered, this, &MainWindow::showVerifyResult);
     connect(m_actions.userGuide, &QAction::triggered, this, &MainWindow::openUserGuide);
+    connect(m_actions.whatsThis, &QAction::triggered, this, &MainWindow::whatsThis);
     connect(m_actions.about, &QAction::triggered, this, &MainWindow::showAbout);
     connect(m_actions.copyDiagnostics, &QAction::triggered, this, &MainWindow::copyDiagnostics);
 }
@@ -260,6 +277,7 @@ void MainWindow::readConfig()
     if (outcome.is(Outcome::Kind::Done))
         m_trackerVersion = m_form->versionText();
     m_document.replaced();
+    m_advice.refresh();
     if (const FieldRecord *tracker = outcome.trackerRecord())
         keepBackup(*tracker);
 }
@@ -456,16 +474,59 @@ bool MainWindow::applyTemplate(const QString &path)
 {
     if (procedureRuns())
         return false;
-    const ConfigDocument::Outcome outcome
-        = m_document.applyTemplate(path, { Field::Callsign, Field::Ssid });
-    m_view.setStatusText(outcome.message);
-    if (!outcome.done)
+    const ConfigDocument::Applied applied = m_document.applyTemplate(path,
+        { Field::Callsign, Field::Ssid }, texts::ApplyTemplateName(), QFileInfo(path).fileName());
+    m_view.setStatusText(applied.outcome.message);
+    if (!applied.outcome.done)
         return false;
     m_engine.defaultsLoaded();
     m_preferences.setLastFolder(QFileInfo(path).absolutePath());
-    statusBar()->showMessage(texts::templateKept(
-        m_form->text(Field::Callsign).trimmed(), m_form->text(Field::Ssid).trimmed()));
+    showApplied(applied.changed,
+        texts::templateKept(
+            m_form->text(Field::Callsign).trimmed(), m_form->text(Field::Ssid).trimmed()));
     return true;
+}
+
+bool MainWindow::applyRegion(const QString &path, const QString &caption)
+{
+    if (procedureRuns())
+        return false;
+    const ConfigDocument::Applied applied = m_document.applyTemplate(
+        path, { Field::Callsign, Field::Ssid }, texts::ApplyRegionName(), caption);
+    m_view.setStatusText(applied.outcome.message);
+    if (!applied.outcome.done)
+        return false;
+    m_engine.defaultsLoaded();
+    showApplied(applied.changed);
+    return true;
+}
+
+void MainWindow::showApplied(const QList<Field> &changed, const QString &kept)
+{
+    QStringList names;
+    for (const Field field : changed)
+        names << fieldDisplayName(field);
+    QString message = texts::fieldsChanged(names);
+    if (!kept.isEmpty())
+        message += u' ' + kept;
+    statusBar()->showMessage(message);
+}
+
+void MainWindow::fillRegionMenu()
+{
+    QMenu *menu = m_actions.applyRegion;
+    menu->clear();
+    const QList<RegionPreset> presets = regionPresets();
+    for (const RegionPreset &preset : presets) {
+        QAction *action = menu->addAction(preset.caption);
+        connect(action, &QAction::triggered, this,
+            [this, preset] { applyRegion(preset.path, preset.caption); });
+    }
+    if (presets.isEmpty()) {
+        menu->addAction(texts::noRegionPresets(QDir::toNativeSeparators(
+                            dataFolders().constLast() + QStringLiteral("/regions"))))
+            ->setEnabled(false);
+    }
 }
 
 bool MainWindow::save()
@@ -578,10 +639,31 @@ void MainWindow::openUserGuide()
     const QString guide = userGuidePath();
     if (guide.isEmpty()) {
         statusBar()->showMessage(
-            texts::noUserGuide(QDir::toNativeSeparators(userGuideCandidates().constLast())));
+            texts::noUserGuide(QDir::toNativeSeparators(installedUserGuidePath())));
         return;
     }
-    QDesktopServices::openUrl(QUrl::fromLocalFile(guide));
+    // F1 on a field opens the guide at that field's section, whose anchor is its name.
+    const std::optional<Field> field = fieldOfWidget(*m_form, QApplication::focusWidget());
+    // Made when first asked for: the window opens sooner, and most starts need no help.
+    if (!m_helpWindow)
+        m_helpWindow = new HelpWindow(this);
+    m_helpWindow->showGuide(guide, field ? QString(fieldInfo(*field).name) : QString());
+    m_helpWindow->show();
+    m_helpWindow->raise();
+    m_helpWindow->activateWindow();
+}
+
+// Shift+F1: the focused field's explanation where it stands, or the pointer's What's This mode.
+void MainWindow::whatsThis()
+{
+    QWidget *focused = QApplication::focusWidget();
+    if (!focused || !fieldOfWidget(*m_form, focused)) {
+        QWhatsThis::enterWhatsThisMode();
+        return;
+    }
+    const QPoint at = focused->rect().center();
+    QHelpEvent event(QEvent::WhatsThis, at, focused->mapToGlobal(at));
+    QApplication::sendEvent(focused, &event);
 }
 
 void MainWindow::showSerialLog()
@@ -600,6 +682,24 @@ void MainWindow::showPorts()
     m_portsWindow->show();
     m_portsWindow->raise();
     m_portsWindow->activateWindow();
+}
+
+void MainWindow::showCheck()
+{
+    const cli::Judgement judgement = cli::judge(*m_form, false);
+    QStringList lines;
+    for (const Refusal &refusal : judgement.refusals)
+        lines << texts::checkRefusedLine(fieldDisplayName(refusal.field), refusal.reason);
+    for (const TextWarning &warning : judgement.warnings)
+        lines << texts::checkLine(fieldDisplayName(warning.field), warning.text);
+    if (lines.isEmpty())
+        lines << texts::NothingToSay();
+    else
+        lines << (judgement.refusals.isEmpty() ? texts::WriteTakesEveryValue()
+                                               : texts::WriteRefuses());
+    QMessageBox box(
+        QMessageBox::Information, texts::CheckTitle(), lines.join(u'\n'), QMessageBox::Close, this);
+    box.exec();
 }
 
 VerifyWindow &MainWindow::verifyWindow()
@@ -648,6 +748,7 @@ void MainWindow::refresh()
     m_actions.openRecent->setEnabled(idle);
     m_actions.openBackup->setEnabled(idle);
     m_actions.applyTemplate->setEnabled(idle);
+    m_actions.applyRegion->setEnabled(idle);
     m_actions.undo->setEnabled(idle && m_document.canUndo());
     m_actions.chooseSymbol->setEnabled(idle);
     m_actions.virtualGpsPosition->setEnabled(idle);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/AdviceMarks.h"
 #include "app/ConfigDocument.h"
 #include "app/MainActions.h"
 #include "app/MainWindowView.h"
@@ -25,6 +26,7 @@ namespace ve715 {
 class ConfigWindow;
 class PathLabel;
 class PortListWatch;
+class HelpWindow;
 class PortsWindow;
 class SerialLogWindow;
 class VerifyWindow;
@@ -56,6 +58,9 @@ public:
     // File > Apply Template without its dialog: the file's fields but the form's Callsign and
     // Ssid. False when the file is refused (the status line says why) or a procedure runs.
     bool applyTemplate(const QString &path);
+    // File > Apply Region: the preset's Frequency and Digi Path, as one step of Undo and with
+    // no question about a modified form. False when the file is refused or a procedure runs.
+    bool applyRegion(const QString &path, const QString &caption);
     // File > Save to this path; false when it cannot be written (the status line says why).
     bool saveFile(const QString &path);
     // A warning in the status bar, over the file's path until another file is opened or saved;
@@ -96,6 +101,9 @@ private:
     // Open, after the question on a modified form, of a file picked in `folder`.
     void chooseAndOpen(const QString &title, const QString &folder);
     void chooseAndApplyTemplate();
+    void fillRegionMenu();
+    // The status bar after a template or region: the fields it changed, and `kept`.
+    void showApplied(const QList<Field> &changed, const QString &kept = {});
     // Where the file dialogs start: the folder last used, else the Documents folder.
     QString dialogFolder() const;
     bool save();
@@ -105,10 +113,13 @@ private:
     void undo();
 
     void openUserGuide();
+    void whatsThis();
     void showSerialLog();
     void showVerifyResult();
     VerifyWindow &verifyWindow();
     void showPorts();
+    // Tracker > Check...: what Write would refuse, its warnings and the advice, in a box.
+    void showCheck();
     void showAbout();
     void copyDiagnostics();
 
@@ -124,12 +135,14 @@ private:
     Engine m_engine;
     ConfigDocument m_document;
     VerifyMarks m_marks;
+    AdviceMarks m_advice;
     SerialLog m_log;
     LastingLog m_lastingLog { m_log };
     SerialLogWindow *m_logWindow = nullptr; // made when first asked for
     VerifyWindow *m_verifyWindow = nullptr; // made with the first result
     PortListWatch *m_portWatch;
     PortsWindow *m_portsWindow = nullptr; // made when first asked for
+    HelpWindow *m_helpWindow = nullptr;   // made when first asked for
     MainActions m_actions;
     PathLabel *m_pathLabel = nullptr;
     QLabel *m_modifiedLabel = nullptr;

@@ -1,26 +1,34 @@
 #include "app/UserGuide.h"
 
-#include <QCoreApplication>
+#include "app/DataFolders.h"
+#include "files/Languages.h"
+
 #include <QDir>
-#include <QFileInfo>
 
 namespace ve715 {
 
-QStringList userGuideCandidates()
+QStringList userGuideNames()
 {
-    const QDir programFolder(QCoreApplication::applicationDirPath());
-    return { QDir::cleanPath(programFolder.filePath(QStringLiteral("README.md"))),
-        QDir::cleanPath(
-            programFolder.filePath(QStringLiteral("../share/ve715-config/README.md"))) };
+    QStringList names;
+    for (const QString &language : wantedLanguages()) {
+        names << QStringLiteral("guide.%1.md").arg(language);
+        // A guide in German serves de_AT as de_DE.
+        const QString base = language.section(u'_', 0, 0);
+        if (base != language)
+            names << QStringLiteral("guide.%1.md").arg(base);
+    }
+    names.removeDuplicates();
+    return names << QStringLiteral("guide.md");
 }
 
 QString userGuidePath()
 {
-    for (const QString &candidate : userGuideCandidates()) {
-        if (QFileInfo(candidate).isFile())
-            return candidate;
-    }
-    return {};
+    return findDataFile(userGuideNames());
+}
+
+QString installedUserGuidePath()
+{
+    return QDir(dataFolders().constLast()).filePath(QStringLiteral("guide.md"));
 }
 
 } // namespace ve715

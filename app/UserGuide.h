@@ -5,11 +5,13 @@
 
 namespace ve715 {
 
-// Where Help > User Guide looks for the README, in order: beside the executable, where a
-// build copies it, then the tool's data folder the package installs it in
-// (/usr/share/ve715-config on Linux).
-QStringList userGuideCandidates();
-// The first of them that is there; empty when none is.
+// The user guide's file names to look for, most wanted first: the guide in one of the user's
+// languages where the tool has one (guide.de.md, guide.zh_CN.md), then the English guide.md.
+QStringList userGuideNames();
+// The first of them found in the data folders (beside the executable, then the installed
+// data folder); empty when none is.
 QString userGuidePath();
+// Where the English guide belongs once installed, for the message that says it is missing.
+QString installedUserGuidePath();
 
 } // namespace ve715

@@ -2,6 +2,7 @@
 
 #include "app/AppTexts.h"
 #include "editor/ConfigWindow.h"
+#include "editor/FieldHelp.h"
 
 namespace ve715 {
 
@@ -10,21 +11,12 @@ VerifyMarks::VerifyMarks(ConfigWindow &form)
 {
 }
 
-QList<QWidget *> VerifyMarks::widgetsOf(Field field) const
-{
-    if (field == Field::OutputMode) {
-        return { m_form.widget(Control::KissOut), m_form.widget(Control::WaypointOut),
-            m_form.widget(Control::UiOut) };
-    }
-    return { m_form.widget(field) };
-}
-
 void VerifyMarks::mark(Field field, const QString &trackerValue)
 {
     std::optional<QString> &before = m_toolTipBefore[std::size_t(field)];
     if (!before)
-        before = widgetsOf(field).first()->toolTip();
-    for (QWidget *widget : widgetsOf(field))
+        before = fieldControls(m_form, field).first()->toolTip();
+    for (QWidget *widget : fieldControls(m_form, field))
         widget->setToolTip(texts::trackerHolds(trackerValue));
 }
 
@@ -33,7 +25,7 @@ void VerifyMarks::clear(Field field)
     std::optional<QString> &before = m_toolTipBefore[std::size_t(field)];
     if (!before)
         return;
-    for (QWidget *widget : widgetsOf(field))
+    for (QWidget *widget : fieldControls(m_form, field))
         widget->setToolTip(*before);
     before.reset();
 }

@@ -26,8 +26,6 @@ public:
     void clearAll();
 
 private:
-    QList<QWidget *> widgetsOf(Field field) const;
-
     ConfigWindow &m_form;
     // A marked field's tooltip as it was before the mark; nothing for an unmarked field.
     std::array<std::optional<QString>, FieldCount> m_toolTipBefore;

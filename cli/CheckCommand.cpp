@@ -19,7 +19,7 @@ CheckCommand::CheckCommand()
 
 QList<PositionalArgument> CheckCommand::positionalArguments() const
 {
-    return { { QStringLiteral("FILE"), texts::configFileDescription() } };
+    return { { texts::FileName(), texts::configFileDescription() } };
 }
 
 QList<QCommandLineOption> CheckCommand::options() const

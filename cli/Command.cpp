@@ -40,8 +40,7 @@ QString Command::helpText() const
     describeTo(parser);
     const QString qtText = parser.helpText();
     // Qt's first line names the running executable; a command always runs as "ve715-config NAME".
-    QStringList usage { QStringLiteral("Usage: ve715-config"), m_name,
-        QStringLiteral("[options]") };
+    QStringList usage { texts::usageLine(m_name) };
     for (const PositionalArgument &argument : positionalArguments())
         usage << argument.name;
     return usage.join(u' ') + qtText.mid(qtText.indexOf(u'\n'));

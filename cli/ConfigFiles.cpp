@@ -40,7 +40,10 @@ std::optional<LoadedConfig> loadConfigArgument(const QString &command, const QSt
             << texts::fieldsMissing(shownName, load.config->missing) << Qt::endl;
         return std::nullopt;
     }
-    for (const QString &note : loadNotes(*load.config, shownName))
+    LoadedConfig noted = *load.config;
+    if (missingFields == MissingFields::Kept)
+        noted.missing.clear();
+    for (const QString &note : loadNotes(noted, shownName))
         err << texts::commandPrefix(command) << note << Qt::endl;
     return std::move(load.config);
 }

@@ -12,8 +12,9 @@ namespace ve715::cli {
 inline const QString StandardStream = QStringLiteral("-");
 
 // What a command makes of the fields a file lacks: show, diff and verify note them and go on;
-// check and write refuse the file, as Write would empty those fields on the tracker.
-enum class MissingFields { Noted, Refused };
+// check and write refuse the file, as Write would empty those fields on the tracker; write
+// --keep-missing keeps them as the tracker holds them, and says so itself.
+enum class MissingFields { Noted, Refused, Kept };
 
 // A configuration file named on the command line of `command` ("-" reads standard input):
 // the configuration, or nothing after its refusal has been said on standard error (exit code

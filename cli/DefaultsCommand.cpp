@@ -11,7 +11,7 @@ namespace ve715::cli {
 DefaultsCommand::DefaultsCommand()
     : Command(QStringLiteral("defaults"), texts::defaultsDescription())
     , m_output({ QStringLiteral("o"), QStringLiteral("output") }, texts::outputOptionDescription(),
-          QStringLiteral("FILE"))
+          texts::FileName())
 {
 }
 

@@ -1,5 +1,6 @@
 #include "cli/Judgement.h"
 
+#include "aprs/Advice.h"
 #include "files/Languages.h"
 
 #include <algorithm>
@@ -20,10 +21,26 @@ const TextWarning *Judgement::warningOf(Field field) const
     return found == warnings.end() ? nullptr : &*found;
 }
 
+QList<TextWarning> Judgement::warningsOf(Field field) const
+{
+    QList<TextWarning> found;
+    for (const TextWarning &warning : warnings) {
+        if (warning.field == field)
+            found << warning;
+    }
+    return found;
+}
+
 Judgement judge(const FieldValues &fields, bool forJson)
 {
     const EnglishTexts english(forJson);
-    return { allRefusals(fields), textWarnings(fields) };
+    Judgement judgement { allRefusals(fields), textWarnings(fields) };
+    // Advice on a value Write refuses would only say it twice.
+    for (const aprs::Advice &advice : aprs::adviceOn(fields)) {
+        if (!judgement.refusalOf(advice.field))
+            judgement.warnings << TextWarning { advice.field, advice.reason, advice.code };
+    }
+    return judgement;
 }
 
 } // namespace ve715::cli

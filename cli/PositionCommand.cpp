@@ -63,8 +63,7 @@ PositionCommand::PositionCommand()
     , m_symbol(QStringLiteral("symbol"),
           texts::symbolOptionDescription(aprs::symbolText(factorySymbol())), QStringLiteral("TC"))
     , m_phg(QStringLiteral("phg"), texts::phgOptionDescription(), QStringLiteral("PHGD"))
-    , m_comment(
-          QStringLiteral("comment"), texts::commentOptionDescription(), QStringLiteral("TEXT"))
+    , m_comment(QStringLiteral("comment"), texts::commentOptionDescription(), texts::TextName())
     , m_messaging(QStringLiteral("messaging"), texts::messagingOptionDescription())
     , m_ambiguity(
           QStringLiteral("ambiguity"), texts::ambiguityOptionDescription(), QStringLiteral("N"))
@@ -73,8 +72,8 @@ PositionCommand::PositionCommand()
 
 QList<PositionalArgument> PositionCommand::positionalArguments() const
 {
-    return { { QStringLiteral("LATITUDE"), texts::latitudeArgumentDescription() },
-        { QStringLiteral("LONGITUDE"), texts::longitudeArgumentDescription() } };
+    return { { texts::LatitudeName(), texts::latitudeArgumentDescription() },
+        { texts::LongitudeName(), texts::longitudeArgumentDescription() } };
 }
 
 QList<QCommandLineOption> PositionCommand::options() const

@@ -10,7 +10,7 @@ namespace ve715::cli {
 ReadCommand::ReadCommand(PortEnvironment environment)
     : TrackerCommand(QStringLiteral("read"), texts::readDescription(), std::move(environment))
     , m_output({ QStringLiteral("o"), QStringLiteral("output") }, texts::outputOptionDescription(),
-          QStringLiteral("FILE"))
+          texts::FileName())
 {
 }
 

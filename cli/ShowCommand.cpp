@@ -1,5 +1,6 @@
 #include "cli/ShowCommand.h"
 
+#include "aprs/Advice.h"
 #include "aprs/FieldSymbols.h"
 #include "aprs/Summaries.h"
 #include "aprs/SymbolTable.h"
@@ -15,6 +16,7 @@
 #include "fields/FieldTable.h"
 #include "files/Languages.h"
 
+#include <QJsonArray>
 #include <QTextStream>
 
 #include <cmath>
@@ -93,7 +95,7 @@ void printTable(const LoadedConfig &config, const Judgement &judgement)
 {
     QList<QStringList> rows;
     for (const FieldInfo &info : fieldTable()) {
-        QStringList row { info.name, info.displayName };
+        QStringList row { info.name, fieldDisplayName(info.field) };
         if (config.missing.contains(info.name)) {
             rows.append(row << texts::MissingValue());
             continue;
@@ -101,11 +103,19 @@ void printTable(const LoadedConfig &config, const Judgement &judgement)
         row << valueText(valueOf(config.fields, info.field));
         // After the value: what Write would say of it, then what it means in APRS.
         QStringList notes;
-        if (const Refusal *refusal = judgement.refusalOf(info.field))
+        const QString note = aprsNote(config.fields, info.field);
+        if (const Refusal *refusal = judgement.refusalOf(info.field)) {
             notes << texts::refusedMark(refusal->reason);
-        else if (const TextWarning *warning = judgement.warningOf(info.field))
-            notes << texts::warningMark(warning->text);
-        if (const QString note = aprsNote(config.fields, info.field); !note.isEmpty())
+        } else {
+            // A position that does not decode is said by the note already.
+            for (const TextWarning &warning : judgement.warningsOf(info.field)) {
+                if (note.isEmpty() || !warning.code.startsWith(aprs::advicecodes::PositionPrefix)) {
+                    notes << texts::warningMark(warning.text);
+                    break;
+                }
+            }
+        }
+        if (!note.isEmpty())
             notes << note;
         if (!notes.isEmpty())
             row << notes.join(texts::NoteSeparator());
@@ -133,6 +143,11 @@ void printJsonFields(const LoadedConfig &config, const Judgement &judgement)
             { QStringLiteral("warning"),
                 warning ? QJsonValue(reasonObject(warning->code, warning->text)) : QJsonValue() },
         };
+        // Every warning, the first of them also as "warning" above.
+        QJsonArray warnings;
+        for (const TextWarning &each : judgement.warningsOf(info.field))
+            warnings.append(reasonObject(each.code, each.text));
+        member.insert(QStringLiteral("warnings"), warnings);
         putAprsMembers(member, config.fields, info.field);
         fields.insert(info.name, member);
     }
@@ -148,7 +163,7 @@ ShowCommand::ShowCommand()
 
 QList<PositionalArgument> ShowCommand::positionalArguments() const
 {
-    return { { QStringLiteral("FILE"), texts::configFileDescription() } };
+    return { { texts::FileName(), texts::configFileDescription() } };
 }
 
 QList<QCommandLineOption> ShowCommand::options() const

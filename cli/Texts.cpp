@@ -275,12 +275,59 @@ QString noBackupOptionDescription()
         "as a backup.");
 }
 
+QString FileName()
+{
+    return QCoreApplication::translate("CliTexts", "FILE");
+}
+
+QString PortName()
+{
+    return QCoreApplication::translate("CliTexts", "PORT");
+}
+
+QString AssignmentName()
+{
+    return QCoreApplication::translate("CliTexts", "Field=Value");
+}
+
+QString FieldListName()
+{
+    return QCoreApplication::translate("CliTexts", "Field,...");
+}
+
+QString TextName()
+{
+    return QCoreApplication::translate("CliTexts", "TEXT");
+}
+
+QString LatitudeName()
+{
+    return QCoreApplication::translate("CliTexts", "LATITUDE");
+}
+
+QString LongitudeName()
+{
+    return QCoreApplication::translate("CliTexts", "LONGITUDE");
+}
+
+QString usageLine(const QString &command)
+{
+    return QCoreApplication::translate("CliTexts", "Usage: ve715-config %1 [options]").arg(command);
+}
+
 QString keepOptionDescription()
 {
     return QCoreApplication::translate("CliTexts",
         "Keep these fields as the tracker holds them, such as Callsign,Ssid "
         "for a club's file; needs the backup read. May be given more than "
         "once.");
+}
+
+QString keepMissingOptionDescription()
+{
+    return QCoreApplication::translate("CliTexts",
+        "Keep every field the file lacks as the tracker holds it, such as the "
+        "fields a region's preset leaves out; needs the backup read.");
 }
 
 QString writeFileDescription()
@@ -356,6 +403,20 @@ QString keepNeedsBackup()
     return QCoreApplication::translate("CliTexts",
         "--keep takes the fields from the backup read, which --no-backup "
         "leaves out.");
+}
+
+QString keepMissingNeedsBackup()
+{
+    return QCoreApplication::translate("CliTexts",
+        "--keep-missing takes the fields from the backup read, which --no-backup "
+        "leaves out.");
+}
+
+QString keptMissing(const QString &file, const QStringList &fields)
+{
+    return QCoreApplication::translate(
+        "CliTexts", "%1 lacks %2: they keep the values the tracker holds.")
+        .arg(file, fields.join(u", "));
 }
 
 QString refusalLine(const QString &file, const QString &field, const QString &reason)

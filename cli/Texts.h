@@ -49,6 +49,17 @@ QString setOptionDescription(const QStringList &fields);
 QString noVerifyOptionDescription();
 QString noBackupOptionDescription();
 QString keepOptionDescription();
+// The names --help gives the arguments and option values: "FILE", "PORT", ...
+QString FileName();
+QString PortName();
+QString AssignmentName();
+QString FieldListName();
+QString TextName();
+QString LatitudeName();
+QString LongitudeName();
+// "Usage: ve715-config write [options]", before the command's arguments.
+QString usageLine(const QString &command);
+QString keepMissingOptionDescription();
 QString writeFileDescription();
 QString verifyFileDescription();
 QString configFileDescription();
@@ -71,6 +82,10 @@ QString unknownField(const QString &name);
 QString notOneOf(const QString &field, const QString &value, const QStringList &values);
 QString valueTooLong(const QString &field, int limit);
 QString keepNeedsBackup();
+QString keepMissingNeedsBackup();
+// write --keep-missing, e.g. "club.ve715 lacks Frequency, Beep: they keep the values the
+// tracker holds."
+QString keptMissing(const QString &file, const QStringList &fields);
 
 // The position command's usage errors and notes.
 QString notALatitude(const QString &text);

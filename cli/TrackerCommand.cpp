@@ -13,12 +13,12 @@ TrackerCommand::TrackerCommand(QString name, QString description, PortEnvironmen
     : Command(std::move(name), std::move(description))
     , m_environment(std::move(environment))
     , m_port({ QStringLiteral("p"), QStringLiteral("port") }, texts::portOptionDescription(),
-          QStringLiteral("PORT"), QStringLiteral("auto"))
+          texts::PortName(), QStringLiteral("auto"))
     , m_attempts(QStringLiteral("attempts"), texts::attemptsOptionDescription(ReadAttempts),
           QStringLiteral("N"), QString::number(ReadAttempts))
     , m_keepSetup(QStringLiteral("keep-setup"), texts::keepSetupOptionDescription())
     , m_quiet({ QStringLiteral("q"), QStringLiteral("quiet") }, texts::quietOptionDescription())
-    , m_log(QStringLiteral("log"), texts::logOptionDescription(), QStringLiteral("FILE"))
+    , m_log(QStringLiteral("log"), texts::logOptionDescription(), texts::FileName())
 {
 }
 

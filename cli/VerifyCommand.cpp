@@ -18,7 +18,7 @@ VerifyCommand::VerifyCommand(PortEnvironment environment)
 
 QList<PositionalArgument> VerifyCommand::positionalArguments() const
 {
-    return { { QStringLiteral("FILE"), texts::verifyFileDescription() } };
+    return { { texts::FileName(), texts::verifyFileDescription() } };
 }
 
 QList<QCommandLineOption> VerifyCommand::ownOptions() const

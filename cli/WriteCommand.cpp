@@ -44,9 +44,10 @@ QStringList refusalLines(
 
 WriteCommand::WriteCommand(PortEnvironment environment)
     : TrackerCommand(QStringLiteral("write"), texts::writeDescription(), std::move(environment))
-    , m_set(QStringLiteral("set"), texts::setOptionDescription(fieldNames()),
-          QStringLiteral("Field=Value"))
-    , m_keep(QStringLiteral("keep"), texts::keepOptionDescription(), QStringLiteral("Field,..."))
+    , m_set(
+          QStringLiteral("set"), texts::setOptionDescription(fieldNames()), texts::AssignmentName())
+    , m_keep(QStringLiteral("keep"), texts::keepOptionDescription(), texts::FieldListName())
+    , m_keepMissing(QStringLiteral("keep-missing"), texts::keepMissingOptionDescription())
     , m_noBackup(QStringLiteral("no-backup"), texts::noBackupOptionDescription())
     , m_noVerify(QStringLiteral("no-verify"), texts::noVerifyOptionDescription())
 {
@@ -54,7 +55,7 @@ WriteCommand::WriteCommand(PortEnvironment environment)
 
 QList<PositionalArgument> WriteCommand::positionalArguments() const
 {
-    return { { QStringLiteral("FILE"), texts::writeFileDescription() } };
+    return { { texts::FileName(), texts::writeFileDescription() } };
 }
 
 int WriteCommand::execute(const QStringList &arguments)
@@ -84,15 +85,23 @@ int WriteCommand::execute(const QStringList &arguments)
     const bool backUp = !parser.isSet(m_noBackup);
     if (!kept.isEmpty() && !backUp)
         return usageError(texts::keepNeedsBackup());
+    const bool keepMissing = parser.isSet(m_keepMissing);
+    if (keepMissing && !backUp)
+        return usageError(texts::keepMissingNeedsBackup());
 
     const QString path = parser.positionalArguments().constFirst();
     QList<Field> given = kept;
     for (const Assignment &assignment : overrides)
         given << assignment.field;
-    std::optional<LoadedConfig> config
-        = loadConfigArgument(name(), path, MissingFields::Refused, given);
+    std::optional<LoadedConfig> config = loadConfigArgument(
+        name(), path, keepMissing ? MissingFields::Kept : MissingFields::Refused, given);
     if (!config)
         return exitcode::ConfigFile;
+    if (!config->missing.isEmpty()) {
+        printError(texts::keptMissing(QFileInfo(path).fileName(), config->missing));
+        for (const QString &missing : std::as_const(config->missing))
+            kept << *fieldNamed(missing);
+    }
     for (const Assignment &assignment : overrides)
         setValue(config->fields, assignment.field, assignment.value);
     FieldRecord fields;

@@ -24,6 +24,7 @@ const QString FormatKey = u"format"_s;
 const QString FormatVersionKey = u"formatVersion"_s;
 const QString SavedByKey = u"savedBy"_s;
 const QString TrackerVersionKey = u"trackerVersion"_s;
+const QString CaptionKey = u"caption"_s;
 const QString FieldsKey = u"fields"_s;
 const QString FormatName = u"ve715-config"_s;
 
@@ -112,7 +113,7 @@ QStringList unknownKeys(const QJsonObject &top, const QJsonObject &fields)
     QStringList unknown;
     for (const QString &key : top.keys()) {
         if (key != FormatKey && key != FormatVersionKey && key != SavedByKey
-            && key != TrackerVersionKey && key != FieldsKey)
+            && key != TrackerVersionKey && key != CaptionKey && key != FieldsKey)
             unknown << key;
     }
     for (const QString &key : fields.keys()) {
@@ -204,6 +205,12 @@ ConfigLoad parseConfig(const QByteArray &bytes, const QString &fileName)
     config.trackerVersion = trackerVersion.toString();
     if (config.trackerVersion.size() > ConfigTextLimit)
         return refused(fieldtexts::tooLong(TrackerVersionKey, ConfigTextLimit));
+    const QJsonValue caption = top.value(CaptionKey);
+    if (!caption.isUndefined() && !caption.isString())
+        return refused(fieldtexts::notAText(CaptionKey));
+    config.caption = caption.toString();
+    if (config.caption.size() > ConfigTextLimit)
+        return refused(fieldtexts::tooLong(CaptionKey, ConfigTextLimit));
 
     const QJsonValue fieldsValue = top.value(FieldsKey);
     if (fieldsValue.isUndefined())

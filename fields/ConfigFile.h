@@ -44,6 +44,8 @@ inline constexpr qsizetype ConfigTextLimit = 1021;
 struct LoadedConfig {
     FieldRecord fields; // enabled as the window is after applyConfig
     QString trackerVersion;
+    // What a preset calls itself ("Europe and Africa"), in English; empty in other files.
+    QString caption;
     QStringList missing; // fields the file lacks, left empty, in the table's order
     QStringList unknown; // keys the file holds that this format does not know, ignored
 };

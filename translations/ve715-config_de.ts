@@ -26,24 +26,12 @@ Qt %4</translation>
         <translation>%1 ist nicht mehr vorhanden und wurde aus „Zuletzt geöffnet“ entfernt.</translation>
     </message>
     <message>
-        <source>Load Default</source>
-        <translation>Werkseinstellungen laden</translation>
-    </message>
-    <message>
-        <source>Read Config</source>
-        <translation>Konfiguration lesen</translation>
-    </message>
-    <message>
         <source>Open</source>
         <translation>Öffnen</translation>
     </message>
     <message>
         <source>New</source>
         <translation>Neu</translation>
-    </message>
-    <message>
-        <source>Write Config</source>
-        <translation>Konfiguration schreiben</translation>
     </message>
     <message>
         <source>Verify</source>
@@ -112,10 +100,6 @@ Qt %4</translation>
     <message>
         <source>New : the form is empty , as at start-up . Edit &gt; Undo gives it back .</source>
         <translation>Neu: Das Formular ist leer wie beim Start. Bearbeiten &gt; Rückgängig stellt es wieder her.</translation>
-    </message>
-    <message>
-        <source>Read Config was stopped .</source>
-        <translation>Konfiguration lesen wurde abgebrochen.</translation>
     </message>
     <message>
         <source>Verify was stopped .</source>
@@ -218,14 +202,6 @@ Qt %4</translation>
         <translation>%1 ist jetzt %2, %3</translation>
     </message>
     <message>
-        <source>Ports</source>
-        <translation>Anschlüsse</translation>
-    </message>
-    <message>
-        <source>Serial ports</source>
-        <translation>Serielle Anschlüsse</translation>
-    </message>
-    <message>
         <source>Apply Template</source>
         <translation>Vorlage anwenden</translation>
     </message>
@@ -240,6 +216,74 @@ Qt %4</translation>
     <message>
         <source>Callsign %1 and Ssid %2 kept from the form .</source>
         <translation>Rufzeichen %1 und SSID %2 aus dem Formular behalten .</translation>
+    </message>
+    <message>
+        <source>Load Default</source>
+        <translation>Standard laden</translation>
+    </message>
+    <message>
+        <source>Read Config</source>
+        <translation>Auslesen</translation>
+    </message>
+    <message>
+        <source>Write Config</source>
+        <translation>Schreiben</translation>
+    </message>
+    <message>
+        <source>Read Config was stopped .</source>
+        <translation>Auslesen wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Ports</source>
+        <translation>Schnittstellen</translation>
+    </message>
+    <message>
+        <source>Serial ports</source>
+        <translation>Serielle Schnittstellen</translation>
+    </message>
+    <message>
+        <source>Apply Region</source>
+        <translation>Region anwenden</translation>
+    </message>
+    <message>
+        <source>No field changed .</source>
+        <translation>Kein Feld wurde geändert .</translation>
+    </message>
+    <message>
+        <source>Changed : %1 .</source>
+        <translation>Geändert : %1 .</translation>
+    </message>
+    <message>
+        <source>No region presets are installed ; they belong in %1 .</source>
+        <translation>Es sind keine Regionsvorgaben installiert ; sie gehören nach %1 .</translation>
+    </message>
+    <message>
+        <source>Advice: %1</source>
+        <translation>Hinweis: %1</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Hinweise</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 : refused : %2</source>
+        <translation>%1 : abgelehnt : %2</translation>
+    </message>
+    <message>
+        <source>Write takes every value , and there is no advice on the form .</source>
+        <translation>Schreiben nimmt jeden Wert an , und zum Formular gibt es keinen Hinweis .</translation>
+    </message>
+    <message>
+        <source>Write takes every value .</source>
+        <translation>Schreiben nimmt jeden Wert an .</translation>
+    </message>
+    <message>
+        <source>Write would send nothing .</source>
+        <translation>Schreiben würde nichts senden .</translation>
     </message>
 </context>
 <context>
@@ -374,6 +418,98 @@ Qt %4</translation>
         <source>PHG is followed by four digits: power, height and gain 0 to 9, direction 0 to 8.</source>
         <translation>Auf PHG folgen vier Ziffern: Leistung, Höhe und Gewinn 0 bis 9, Richtung 0 bis 8.</translation>
     </message>
+    <message>
+        <source>In the Auto modes the tracker beacons every Delay Time seconds: every %1 s is %2 packets an hour on a shared channel. A minute or more is customary for a mobile, Smart (SmartBeaconing) adapts to the speed.</source>
+        <translation>In den Auto-Modi sendet der Tracker alle Intervall Sekunden eine Bake: alle %1 s sind %2 Pakete in der Stunde auf einem gemeinsamen Kanal. Üblich ist für eine mobile Station eine Minute oder mehr; Smart (SmartBeaconing) passt sich der Geschwindigkeit an.</translation>
+    </message>
+    <message>
+        <source>With Virtual GPS the tracker beacons a fixed position every Delay Time seconds: every %1 s is %2 packets an hour. 10 to 30 minutes are customary for a fixed station.</source>
+        <translation>Mit virtuellem GPS sendet der Tracker alle Intervall Sekunden eine feste Position: alle %1 s sind %2 Pakete in der Stunde. Für eine feste Station sind 10 bis 30 Minuten üblich.</translation>
+    </message>
+    <message>
+        <source>The tracker sends this text as it stands, and it is no position report at character %1: %2</source>
+        <translation>Der Tracker sendet diesen Text, wie er dasteht, und bei Zeichen %1 ist er keine Positionsmeldung: %2</translation>
+    </message>
+    <message>
+        <source>Characters outside printable ASCII go out as single Latin-1 bytes, which APRS software shows wrongly: APRS expects ASCII or UTF-8.</source>
+        <translation>Zeichen außerhalb des druckbaren ASCII gehen als einzelne Latin-1-Bytes hinaus, die APRS-Programme falsch zeigen: APRS erwartet ASCII oder UTF-8.</translation>
+    </message>
+    <message>
+        <source>Map fix shifts every position for the shifted maps used in China; on every other map an offset moves the position by hundreds of metres.</source>
+        <translation>Feste Position verschiebt jede Position für die verschobenen Karten, die in China benutzt werden; auf jeder anderen Karte verschiebt eine Verschiebung die Position um Hunderte von Metern.</translation>
+    </message>
+    <message>
+        <source>The frequency is outside the 2 m band, 144 to 148 MHz, where APRS is sent: 144.800 in Europe and Africa, 144.390 in North America, 144.640 in China.</source>
+        <translation>Die Frequenz liegt außerhalb des 2-m-Bands, 144 bis 148 MHz, in dem APRS gesendet wird: 144.800 in Europa und Afrika, 144.390 in Nordamerika, 144.640 in China.</translation>
+    </message>
+    <message>
+        <source>TEMP paths are meant for temporary or emergency digipeaters; WIDE1-1 WIDE2-1 suits most mobiles.</source>
+        <translation>TEMP-Pfade sind für vorübergehende oder Notfall-Digipeater gedacht; WIDE1-1 WIDE2-1 passt für die meisten mobilen Stationen.</translation>
+    </message>
+    <message>
+        <source>SSID 0: the home station.</source>
+        <translation>SSID 0: die Heimstation.</translation>
+    </message>
+    <message>
+        <source>SSID 1: another home station, a digipeater or a weather station.</source>
+        <translation>SSID 1: eine weitere Heimstation, ein Digipeater oder eine Wetterstation.</translation>
+    </message>
+    <message>
+        <source>SSID 2: another home station or a digipeater.</source>
+        <translation>SSID 2: eine weitere Heimstation oder ein Digipeater.</translation>
+    </message>
+    <message>
+        <source>SSID 3: another home station or a digipeater.</source>
+        <translation>SSID 3: eine weitere Heimstation oder ein Digipeater.</translation>
+    </message>
+    <message>
+        <source>SSID 4: another home station or a digipeater.</source>
+        <translation>SSID 4: eine weitere Heimstation oder ein Digipeater.</translation>
+    </message>
+    <message>
+        <source>SSID 5: a smartphone or a station of another network.</source>
+        <translation>SSID 5: ein Smartphone oder eine Station eines anderen Netzes.</translation>
+    </message>
+    <message>
+        <source>SSID 6: a satellite or special station.</source>
+        <translation>SSID 6: eine Satelliten- oder Sonderstation.</translation>
+    </message>
+    <message>
+        <source>SSID 7: a handheld.</source>
+        <translation>SSID 7: ein Handfunkgerät.</translation>
+    </message>
+    <message>
+        <source>SSID 8: a boat or a second mobile.</source>
+        <translation>SSID 8: ein Boot oder eine zweite mobile Station.</translation>
+    </message>
+    <message>
+        <source>SSID 9: a car, the primary mobile.</source>
+        <translation>SSID 9: ein Auto, die mobile Hauptstation.</translation>
+    </message>
+    <message>
+        <source>SSID 10: an internet-linked station.</source>
+        <translation>SSID 10: eine Station mit Internetanbindung.</translation>
+    </message>
+    <message>
+        <source>SSID 11: a balloon, an aircraft or a spacecraft.</source>
+        <translation>SSID 11: ein Ballon, ein Flugzeug oder ein Raumfahrzeug.</translation>
+    </message>
+    <message>
+        <source>SSID 12: a portable tracker or a one-way device.</source>
+        <translation>SSID 12: ein tragbarer Tracker oder ein Gerät, das nur sendet.</translation>
+    </message>
+    <message>
+        <source>SSID 13: a weather station.</source>
+        <translation>SSID 13: eine Wetterstation.</translation>
+    </message>
+    <message>
+        <source>SSID 14: a truck, a full-time driver.</source>
+        <translation>SSID 14: ein Lkw, ein Berufsfahrer.</translation>
+    </message>
+    <message>
+        <source>SSID 15: another station of any kind.</source>
+        <translation>SSID 15: eine weitere Station jeder Art.</translation>
+    </message>
 </context>
 <context>
     <name>CliTexts</name>
@@ -497,10 +633,6 @@ Rückgabewerte:
     <message>
         <source>Show the fields in which two configuration files differ.</source>
         <translation>Die Felder zeigen, in denen sich zwei Konfigurationsdateien unterscheiden.</translation>
-    </message>
-    <message>
-        <source>The tracker&apos;s port: COMn as the window maps it, a device path, or auto, the one USB serial adapter present.</source>
-        <translation>Die Schnittstelle des Trackers: COMn, wie das Fenster sie zuordnet, ein Gerätepfad oder auto, der eine vorhandene USB-Seriell-Adapter.</translation>
     </message>
     <message>
         <source>The setup requests to make, 500 ms apart, while you restart the tracker (%1 unless given).</source>
@@ -791,14 +923,6 @@ Rückgabewerte:
         <translation>Warnung: %1</translation>
     </message>
     <message>
-        <source>%1: No such port , %1 maps to no device . &quot;ve715-config ports&quot; lists the ports there are.</source>
-        <translation>%1: Kein solcher Anschluss , %1 gehört zu keinem Gerät . &quot;ve715-config ports&quot; listet die vorhandenen Anschlüsse.</translation>
-    </message>
-    <message>
-        <source>missing: the device was unplugged; its COM number waits for it.</source>
-        <translation>fehlt: das Gerät wurde abgezogen; seine COM-Nummer wartet auf es.</translation>
-    </message>
-    <message>
         <source>Do not read the tracker&apos;s configuration before the write to keep it as a backup.</source>
         <translation>Die Konfiguration des Trackers vor dem Schreiben nicht lesen, um sie als Sicherung aufzubewahren.</translation>
     </message>
@@ -893,6 +1017,62 @@ Rückgabewerte:
     <message>
         <source>; </source>
         <translation>; </translation>
+    </message>
+    <message>
+        <source>The tracker&apos;s port: COMn as the window maps it, a device path, or auto, the one USB serial adapter present.</source>
+        <translation>Die Schnittstelle des Trackers: COMn, wie das Fenster sie zuordnet, ein Gerätepfad oder auto, der einzige vorhandene USB-Seriell-Adapter.</translation>
+    </message>
+    <message>
+        <source>%1: No such port , %1 maps to no device . &quot;ve715-config ports&quot; lists the ports there are.</source>
+        <translation>%1: Keine solche Schnittstelle , %1 gehört zu keinem Gerät . „ve715-config ports“ listet die vorhandenen Schnittstellen.</translation>
+    </message>
+    <message>
+        <source>missing: the device was unplugged; its COM number waits for it.</source>
+        <translation>fehlt: das Gerät wurde abgezogen; seine COM-Nummer bleibt ihm vorbehalten.</translation>
+    </message>
+    <message>
+        <source>Keep every field the file lacks as the tracker holds it, such as the fields a region&apos;s preset leaves out; needs the backup read.</source>
+        <translation>Jedes Feld, das der Datei fehlt, so behalten, wie der Tracker es enthält, etwa die Felder, die eine Regionsvorgabe auslässt; braucht das Lesen für die Sicherung.</translation>
+    </message>
+    <message>
+        <source>--keep-missing takes the fields from the backup read, which --no-backup leaves out.</source>
+        <translation>--keep-missing nimmt die Felder aus dem Lesen für die Sicherung, das --no-backup auslässt.</translation>
+    </message>
+    <message>
+        <source>%1 lacks %2: they keep the values the tracker holds.</source>
+        <translation>In %1 fehlen %2: sie behalten die Werte, die der Tracker enthält.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>DATEI</translation>
+    </message>
+    <message>
+        <source>PORT</source>
+        <translation>PORT</translation>
+    </message>
+    <message>
+        <source>Field=Value</source>
+        <translation>Feld=Wert</translation>
+    </message>
+    <message>
+        <source>Field,...</source>
+        <translation>Feld,...</translation>
+    </message>
+    <message>
+        <source>TEXT</source>
+        <translation>TEXT</translation>
+    </message>
+    <message>
+        <source>LATITUDE</source>
+        <translation>BREITE</translation>
+    </message>
+    <message>
+        <source>LONGITUDE</source>
+        <translation>LÄNGE</translation>
+    </message>
+    <message>
+        <source>Usage: ve715-config %1 [options]</source>
+        <translation>Aufruf: ve715-config %1 [Optionen]</translation>
     </message>
 </context>
 <context>
@@ -1024,6 +1204,93 @@ Rückgabewerte:
     <message>
         <source>No serial port was found. Check the cable to the tracker; on Linux your user must be in the dialout group (log in again after adding it). A port name such as COM3 can still be typed here.</source>
         <translation>Es wurde keine serielle Schnittstelle gefunden. Prüfen Sie das Kabel zum Tracker; unter Linux muss Ihr Benutzer in der Gruppe dialout sein (nach dem Hinzufügen neu anmelden). Ein Schnittstellenname wie COM3 kann hier trotzdem eingegeben werden.</translation>
+    </message>
+</context>
+<context>
+    <name>FieldHelp</name>
+    <message>
+        <source>Your station&apos;s callsign, the source of every packet the tracker sends: 1 to 6 capitals and digits, without the SSID, which has its own box.</source>
+        <translation>Das Rufzeichen Ihrer Station, der Absender jedes Pakets, das der Tracker sendet: 1 bis 6 Großbuchstaben und Ziffern, ohne die SSID, die ihr eigenes Feld hat.</translation>
+    </message>
+    <message>
+        <source>The SSID after the callsign, 0 to 15, tells apart the stations of one callsign. Customary: 0 the home station, 5 a smartphone, 7 a handheld, 9 a car, 14 a truck.</source>
+        <translation>Die SSID nach dem Rufzeichen, 0 bis 15, unterscheidet die Stationen eines Rufzeichens. Üblich: 0 die Heimstation, 5 ein Smartphone, 7 ein Handfunkgerät, 9 ein Auto, 14 ein Lkw.</translation>
+    </message>
+    <message>
+        <source>The digipeaters the tracker asks to repeat its packets. WIDE1-1 WIDE2-1 suits most mobiles; WIDE1-1 WIDE2-2 where digipeaters are few; Non is heard directly only; the TEMP paths are meant for temporary or emergency digipeaters.</source>
+        <translation>Die Digipeater, die der Tracker bittet, seine Pakete zu wiederholen. WIDE1-1 WIDE2-1 passt für die meisten mobilen Stationen; WIDE1-1 WIDE2-2, wo es wenige Digipeater gibt; Non wird nur direkt gehört; die TEMP-Pfade sind für vorübergehende oder Notfall-Digipeater gedacht.</translation>
+    </message>
+    <message>
+        <source>How long the tracker keys the transmitter before the data, in milliseconds (60 to 1000). 300 ms suits most radios; a longer delay when the start of packets is lost.</source>
+        <translation>Wie lange der Tracker den Sender vor den Daten tastet, in Millisekunden (60 bis 1000). 300 ms passen für die meisten Funkgeräte; eine längere Verzögerung, wenn der Anfang der Pakete verloren geht.</translation>
+    </message>
+    <message>
+        <source>The symbol table: / the primary table, \ the alternate one. With the symbol code in Overlay it picks the icon that maps show for the station.</source>
+        <translation>Die Symboltabelle: / die primäre Tabelle, \ die alternative. Mit dem Symbolcode in Overlay wählt sie das Bild, das Karten für die Station zeigen.</translation>
+    </message>
+    <message>
+        <source>The symbol code, one character, in the table that Symbol names: with / a &gt; is a car, a k a truck, a [ a person and a - a house.</source>
+        <translation>Der Symbolcode, ein Zeichen, in der Tabelle, die Symbol nennt: mit / ist &gt; ein Auto, k ein Lkw, [ eine Person und - ein Haus.</translation>
+    </message>
+    <message>
+        <source>MIC-E sends the position in the compact Mic-E form: the latitude goes into the packet&apos;s destination field instead of the device&apos;s identifier. Packets are shorter; maps still show the position.</source>
+        <translation>MIC-E sendet die Position in der kompakten Mic-E-Form: Die Breite steht im Zielfeld des Pakets statt der Kennung des Geräts. Die Pakete sind kürzer; Karten zeigen die Position weiterhin.</translation>
+    </message>
+    <message>
+        <source>What the tracker gives out on its serial port: KISS frames for an APRS program on a computer, waypoints for a GPS or a display, or the received packets as text (UI).</source>
+        <translation>Was der Tracker an seiner seriellen Schnittstelle ausgibt: KISS-Rahmen für ein APRS-Programm auf einem Computer, Wegpunkte für ein GPS oder eine Anzeige, oder die empfangenen Pakete als Text (UI).</translation>
+    </message>
+    <message>
+        <source>When the tracker beacons: Manual at a press of its button, Auto every Delay Time seconds, Manual+Auto both, Smart more often as speed and heading change (SmartBeaconing), Smart+Manual both.</source>
+        <translation>Wann der Tracker eine Bake sendet: Manual auf Tastendruck, Auto alle Intervall Sekunden, Manual+Auto beides, Smart häufiger, je mehr sich Geschwindigkeit und Richtung ändern (SmartBeaconing), Smart+Manual beides.</translation>
+    </message>
+    <message>
+        <source>The seconds between beacons in the Auto modes, four digits (0000 to 9999). Customary: a minute or more for a mobile (0060 to 0180), 10 to 30 minutes for a fixed station.</source>
+        <translation>Die Sekunden zwischen zwei Baken in den Auto-Modi, vier Ziffern (0000 bis 9999). Üblich: eine Minute oder mehr für eine mobile Station (0060 bis 0180), 10 bis 30 Minuten für eine feste Station.</translation>
+    </message>
+    <message>
+        <source>A short text the tracker sends as its status, up to 14 characters, such as a club&apos;s name or where you are headed.</source>
+        <translation>Ein kurzer Text, den der Tracker als seinen Status sendet, bis zu 14 Zeichen, etwa der Name eines Clubs oder Ihr Ziel.</translation>
+    </message>
+    <message>
+        <source>A comment sent after the position, up to 14 characters, such as the frequency you listen on.</source>
+        <translation>Ein Kommentar nach der Position, bis zu 14 Zeichen, etwa die Frequenz, auf der Sie hören.</translation>
+    </message>
+    <message>
+        <source>The tracker repeats other stations&apos; packets, as a fill-in digipeater. Leave it off on a mobile unless local guidance asks for it; grey where the tracker&apos;s version lacks it.</source>
+        <translation>Der Tracker wiederholt die Pakete anderer Stationen, als Lückenfüller-Digipeater. In einer mobilen Station auslassen, wenn die örtlichen Empfehlungen nichts anderes sagen; grau, wo die Version des Trackers diese Einstellung nicht hat.</translation>
+    </message>
+    <message>
+        <source>Saves power: the tracker switches off after 90 minutes. Grey where the tracker&apos;s version lacks it.</source>
+        <translation>Spart Strom: Der Tracker schaltet sich nach 90 Minuten ab. Grau, wo die Version des Trackers diese Einstellung nicht hat.</translation>
+    </message>
+    <message>
+        <source>Shifts every position by the offsets below, for the shifted maps used in China. On every other map it moves the position by hundreds of metres: leave it off outside China.</source>
+        <translation>Verschiebt jede Position um die Werte darunter, für die verschobenen Karten, die in China benutzt werden. Auf jeder anderen Karte verschiebt es die Position um Hunderte von Metern: außerhalb Chinas auslassen.</translation>
+    </message>
+    <message>
+        <source>The longitude offset of Map fix, a whole number from -45 to 45 in the tracker&apos;s units; 0 moves nothing.</source>
+        <translation>Die Verschiebung der Länge, eine ganze Zahl von -45 bis 45 in den Einheiten des Trackers; 0 verschiebt nichts.</translation>
+    </message>
+    <message>
+        <source>The latitude offset of Map fix, a whole number from -45 to 45 in the tracker&apos;s units; 0 moves nothing.</source>
+        <translation>Die Verschiebung der Breite, eine ganze Zahl von -45 bis 45 in den Einheiten des Trackers; 0 verschiebt nichts.</translation>
+    </message>
+    <message>
+        <source>The tracker sends the fixed position of the Virtual GPS text instead of the GPS&apos;s: for a fixed station. The text then carries the symbol and the comment.</source>
+        <translation>Der Tracker sendet die feste Position des virtuellen GPS-Texts statt der seines GPS: für eine feste Station. Der Text trägt dann Symbol und Kommentar.</translation>
+    </message>
+    <message>
+        <source>The position report that Virtual GPS sends, up to 27 characters: ! or =, the latitude DDMM.mm and N or S, the symbol table, the longitude DDDMM.mm and E or W, the symbol code, then PHGphgd and a comment if wanted, as in !3035.00N/11417.00ErPHG1010.</source>
+        <translation>Die Positionsmeldung, die das virtuelle GPS sendet, bis zu 27 Zeichen: ! oder =, die Breite GGMM.mm und N oder S, die Symboltabelle, die Länge GGGMM.mm und E oder W, der Symbolcode, dann wahlweise PHGphgd und ein Kommentar, wie in !3035.00N/11417.00ErPHG1010.</translation>
+    </message>
+    <message>
+        <source>The radio&apos;s transmit and receive frequency in MHz, as ddd.dddd: your region&apos;s APRS frequency, such as 144.8000 in Europe and Africa, 144.3900 in North America, 144.6400 in China. File &gt; Apply Region sets it.</source>
+        <translation>Die Sende- und Empfangsfrequenz des Funkgeräts in MHz, als ddd.dddd: die APRS-Frequenz Ihrer Region, etwa 144.8000 in Europa und Afrika, 144.3900 in Nordamerika, 144.6400 in China. Datei &gt; Region anwenden setzt sie.</translation>
+    </message>
+    <message>
+        <source>The tracker beeps when it sends a packet.</source>
+        <translation>Der Tracker piept, wenn er ein Paket sendet.</translation>
     </message>
 </context>
 <context>
@@ -1291,6 +1558,33 @@ Rückgabewerte:
     </message>
 </context>
 <context>
+    <name>HelpWindow</name>
+    <message>
+        <source>User Guide</source>
+        <translation>Benutzerhandbuch</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>&amp;Vorwärts</translation>
+    </message>
+    <message>
+        <source>Search the guide</source>
+        <translation>Im Handbuch suchen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Nicht gefunden</translation>
+    </message>
+</context>
+<context>
     <name>LinkTexts</name>
     <message>
         <source>The log file %1 cannot be opened , %2 .</source>
@@ -1400,20 +1694,8 @@ Rückgabewerte:
         <translation>&amp;Tracker</translation>
     </message>
     <message>
-        <source>&amp;Read Config</source>
-        <translation>Konfiguration &amp;lesen</translation>
-    </message>
-    <message>
-        <source>&amp;Write Config</source>
-        <translation>Konfiguration &amp;schreiben</translation>
-    </message>
-    <message>
         <source>&amp;Verify</source>
         <translation>&amp;Prüfen</translation>
-    </message>
-    <message>
-        <source>Load &amp;Default</source>
-        <translation>&amp;Werkseinstellungen laden</translation>
     </message>
     <message>
         <source>Verify &amp;after Write</source>
@@ -1448,10 +1730,6 @@ Rückgabewerte:
         <translation>&amp;Diagnose kopieren</translation>
     </message>
     <message>
-        <source>&amp;Ports…</source>
-        <translation>&amp;Anschlüsse…</translation>
-    </message>
-    <message>
         <source>Open &amp;Backup…</source>
         <translation>Si&amp;cherung öffnen…</translation>
     </message>
@@ -1466,6 +1744,34 @@ Rückgabewerte:
     <message>
         <source>&amp;Virtual GPS Position…</source>
         <translation>Position für &amp;virtuelles GPS…</translation>
+    </message>
+    <message>
+        <source>&amp;Read Config</source>
+        <translation>A&amp;uslesen</translation>
+    </message>
+    <message>
+        <source>&amp;Write Config</source>
+        <translation>&amp;Schreiben</translation>
+    </message>
+    <message>
+        <source>Load &amp;Default</source>
+        <translation>Standard &amp;laden</translation>
+    </message>
+    <message>
+        <source>&amp;Ports…</source>
+        <translation>Schnittstell&amp;en…</translation>
+    </message>
+    <message>
+        <source>Apply Re&amp;gion</source>
+        <translation>Re&amp;gion anwenden</translation>
+    </message>
+    <message>
+        <source>What&apos;s &amp;This?</source>
+        <translation>&amp;Was ist das?</translation>
+    </message>
+    <message>
+        <source>&amp;Check…</source>
+        <translation>&amp;Hinweise…</translation>
     </message>
 </context>
 <context>
@@ -1620,6 +1926,57 @@ Rückgabewerte:
     <message>
         <source> is %1 characters; the window takes %2, the tracker may keep fewer</source>
         <translation> hat %1 Zeichen; das Fenster nimmt %2, der Tracker behält vielleicht weniger</translation>
+    </message>
+</context>
+<context>
+    <name>RegionCaptions</name>
+    <message>
+        <source>Europe and Africa</source>
+        <translation>Europa und Afrika</translation>
+    </message>
+    <message>
+        <source>Europe, few digipeaters</source>
+        <translation>Europa, wenige Digipeater</translation>
+    </message>
+    <message>
+        <source>North America</source>
+        <translation>Nordamerika</translation>
+    </message>
+    <message>
+        <source>China</source>
+        <translation>China</translation>
+    </message>
+    <message>
+        <source>Japan</source>
+        <translation>Japan</translation>
+    </message>
+    <message>
+        <source>Australia</source>
+        <translation>Australien</translation>
+    </message>
+    <message>
+        <source>New Zealand</source>
+        <translation>Neuseeland</translation>
+    </message>
+    <message>
+        <source>Argentina</source>
+        <translation>Argentinien</translation>
+    </message>
+    <message>
+        <source>Brazil</source>
+        <translation>Brasilien</translation>
+    </message>
+    <message>
+        <source>South Korea</source>
+        <translation>Südkorea</translation>
+    </message>
+    <message>
+        <source>Thailand</source>
+        <translation>Thailand</translation>
+    </message>
+    <message>
+        <source>Venezuela</source>
+        <translation>Venezuela</translation>
     </message>
 </context>
 <context>

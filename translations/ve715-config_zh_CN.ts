@@ -202,14 +202,6 @@ Qt %4</translation>
         <translation>追踪器中的值：%1</translation>
     </message>
     <message>
-        <source>Verify: the tracker&apos;s reply lacks line %1 , nothing was compared .</source>
-        <translation>校验：跟踪器的回复缺少第 %1 行，未进行比较。</translation>
-    </message>
-    <message>
-        <source>Verify: the tracker&apos;s reply lacks lines %1 , nothing was compared .</source>
-        <translation>校验：跟踪器的回复缺少第 %1 行，未进行比较。</translation>
-    </message>
-    <message>
         <source>%1 is now %2</source>
         <translation>%1 现在是 %2</translation>
     </message>
@@ -240,6 +232,58 @@ Qt %4</translation>
     <message>
         <source>Callsign %1 and Ssid %2 kept from the form .</source>
         <translation>呼号 %1 和 SSID %2 保留自表单。</translation>
+    </message>
+    <message>
+        <source>Verify: the tracker&apos;s reply lacks line %1 , nothing was compared .</source>
+        <translation>校验：追踪器的回复缺少第 %1 行，未进行比较。</translation>
+    </message>
+    <message>
+        <source>Verify: the tracker&apos;s reply lacks lines %1 , nothing was compared .</source>
+        <translation>校验：追踪器的回复缺少第 %1 行，未进行比较。</translation>
+    </message>
+    <message>
+        <source>Apply Region</source>
+        <translation>应用地区设置</translation>
+    </message>
+    <message>
+        <source>No field changed .</source>
+        <translation>没有字段被更改。</translation>
+    </message>
+    <message>
+        <source>Changed : %1 .</source>
+        <translation>已更改：%1。</translation>
+    </message>
+    <message>
+        <source>No region presets are installed ; they belong in %1 .</source>
+        <translation>未安装地区预设；它们应位于 %1。</translation>
+    </message>
+    <message>
+        <source>Advice: %1</source>
+        <translation>建议：%1</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>检查</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>%1 : refused : %2</source>
+        <translation>%1：拒绝：%2</translation>
+    </message>
+    <message>
+        <source>Write takes every value , and there is no advice on the form .</source>
+        <translation>写入接受所有值，表单没有任何建议。</translation>
+    </message>
+    <message>
+        <source>Write takes every value .</source>
+        <translation>写入接受所有值。</translation>
+    </message>
+    <message>
+        <source>Write would send nothing .</source>
+        <translation>写入不会发送任何内容。</translation>
     </message>
 </context>
 <context>
@@ -373,6 +417,98 @@ Qt %4</translation>
     <message>
         <source>PHG is followed by four digits: power, height and gain 0 to 9, direction 0 to 8.</source>
         <translation>PHG 后跟四位数字：功率、高度和增益 0 到 9，方向 0 到 8。</translation>
+    </message>
+    <message>
+        <source>In the Auto modes the tracker beacons every Delay Time seconds: every %1 s is %2 packets an hour on a shared channel. A minute or more is customary for a mobile, Smart (SmartBeaconing) adapts to the speed.</source>
+        <translation>在 Auto 模式下，追踪器每隔“间隔”秒发送一次信标：每 %1 秒一次就是在共享信道上每小时 %2 个数据包。移动台惯用一分钟或更长；Smart（SmartBeaconing）会随速度调整。</translation>
+    </message>
+    <message>
+        <source>With Virtual GPS the tracker beacons a fixed position every Delay Time seconds: every %1 s is %2 packets an hour. 10 to 30 minutes are customary for a fixed station.</source>
+        <translation>使用虚拟 GPS 时，追踪器每隔“间隔”秒发送一次固定位置：每 %1 秒一次就是每小时 %2 个数据包。固定台惯用 10 到 30 分钟。</translation>
+    </message>
+    <message>
+        <source>The tracker sends this text as it stands, and it is no position report at character %1: %2</source>
+        <translation>追踪器会原样发送此文本，而它在第 %1 个字符处不是位置报告：%2</translation>
+    </message>
+    <message>
+        <source>Characters outside printable ASCII go out as single Latin-1 bytes, which APRS software shows wrongly: APRS expects ASCII or UTF-8.</source>
+        <translation>可打印 ASCII 以外的字符会以单个 Latin-1 字节发出，APRS 软件会显示错误：APRS 要求 ASCII 或 UTF-8。</translation>
+    </message>
+    <message>
+        <source>Map fix shifts every position for the shifted maps used in China; on every other map an offset moves the position by hundreds of metres.</source>
+        <translation>固定位置会为中国使用的偏移地图移动每个位置；在其他任何地图上，偏移量都会把位置移动数百米。</translation>
+    </message>
+    <message>
+        <source>The frequency is outside the 2 m band, 144 to 148 MHz, where APRS is sent: 144.800 in Europe and Africa, 144.390 in North America, 144.640 in China.</source>
+        <translation>该频率不在发送 APRS 的 2 米波段（144 到 148 MHz）内：欧洲和非洲 144.800，北美 144.390，中国 144.640。</translation>
+    </message>
+    <message>
+        <source>TEMP paths are meant for temporary or emergency digipeaters; WIDE1-1 WIDE2-1 suits most mobiles.</source>
+        <translation>TEMP 路径用于临时或应急数字中继；WIDE1-1 WIDE2-1 适合大多数移动台。</translation>
+    </message>
+    <message>
+        <source>SSID 0: the home station.</source>
+        <translation>SSID 0：固定台。</translation>
+    </message>
+    <message>
+        <source>SSID 1: another home station, a digipeater or a weather station.</source>
+        <translation>SSID 1：另一个固定台、数字中继或气象站。</translation>
+    </message>
+    <message>
+        <source>SSID 2: another home station or a digipeater.</source>
+        <translation>SSID 2：另一个固定台或数字中继。</translation>
+    </message>
+    <message>
+        <source>SSID 3: another home station or a digipeater.</source>
+        <translation>SSID 3：另一个固定台或数字中继。</translation>
+    </message>
+    <message>
+        <source>SSID 4: another home station or a digipeater.</source>
+        <translation>SSID 4：另一个固定台或数字中继。</translation>
+    </message>
+    <message>
+        <source>SSID 5: a smartphone or a station of another network.</source>
+        <translation>SSID 5：智能手机或其他网络的电台。</translation>
+    </message>
+    <message>
+        <source>SSID 6: a satellite or special station.</source>
+        <translation>SSID 6：卫星或特别电台。</translation>
+    </message>
+    <message>
+        <source>SSID 7: a handheld.</source>
+        <translation>SSID 7：手持机。</translation>
+    </message>
+    <message>
+        <source>SSID 8: a boat or a second mobile.</source>
+        <translation>SSID 8：船或第二个移动台。</translation>
+    </message>
+    <message>
+        <source>SSID 9: a car, the primary mobile.</source>
+        <translation>SSID 9：汽车，主要移动台。</translation>
+    </message>
+    <message>
+        <source>SSID 10: an internet-linked station.</source>
+        <translation>SSID 10：接入互联网的电台。</translation>
+    </message>
+    <message>
+        <source>SSID 11: a balloon, an aircraft or a spacecraft.</source>
+        <translation>SSID 11：气球、飞机或航天器。</translation>
+    </message>
+    <message>
+        <source>SSID 12: a portable tracker or a one-way device.</source>
+        <translation>SSID 12：便携追踪器或单向设备。</translation>
+    </message>
+    <message>
+        <source>SSID 13: a weather station.</source>
+        <translation>SSID 13：气象站。</translation>
+    </message>
+    <message>
+        <source>SSID 14: a truck, a full-time driver.</source>
+        <translation>SSID 14：卡车，职业驾驶员。</translation>
+    </message>
+    <message>
+        <source>SSID 15: another station of any kind.</source>
+        <translation>SSID 15：任何其他类型的电台。</translation>
     </message>
 </context>
 <context>
@@ -792,10 +928,6 @@ Exit status:
         <translation>%1：没有此端口，%1 未对应任何设备。&quot;ve715-config ports&quot; 列出现有端口。</translation>
     </message>
     <message>
-        <source>missing: the device was unplugged; its COM number waits for it.</source>
-        <translation>缺失：设备已拔出；其 COM 编号为它保留。</translation>
-    </message>
-    <message>
         <source>Do not read the tracker&apos;s configuration before the write to keep it as a backup.</source>
         <translation>写入前不读取追踪器的配置来保存备份。</translation>
     </message>
@@ -890,6 +1022,54 @@ Exit status:
     <message>
         <source>; </source>
         <translation>；</translation>
+    </message>
+    <message>
+        <source>missing: the device was unplugged; its COM number waits for it.</source>
+        <translation>不存在：设备已拔出；其 COM 编号为它保留。</translation>
+    </message>
+    <message>
+        <source>Keep every field the file lacks as the tracker holds it, such as the fields a region&apos;s preset leaves out; needs the backup read.</source>
+        <translation>文件缺少的每个字段都保留追踪器中的值，例如地区预设未包含的字段；需要先读取备份。</translation>
+    </message>
+    <message>
+        <source>--keep-missing takes the fields from the backup read, which --no-backup leaves out.</source>
+        <translation>--keep-missing 从备份读取中获取字段，而 --no-backup 会跳过该读取。</translation>
+    </message>
+    <message>
+        <source>%1 lacks %2: they keep the values the tracker holds.</source>
+        <translation>%1 缺少 %2：它们保留追踪器中的值。</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>PORT</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>Field=Value</source>
+        <translation>字段=值</translation>
+    </message>
+    <message>
+        <source>Field,...</source>
+        <translation>字段,...</translation>
+    </message>
+    <message>
+        <source>TEXT</source>
+        <translation>文本</translation>
+    </message>
+    <message>
+        <source>LATITUDE</source>
+        <translation>纬度</translation>
+    </message>
+    <message>
+        <source>LONGITUDE</source>
+        <translation>经度</translation>
+    </message>
+    <message>
+        <source>Usage: ve715-config %1 [options]</source>
+        <translation>用法：ve715-config %1 [选项]</translation>
     </message>
 </context>
 <context>
@@ -1021,6 +1201,93 @@ Exit status:
     <message>
         <source>No serial port was found. Check the cable to the tracker; on Linux your user must be in the dialout group (log in again after adding it). A port name such as COM3 can still be typed here.</source>
         <translation>没有找到串口。请检查连接追踪器的电缆；在 Linux 上，您的用户必须在 dialout 组中（加入后请重新登录）。仍可在此输入 COM3 之类的端口名。</translation>
+    </message>
+</context>
+<context>
+    <name>FieldHelp</name>
+    <message>
+        <source>Your station&apos;s callsign, the source of every packet the tracker sends: 1 to 6 capitals and digits, without the SSID, which has its own box.</source>
+        <translation>您电台的呼号，即追踪器发送的每个数据包的源地址：1 到 6 个大写字母和数字，不含 SSID（SSID 有自己的框）。</translation>
+    </message>
+    <message>
+        <source>The SSID after the callsign, 0 to 15, tells apart the stations of one callsign. Customary: 0 the home station, 5 a smartphone, 7 a handheld, 9 a car, 14 a truck.</source>
+        <translation>呼号后面的 SSID，0 到 15，用来区分同一呼号的各个电台。惯用：0 固定台，5 智能手机，7 手持机，9 汽车，14 卡车。</translation>
+    </message>
+    <message>
+        <source>The digipeaters the tracker asks to repeat its packets. WIDE1-1 WIDE2-1 suits most mobiles; WIDE1-1 WIDE2-2 where digipeaters are few; Non is heard directly only; the TEMP paths are meant for temporary or emergency digipeaters.</source>
+        <translation>追踪器请求转发其数据包的数字中继。WIDE1-1 WIDE2-1 适合大多数移动台；数字中继较少的地方用 WIDE1-1 WIDE2-2；Non 只能被直接收听；TEMP 路径用于临时或应急数字中继。</translation>
+    </message>
+    <message>
+        <source>How long the tracker keys the transmitter before the data, in milliseconds (60 to 1000). 300 ms suits most radios; a longer delay when the start of packets is lost.</source>
+        <translation>追踪器在发送数据之前按下发射的时间，单位毫秒（60 到 1000）。300 ms 适合大多数电台；若数据包开头丢失，请用更长的延时。</translation>
+    </message>
+    <message>
+        <source>The symbol table: / the primary table, \ the alternate one. With the symbol code in Overlay it picks the icon that maps show for the station.</source>
+        <translation>图标表：/ 主表，\ 副表。它与叠加中的符号代码一起，决定地图上显示的电台图标。</translation>
+    </message>
+    <message>
+        <source>The symbol code, one character, in the table that Symbol names: with / a &gt; is a car, a k a truck, a [ a person and a - a house.</source>
+        <translation>符号代码，一个字符，位于图标指定的表中：在 / 表中，&gt; 是汽车，k 是卡车，[ 是行人，- 是房屋。</translation>
+    </message>
+    <message>
+        <source>MIC-E sends the position in the compact Mic-E form: the latitude goes into the packet&apos;s destination field instead of the device&apos;s identifier. Packets are shorter; maps still show the position.</source>
+        <translation>MIC-E 以紧凑的 Mic-E 格式发送位置：纬度放在数据包的目的地址字段中，而不是设备的标识。数据包更短；地图仍能显示位置。</translation>
+    </message>
+    <message>
+        <source>What the tracker gives out on its serial port: KISS frames for an APRS program on a computer, waypoints for a GPS or a display, or the received packets as text (UI).</source>
+        <translation>追踪器在其串口上输出的内容：为电脑上的 APRS 程序输出 KISS 帧，为 GPS 或显示器输出航点，或以文本输出收到的数据包（UI）。</translation>
+    </message>
+    <message>
+        <source>When the tracker beacons: Manual at a press of its button, Auto every Delay Time seconds, Manual+Auto both, Smart more often as speed and heading change (SmartBeaconing), Smart+Manual both.</source>
+        <translation>追踪器何时发送信标：Manual 按下按钮时，Auto 每隔“间隔”秒，Manual+Auto 两者兼有，Smart 速度和方向变化越大发送越频繁（SmartBeaconing），Smart+Manual 两者兼有。</translation>
+    </message>
+    <message>
+        <source>The seconds between beacons in the Auto modes, four digits (0000 to 9999). Customary: a minute or more for a mobile (0060 to 0180), 10 to 30 minutes for a fixed station.</source>
+        <translation>Auto 模式下两次信标之间的秒数，四位数字（0000 到 9999）。惯用：移动台一分钟或更长（0060 到 0180），固定台 10 到 30 分钟。</translation>
+    </message>
+    <message>
+        <source>A short text the tracker sends as its status, up to 14 characters, such as a club&apos;s name or where you are headed.</source>
+        <translation>追踪器作为状态发送的短文本，最多 14 个字符，例如俱乐部名称或您的目的地。</translation>
+    </message>
+    <message>
+        <source>A comment sent after the position, up to 14 characters, such as the frequency you listen on.</source>
+        <translation>位置之后发送的注释，最多 14 个字符，例如您守听的频率。</translation>
+    </message>
+    <message>
+        <source>The tracker repeats other stations&apos; packets, as a fill-in digipeater. Leave it off on a mobile unless local guidance asks for it; grey where the tracker&apos;s version lacks it.</source>
+        <translation>追踪器转发其他电台的数据包，作为补盲数字中继。除非当地建议如此，移动台请不要开启；追踪器版本不支持时显示为灰色。</translation>
+    </message>
+    <message>
+        <source>Saves power: the tracker switches off after 90 minutes. Grey where the tracker&apos;s version lacks it.</source>
+        <translation>节省电量：追踪器在 90 分钟后关闭。追踪器版本不支持时显示为灰色。</translation>
+    </message>
+    <message>
+        <source>Shifts every position by the offsets below, for the shifted maps used in China. On every other map it moves the position by hundreds of metres: leave it off outside China.</source>
+        <translation>把每个位置按下面的偏移量移动，用于中国使用的偏移地图。在其他任何地图上，它都会把位置移动数百米：在中国以外请关闭。</translation>
+    </message>
+    <message>
+        <source>The longitude offset of Map fix, a whole number from -45 to 45 in the tracker&apos;s units; 0 moves nothing.</source>
+        <translation>固定位置的经度偏移量，-45 到 45 之间的整数，单位为追踪器自己的单位；0 表示不移动。</translation>
+    </message>
+    <message>
+        <source>The latitude offset of Map fix, a whole number from -45 to 45 in the tracker&apos;s units; 0 moves nothing.</source>
+        <translation>固定位置的纬度偏移量，-45 到 45 之间的整数，单位为追踪器自己的单位；0 表示不移动。</translation>
+    </message>
+    <message>
+        <source>The tracker sends the fixed position of the Virtual GPS text instead of the GPS&apos;s: for a fixed station. The text then carries the symbol and the comment.</source>
+        <translation>追踪器发送虚拟 GPS 文本中的固定位置，而不是 GPS 的位置：用于固定台。此时图标和注释由该文本携带。</translation>
+    </message>
+    <message>
+        <source>The position report that Virtual GPS sends, up to 27 characters: ! or =, the latitude DDMM.mm and N or S, the symbol table, the longitude DDDMM.mm and E or W, the symbol code, then PHGphgd and a comment if wanted, as in !3035.00N/11417.00ErPHG1010.</source>
+        <translation>虚拟 GPS 发送的位置报告，最多 27 个字符：! 或 =，纬度 DDMM.mm 和 N 或 S，图标表，经度 DDDMM.mm 和 E 或 W，符号代码，然后可选 PHGphgd 和注释，例如 !3035.00N/11417.00ErPHG1010。</translation>
+    </message>
+    <message>
+        <source>The radio&apos;s transmit and receive frequency in MHz, as ddd.dddd: your region&apos;s APRS frequency, such as 144.8000 in Europe and Africa, 144.3900 in North America, 144.6400 in China. File &gt; Apply Region sets it.</source>
+        <translation>电台的收发频率，单位 MHz，格式为 ddd.dddd：您所在地区的 APRS 频率，例如欧洲和非洲 144.8000、北美 144.3900、中国 144.6400。文件 &gt; 应用地区设置 可设置它。</translation>
+    </message>
+    <message>
+        <source>The tracker beeps when it sends a packet.</source>
+        <translation>追踪器发送数据包时鸣响。</translation>
     </message>
 </context>
 <context>
@@ -1288,6 +1555,33 @@ Exit status:
     </message>
 </context>
 <context>
+    <name>HelpWindow</name>
+    <message>
+        <source>User Guide</source>
+        <translation>用户指南</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>后退(&amp;B)</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>前进(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Search the guide</source>
+        <translation>在指南中搜索</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>未找到</translation>
+    </message>
+</context>
+<context>
     <name>LinkTexts</name>
     <message>
         <source>The log file %1 cannot be opened , %2 .</source>
@@ -1464,6 +1758,18 @@ Exit status:
         <source>&amp;Virtual GPS Position…</source>
         <translation>虚拟 GPS 位置(&amp;V)…</translation>
     </message>
+    <message>
+        <source>Apply Re&amp;gion</source>
+        <translation>应用地区设置(&amp;G)</translation>
+    </message>
+    <message>
+        <source>What&apos;s &amp;This?</source>
+        <translation>这是什么(&amp;T)？</translation>
+    </message>
+    <message>
+        <source>&amp;Check…</source>
+        <translation>检查(&amp;C)…</translation>
+    </message>
 </context>
 <context>
     <name>PositionEditor</name>
@@ -1616,7 +1922,58 @@ Exit status:
     </message>
     <message>
         <source> is %1 characters; the window takes %2, the tracker may keep fewer</source>
-        <translation> 有 %1 个字符；窗口只接受 %2 个，跟踪器可能保存得更少</translation>
+        <translation> 有 %1 个字符；窗口只接受 %2 个，追踪器可能保存得更少</translation>
+    </message>
+</context>
+<context>
+    <name>RegionCaptions</name>
+    <message>
+        <source>Europe and Africa</source>
+        <translation>欧洲和非洲</translation>
+    </message>
+    <message>
+        <source>Europe, few digipeaters</source>
+        <translation>欧洲（数字中继较少）</translation>
+    </message>
+    <message>
+        <source>North America</source>
+        <translation>北美</translation>
+    </message>
+    <message>
+        <source>China</source>
+        <translation>中国</translation>
+    </message>
+    <message>
+        <source>Japan</source>
+        <translation>日本</translation>
+    </message>
+    <message>
+        <source>Australia</source>
+        <translation>澳大利亚</translation>
+    </message>
+    <message>
+        <source>New Zealand</source>
+        <translation>新西兰</translation>
+    </message>
+    <message>
+        <source>Argentina</source>
+        <translation>阿根廷</translation>
+    </message>
+    <message>
+        <source>Brazil</source>
+        <translation>巴西</translation>
+    </message>
+    <message>
+        <source>South Korea</source>
+        <translation>韩国</translation>
+    </message>
+    <message>
+        <source>Thailand</source>
+        <translation>泰国</translation>
+    </message>
+    <message>
+        <source>Venezuela</source>
+        <translation>委内瑞拉</translation>
     </message>
 </context>
 <context>

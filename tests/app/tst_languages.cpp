@@ -3,6 +3,9 @@
 // under C, POSIX and English locales, whatever LANGUAGE says; field names, configuration files
 // and exit codes never change. The window is built under German and Chinese.
 #include "MainWindowRig.h"
+#include "app/HelpWindow.h"
+#include "app/UserGuide.h"
+#include "editor/FieldHelp.h"
 #include "files/Languages.h"
 
 #include <QFile>
@@ -11,6 +14,7 @@
 #include <QMenuBar>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QTranslator>
 
 using namespace ve715;
@@ -258,6 +262,20 @@ void LanguagesTest::window()
     QCOMPARE(qobject_cast<QAbstractButton *>(rig.form().widget(Control::Exit))->text(), exitButton);
     rig.click(Control::ReadConfig);
     QVERIFY2(rig.form().statusText().endsWith(readDone), qPrintable(rig.form().statusText()));
+
+    // The user guide in the same language, and the fields' explanations.
+    QCOMPARE(rig.form().widget(Field::Callsign)->toolTip(), fieldHelp(Field::Callsign));
+    QString english;
+    {
+        const EnglishTexts inEnglish;
+        english = fieldHelp(Field::Callsign);
+    }
+    QVERIFY(fieldHelp(Field::Callsign) != english);
+    rig.window->actions().userGuide->trigger();
+    auto *help = rig.window->findChild<HelpWindow *>();
+    QVERIFY(help);
+    QCOMPARE(QFileInfo(help->browser().source().toLocalFile()).fileName(),
+        QStringLiteral("guide.%1.md").arg(chosen));
 }
 
 void LanguagesTest::windowUnderPlainLocale()
@@ -267,6 +285,7 @@ void LanguagesTest::windowUnderPlainLocale()
     QCOMPARE(installTranslations({ QStringLiteral(VE715_TRANSLATIONS_BUILT) }), QString());
     MainWindowRig rig;
     QCOMPARE(rig.window->menuBar()->actions().constFirst()->text(), QStringLiteral("&File"));
+    QCOMPARE(QFileInfo(userGuidePath()).fileName(), QStringLiteral("guide.md"));
 }
 
 void LanguagesTest::cleanup()

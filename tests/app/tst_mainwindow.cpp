@@ -4,6 +4,7 @@
 #include "app/SerialLogWindow.h"
 #include "app/VerifyWindow.h"
 #include "editor/ControlTable.h"
+#include "editor/FieldHelp.h"
 #include "fields/ConfigFile.h"
 #include "fields/FactoryValues.h"
 #include "fields/FieldTable.h"
@@ -916,17 +917,18 @@ void MainWindowTest::verifyNamesAndMarksTheFieldsThatDiffer()
     QCOMPARE(form.widget(Control::WaypointOut)->toolTip(),
         QStringLiteral("The tracker holds: KISS Out"));
     QCOMPARE(form.widget(Field::Beep)->toolTip(), QStringLiteral("The tracker holds: checked"));
-    QCOMPARE(form.widget(Field::Ssid)->toolTip(), QString());
+    // An unmarked field keeps its own explanation.
+    QVERIFY(form.widget(Field::Ssid)->toolTip().startsWith(fieldHelp(Field::Ssid)));
 
     // A mark stays until its field is edited.
     rig.window->show();
     rig.window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(rig.window.get()));
     typeInto(form.widget(Field::Callsign), QStringLiteral("NOCALL"));
-    QCOMPARE(form.widget(Field::Callsign)->toolTip(), QString());
+    QCOMPARE(form.widget(Field::Callsign)->toolTip(), fieldHelp(Field::Callsign));
     QCOMPARE(form.widget(Field::Beep)->toolTip(), QStringLiteral("The tracker holds: checked"));
     QTest::mouseClick(form.widget(Field::Beep), Qt::LeftButton);
-    QCOMPARE(form.widget(Field::Beep)->toolTip(), QString());
+    QCOMPARE(form.widget(Field::Beep)->toolTip(), fieldHelp(Field::Beep));
 }
 
 void MainWindowTest::verifyAfterWrite()

@@ -1,3 +1,4 @@
+#include "aprs/RegionCaptions.h"
 #include "fields/ConfigFile.h"
 #include "fields/FactoryValues.h"
 #include "fields/FieldTable.h"
@@ -8,7 +9,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 using namespace ve715;
@@ -25,6 +28,7 @@ private slots:
     void everyFileTheToolWritesIsValid();
     void theLoaderRefusesWhatTheSchemaRefuses_data();
     void theLoaderRefusesWhatTheSchemaRefuses();
+    void regionPresetsAreValid();
 
 private:
     QTemporaryDir m_dir;
@@ -160,6 +164,9 @@ void SchemaTest::theLoaderRefusesWhatTheSchemaRefuses_data()
     QTest::newRow("an output mode not a caption") << withField(R"("OutputMode": "KISS")") << false;
     QTest::newRow("a tracker version that is a number")
         << file(R"(, "trackerVersion": 13, "fields": {})") << false;
+    QTest::newRow("a preset's caption") << file(R"(, "caption": "Japan", "fields": {})") << true;
+    QTest::newRow("a caption that is not a text")
+        << file(R"(, "caption": ["Japan"], "fields": {})") << false;
 }
 
 void SchemaTest::theLoaderRefusesWhatTheSchemaRefuses()
@@ -174,6 +181,45 @@ void SchemaTest::theLoaderRefusesWhatTheSchemaRefuses()
     QCOMPARE(validated({ path }), QStringList { valid ? "ok" : "refused" });
     const ConfigLoad load = parseConfig(bytes, path);
     QCOMPARE(load.config.has_value(), valid);
+}
+
+// The presets the package installs: valid files that hold a caption, Frequency and one of Digi
+// Path's items, and nothing else, so that applying one changes only those two fields.
+void SchemaTest::regionPresetsAreValid()
+{
+    const QDir folder(QStringLiteral(VE715_REGIONS_FOLDER));
+    const QStringList names = folder.entryList({ "*.ve715" }, QDir::Files, QDir::Name);
+    QVERIFY(names.size() >= 9);
+    QStringList paths;
+    for (const QString &name : names)
+        paths << folder.filePath(name);
+    QCOMPARE(validated(paths), QStringList(paths.size(), "ok"));
+
+    QStringList otherFields;
+    for (const FieldInfo &info : fieldTable()) {
+        if (info.field != Field::Frequency && info.field != Field::DigiPath)
+            otherFields << info.name;
+    }
+    // Every caption is in the table the window translates them by.
+    QTranslator chinese;
+    QVERIFY(chinese.load(
+        QStringLiteral("ve715-config_zh_CN"), QStringLiteral(VE715_TRANSLATIONS_BUILT)));
+    QCoreApplication::installTranslator(&chinese);
+    const auto removeChinese
+        = qScopeGuard([&chinese] { QCoreApplication::removeTranslator(&chinese); });
+    for (const QString &path : paths) {
+        const ConfigLoad load = loadConfigFile(path);
+        QVERIFY2(load.config, qPrintable(load.error));
+        QVERIFY2(!load.config->caption.isEmpty(), qPrintable(path));
+        QVERIFY2(aprs::regionCaption(load.config->caption) != load.config->caption,
+            qPrintable(load.config->caption));
+        QCOMPARE(load.config->missing, otherFields);
+        QVERIFY(load.config->unknown.isEmpty());
+        QVERIFY(choiceList(Field::DigiPath).contains(load.config->fields.text(Field::DigiPath)));
+        const QString frequency = load.config->fields.text(Field::Frequency);
+        QVERIFY2(QRegularExpression("^14[4-7]\\.\\d{4}$").match(frequency).hasMatch(),
+            qPrintable(path + ": " + frequency));
+    }
 }
 
 QTEST_MAIN(SchemaTest)

@@ -1,7 +1,6 @@
 #include "app/AppTexts.h"
 #include "app/FormHistory.h"
 #include "app/SerialLogWindow.h"
-#include "app/UserGuide.h"
 #include "fields/ConfigFile.h"
 #include "tests/app/MainWindowRig.h"
 #include "tests/support/FileDialogAnswerer.h"
@@ -10,7 +9,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDesktopServices>
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
@@ -35,21 +33,10 @@ bool dropFile(QWidget *target, const QString &path)
     return drop.isAccepted();
 }
 
-// Opens what QDesktopServices is asked to open here, instead of the desktop's viewer.
-class UrlCatcher : public QObject {
-    Q_OBJECT
-
-public:
-    QList<QUrl> urls;
-
-public slots:
-    void open(const QUrl &url) { urls << url; }
-};
-
 } // namespace
 
 // The conventions of a desktop program around the form: nothing replaces unsaved edits
-// without asking, what the status bar tells, tool windows and the guide.
+// without asking, what the status bar tells and tool windows.
 class WindowConventionsTest : public QObject {
     Q_OBJECT
 
@@ -61,11 +48,11 @@ private slots:
     void newGivesTheEmptyFormOfStartUp();
     void applyTemplateKeepsCallsignAndSsid_data();
     void applyTemplateKeepsCallsignAndSsid();
+    void applyRegionSetsFrequencyAndPathInOneStep();
     void statusBarShowsModifiedAndWhatUndoGaveBack();
     void statusBarSaysAReadWasStopped();
     void serialLogWindowCloses_data();
     void serialLogWindowCloses();
-    void userGuideOpensTheReadme();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -213,7 +200,8 @@ void WindowConventionsTest::applyTemplateKeepsCallsignAndSsid()
     QCOMPARE(rig.form().checkValue(Field::Beep), CheckValue::Unchecked);
     QCOMPARE(rig.form().statusText(), QStringLiteral("Applied club.ve715 ."));
     QCOMPARE(window.statusBar()->currentMessage(),
-        QStringLiteral("Callsign DL1ABC and Ssid 7 kept from the form ."));
+        QStringLiteral("Changed : Status Text, Beep . Callsign DL1ABC and Ssid 7 kept from the "
+                       "form ."));
     QCOMPARE(window.document().state().filePath(), own);
     QVERIFY(window.isWindowModified());
     // The club's file is as it was.
@@ -222,12 +210,15 @@ void WindowConventionsTest::applyTemplateKeepsCallsignAndSsid()
     window.actions().undo->trigger();
     QCOMPARE(differingFields(rig.form(), before), QList<Field>());
 
-    // A file without them leaves them as they are, and does not call them left empty.
+    // A file without some fields leaves the form's values of them as they are, and does not
+    // call them left empty.
+    rig.form().setText(Field::DelayTime, QStringLiteral("0600"));
     const QString lacks = m_dir->filePath(QStringLiteral("lacks.ve715"));
     QByteArray bytes = configBytes(loadConfigFile(club).config->fields, QString());
     QList<QByteArray> lines = bytes.split('\n');
     lines.removeIf([](const QByteArray &line) {
-        return line.trimmed().startsWith("\"Callsign\"") || line.trimmed().startsWith("\"Ssid\"");
+        return line.trimmed().startsWith("\"Callsign\"") || line.trimmed().startsWith("\"Ssid\"")
+            || line.trimmed().startsWith("\"DelayTime\"");
     });
     QFile file(lacks);
     QVERIFY(file.open(QIODevice::WriteOnly));
@@ -235,7 +226,53 @@ void WindowConventionsTest::applyTemplateKeepsCallsignAndSsid()
     file.close();
     QVERIFY(window.applyTemplate(lacks));
     QCOMPARE(rig.form().text(Field::Callsign), QStringLiteral("DL1ABC"));
+    QCOMPARE(rig.form().text(Field::DelayTime), QStringLiteral("0600"));
     QCOMPARE(rig.form().statusText(), QStringLiteral("Applied lacks.ve715 ."));
+}
+
+// A region's preset over a modified form: no question, only Frequency and Digi Path change,
+// the form stays modified and the document of its own file, and one Undo gives it back.
+void WindowConventionsTest::applyRegionSetsFrequencyAndPathInOneStep()
+{
+    MainWindowRig rig;
+    MainWindow &window = *rig.window;
+    const QString own = m_dir->filePath(QStringLiteral("own.ve715"));
+    rig.click(Control::LoadDefault);
+    QVERIFY(window.saveFile(own));
+    typeInto(rig.form().widget(Field::Callsign), QStringLiteral("DL1ABC"));
+    rig.form().setText(Field::DelayTime, QStringLiteral("0600"));
+    const FieldRecord before(rig.form());
+
+    // The menu lists the installed presets by caption.
+    QMenu *menu = window.actions().applyRegion;
+    emit menu->aboutToShow();
+    QStringList captions;
+    QAction *europe = nullptr;
+    for (QAction *action : menu->actions()) {
+        captions << action->text();
+        if (action->text() == u"Europe, few digipeaters")
+            europe = action;
+    }
+    for (const char *caption : { "Europe and Africa", "North America", "China", "Japan",
+             "Australia", "New Zealand", "Argentina", "Brazil", "South Korea" })
+        QVERIFY2(captions.contains(QLatin1StringView(caption)), caption);
+    QVERIFY(europe);
+
+    QuestionAnswerer questions;
+    europe->trigger();
+    QCOMPARE(questions.questions.size(), 0);
+    QCOMPARE(
+        differingFields(before, rig.form()), (QList<Field> { Field::DigiPath, Field::Frequency }));
+    QCOMPARE(rig.form().text(Field::Frequency), QStringLiteral("144.8000"));
+    QCOMPARE(rig.form().text(Field::DigiPath), QStringLiteral("WIDE1-1 WIDE2-2"));
+    QCOMPARE(rig.form().statusText(), QStringLiteral("Applied Europe, few digipeaters ."));
+    QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("Changed : Digi Path, Tx/Rx ."));
+    QCOMPARE(window.document().state().filePath(), own);
+    QVERIFY(window.isWindowModified());
+
+    QCOMPARE(window.document().undoName(), texts::ApplyRegionName());
+    window.actions().undo->trigger();
+    QVERIFY(sameForm(rig.form(), before));
 }
 
 void WindowConventionsTest::statusBarShowsModifiedAndWhatUndoGaveBack()
@@ -317,20 +354,6 @@ void WindowConventionsTest::serialLogWindowCloses()
         close->click();
     }
     QVERIFY(!log->isVisible());
-}
-
-void WindowConventionsTest::userGuideOpensTheReadme()
-{
-    const QString guide = userGuidePath();
-    QVERIFY2(
-        !guide.isEmpty(), "the build copies README.md beside the programs that open the window");
-    UrlCatcher catcher;
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
-    MainWindowRig rig;
-    rig.window->actions().userGuide->trigger();
-    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-    QCOMPARE(catcher.urls, QList<QUrl> { QUrl::fromLocalFile(guide) });
-    QVERIFY(QFile(guide).open(QIODevice::ReadOnly));
 }
 
 QTEST_MAIN(WindowConventionsTest)

@@ -3,10 +3,12 @@
 #include "cli/CheckCommand.h"
 #include "cli/DefaultsCommand.h"
 #include "cli/DiffCommand.h"
+#include "cli/FieldArguments.h"
 #include "cli/ShowCommand.h"
 #include "cli/WriteCommand.h"
 #include "fields/FieldTable.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QtTest>
@@ -30,6 +32,8 @@ private slots:
     void json_data();
     void json();
     void showJson();
+    void adviceJoinsTheWarnings_data();
+    void adviceJoinsTheWarnings();
     void writeRefusesBeforeThePort_data();
     void writeRefusesBeforeThePort();
 
@@ -330,6 +334,79 @@ void CliFilesTest::json()
     QVERIFY(!QJsonDocument::fromJson(json).isNull());
 }
 
+void CliFilesTest::adviceJoinsTheWarnings_data()
+{
+    QTest::addColumn<QStringList>("assignments"); // Field=value over the factory values
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("code");
+
+    QTest::newRow("a beacon every 15 s in Auto") << QStringList { "TransMode=Auto" } << "DelayTime"
+                                                 << "beacon-interval";
+    QTest::newRow("a position with a lower-case hemisphere")
+        << QStringList { "VirtualGpsText=!3035.00n/11417.00ErPHG101" } << "VirtualGpsText"
+        << "position-north-south";
+    QTest::newRow("a PHG of three digits")
+        << QStringList { "VirtualGpsText=!3035.00N/11417.00ErPHG101" } << "VirtualGpsText"
+        << "position-phg";
+    QTest::newRow("a status text in Latin-1") << QStringList { "StatusText=Grüße" } << "StatusText"
+                                              << "not-ascii";
+    QTest::newRow("Map fix with an offset")
+        << QStringList { "MapFix=true", "MapFixLon=5" } << "MapFix"
+        << "map-fix-offset";
+    QTest::newRow("70 cm") << QStringList { "Frequency=432.5000" } << "Frequency"
+                           << "frequency-band";
+    QTest::newRow("a TEMP path") << QStringList { "DigiPath=TEMP1-1" } << "DigiPath"
+                                 << "temp-path";
+}
+
+// Advice on values that are unusual on the air: after the refusals in check, with the exit
+// code of a file Write takes, in check --json's warnings in their shape, and in show --json's
+// warnings list of the field.
+void CliFilesTest::adviceJoinsTheWarnings()
+{
+    QFETCH(QStringList, assignments);
+    QFETCH(QString, field);
+    QFETCH(QString, code);
+    const QString path = m_files.factoryFile("advised.ve715", [&](FieldValues &fields) {
+        for (const QString &assignment : assignments) {
+            const AssignmentParse parsed = parseAssignment(assignment);
+            QVERIFY2(parsed.assignment, qPrintable(parsed.error));
+            setValue(fields, parsed.assignment->field, parsed.assignment->value);
+        }
+    });
+    CheckCommand check;
+    const CommandOutcome text = runCommand(check, { path });
+    QCOMPARE(text.exitCode, 0);
+    const QStringList lines = text.out.split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 2);
+    QVERIFY2(
+        lines.first().startsWith("advised.ve715: " + field + ": warning: "), qPrintable(text.out));
+    QCOMPARE(lines.last(), QStringLiteral("advised.ve715: Write takes every value."));
+
+    const CommandOutcome json = runCommand(check, { path, "--json" });
+    QCOMPARE(json.exitCode, 0);
+    const QJsonObject result = QJsonDocument::fromJson(json.out.toUtf8()).object();
+    QCOMPARE(result["ok"], true);
+    QCOMPARE(result["findings"], QJsonArray {});
+    const QJsonArray warnings = result["warnings"].toArray();
+    QCOMPARE(warnings.size(), 1);
+    const QJsonObject warning = warnings.first().toObject();
+    QCOMPARE(warning.keys(), (QStringList { "code", "field", "file", "reason", "tracker" }));
+    QCOMPARE(warning["field"], field);
+    QCOMPARE(warning["code"], code);
+    QCOMPARE(warning["tracker"], QJsonValue());
+    QCOMPARE(warning["reason"], lines.first().section(": warning: ", 1));
+
+    ShowCommand show;
+    const QJsonObject member
+        = QJsonDocument::fromJson(runCommand(show, { path, "--json" }).out.toUtf8())
+              .object()[field]
+              .toObject();
+    QCOMPARE(member["warning"].toObject(),
+        (QJsonObject { { "code", code }, { "reason", warning["reason"] } }));
+    QCOMPARE(member["warnings"].toArray(), QJsonArray { member["warning"] });
+}
+
 // show --json: an object of every field the file holds.
 void CliFilesTest::showJson()
 {
@@ -343,12 +420,12 @@ void CliFilesTest::showJson()
             { "refused",
                 QJsonObject { { "code", "callsign" },
                     { "reason", "Callsign must be 1 to 6 capitals and digits ." } } },
-            { "warning", QJsonValue() } }));
+            { "warning", QJsonValue() }, { "warnings", QJsonArray {} } }));
     QCOMPARE(fields["StatusText"]["warning"]["code"], "longer-than-box");
     QCOMPARE(fields["StatusText"]["refused"], QJsonValue());
     QCOMPARE(fields["SavePower"].toObject(),
         (QJsonObject { { "value", true }, { "caption", "Save Power" }, { "refused", QJsonValue() },
-            { "warning", QJsonValue() } }));
+            { "warning", QJsonValue() }, { "warnings", QJsonArray {} } }));
     QCOMPARE(fields["OutputMode"]["value"], "KISS Out");
 
     // The symbol and the decoded position, in English, inside their fields' members.
@@ -495,6 +572,16 @@ void CliFilesTest::writeRefusesBeforeThePort_data()
         << "factory.ve715" << QStringList { "--keep", "Callsign,Ssid", "--no-backup" } << 2
         << prefix + "--keep takes the fields from the backup read, which --no-backup leaves out."
             + hint;
+    QTest::newRow("--keep-missing without the backup read")
+        << "lacks.ve715" << QStringList { "--keep-missing", "--no-backup" } << 2
+        << prefix
+            + "--keep-missing takes the fields from the backup read, which --no-backup leaves "
+              "out."
+            + hint;
+    QTest::newRow("fields missing, kept by --keep-missing: then the port is tried")
+        << "lacks.ve715" << QStringList { "--keep-missing" } << 3
+        << prefix + "lacks.ve715 lacks Callsign, Ssid: they keep the values the tracker holds.\n"
+            + prefix + NoPort + ": No such port .\n";
     QTest::newRow("junk bytes as the file")
         << "junk.ve715" << QStringList {} << 7
         << prefix + "Cannot open " + m_files.path("junk.ve715") + " : it is not JSON (line 1) .\n";

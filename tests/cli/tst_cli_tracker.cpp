@@ -42,6 +42,7 @@ private slots:
     void writesTheWindowsBytesAndVerifies_data();
     void writesTheWindowsBytesAndVerifies();
     void keepTakesFieldsAsTheTrackerHoldsThem();
+    void keepMissingTakesTheRestFromTheTracker();
     void aBackupReadThatStopsTheWrite_data();
     void aBackupReadThatStopsTheWrite();
     void aStateFolderThatFails_data();
@@ -353,6 +354,40 @@ void CliTrackerTest::keepTakesFieldsAsTheTrackerHoldsThem()
     QList<QByteArray> sixteen = factoryBytes();
     sixteen[0] = "@01DL2XYZ3";
     sixteen.last() = "@170"; // the club's Beep
+    QCOMPARE(bytesOf(tracker.commands()),
+        (QList<QByteArray> { Setup, Setup, Display } + sixteen + QList<QByteArray> { Exit, Exit }));
+}
+
+// A region's preset, which holds only Frequency and Digi Path: --keep-missing writes those two
+// and the tracker's own values of every other field.
+void CliTrackerTest::keepMissingTakesTheRestFromTheTracker()
+{
+    const QString held = m_files.factoryFile("held.ve715", [](FieldValues &fields) {
+        fields.setText(Field::Callsign, QStringLiteral("DL2XYZ"));
+        fields.setText(Field::Ssid, QStringLiteral("3"));
+        fields.setCheckValue(Field::Beep, CheckValue::Unchecked);
+    });
+    const QString region = m_files.bytesFile("region.ve715",
+        R"({"format": "ve715-config", "formatVersion": 1, "caption": "Europe and Africa",
+            "fields": {"DigiPath": "WIDE1-1 WIDE2-2", "Frequency": "144.8000"}})");
+    sim::SimTracker tracker({ .configFile = held });
+    QVERIFY(tracker.start());
+    WriteCommand command(PortEnvironment::ofSystem());
+    const CommandOutcome outcome = runCommand(
+        command, { region, "-p", tracker.slavePath(), "--no-verify", "--keep-missing" });
+
+    QCOMPARE(outcome.exitCode, 0);
+    QVERIFY2(outcome.err.startsWith(
+                 "ve715-config write: region.ve715 lacks Callsign, Ssid, PttDelay, Symbol, "
+                 "Overlay, MicE, OutputMode, TransMode, DelayTime, StatusText, CommentText, "
+                 "DigiEnable, SavePower, MapFix, MapFixLon, MapFixLat, VirtualGps, VirtualGpsText, "
+                 "Beep: they keep the values the tracker holds.\n"),
+        qPrintable(outcome.err));
+    QList<QByteArray> sixteen = factoryBytes();
+    sixteen[0] = "@01DL2XYZ3";
+    sixteen[sixteen.indexOf("@052")] = "@053";
+    sixteen[sixteen.indexOf("@16144.6400")] = "@16144.8000";
+    sixteen.last() = "@170"; // the tracker's Beep
     QCOMPARE(bytesOf(tracker.commands()),
         (QList<QByteArray> { Setup, Setup, Display } + sixteen + QList<QByteArray> { Exit, Exit }));
 }

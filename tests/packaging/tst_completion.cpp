@@ -1,5 +1,7 @@
 #include "cli/CommandRegistry.h"
+#include "cli/FieldArguments.h"
 #include "fields/FieldTable.h"
+#include "fields/ValueWords.h"
 #include "tests/support/SettingsFixture.h"
 
 #include <QDir>
@@ -20,6 +22,9 @@ private slots:
     void commands();
     void everyCommandsOptions();
     void fieldsOfSet();
+    void valuesOfSet_data();
+    void valuesOfSet();
+    void fieldsOfKeep();
     void configurationFilesForTheCommandsThatTakeThem();
     void theWindowsLogAndFile();
     void portsPresentAndTheirStableNames();
@@ -98,6 +103,72 @@ void CompletionTest::fieldsOfSet()
     QCOMPARE(completions({ "ve715-config", "write", "club.ve715", "--set", "" }), sorted(expected));
 }
 
+// The values of a field after "--set FIELD=", from the field's own list, quoted for the shell;
+// bash hands them over as one word or split at the "=".
+void CompletionTest::valuesOfSet_data()
+{
+    QTest::addColumn<QStringList>("words"); // after "ve715-config write club.ve715 --set"
+    QTest::addColumn<QStringList>("expected");
+    const auto quoted = [](QStringList values, const QString &prefix) {
+        for (QString &value : values)
+            value = prefix + QString(value).replace(u'\\', "\\\\").replace(u' ', "\\ ");
+        return sorted(values);
+    };
+    QStringList modes;
+    for (OutputMode mode : { OutputMode::KissOut, OutputMode::WaypointOut, OutputMode::UiOut })
+        modes << outputModeCaption(mode);
+    modes << valueWords(OutputMode::None, WordColumn::File);
+    QStringList ssids;
+    for (int ssid = 0; ssid <= 15; ++ssid)
+        ssids << QString::number(ssid);
+
+    QTest::newRow("the output modes, one word")
+        << QStringList { "OutputMode=" } << quoted(modes, "OutputMode=");
+    QTest::newRow("the beacon modes begun, one word")
+        << QStringList { "TransMode=Sm" }
+        << QStringList { "TransMode=Smart", "TransMode=Smart+Manual" };
+    QTest::newRow("the paths, split at the =")
+        << QStringList { "DigiPath", "=" } << quoted(choiceList(Field::DigiPath), {});
+    QTest::newRow("the symbol tables, split")
+        << QStringList { "Symbol", "=" } << quoted(choiceList(Field::Symbol), {});
+    QTest::newRow("a check box's words begun, split")
+        << QStringList { "Beep", "=", "g" } << QStringList { "grey" };
+    QTest::newRow("every check box takes the three words")
+        << QStringList { "MapFix=" } << quoted(checkWords(WordColumn::File), "MapFix=");
+    QTest::newRow("the SSIDs Write takes, 0 to 15") << QStringList { "Ssid", "=" } << sorted(ssids);
+    QTest::newRow("the map offsets begun")
+        << QStringList { "MapFixLat=-4" }
+        << quoted(QStringList { "-4", "-40", "-41", "-42", "-43", "-44", "-45" }, "MapFixLat=");
+    QTest::newRow("a free text has none") << QStringList { "StatusText=" } << QStringList {};
+}
+
+void CompletionTest::valuesOfSet()
+{
+    QFETCH(QStringList, words);
+    QFETCH(QStringList, expected);
+    QCOMPARE(completions(QStringList { "ve715-config", "write", "club.ve715", "--set" } + words),
+        expected);
+    // Each list's items are the ones --set takes.
+    for (const QString &value : expected) {
+        const QString assignment = words.size() == 1
+            ? QString(value).replace("\\ ", " ").replace("\\\\", "\\")
+            : words.first() + u'=' + QString(value).replace("\\ ", " ").replace("\\\\", "\\");
+        QVERIFY2(cli::parseAssignment(assignment).assignment, qPrintable(assignment));
+    }
+}
+
+// --keep takes field names separated by commas.
+void CompletionTest::fieldsOfKeep()
+{
+    QStringList names;
+    for (const FieldInfo &info : fieldTable())
+        names << info.name;
+    QCOMPARE(completions({ "ve715-config", "write", "club.ve715", "--keep", "" }), sorted(names));
+    QCOMPARE(completions({ "ve715-config", "write", "club.ve715", "--keep", "Callsign,S" }),
+        (QStringList {
+            "Callsign,SavePower", "Callsign,Ssid", "Callsign,StatusText", "Callsign,Symbol" }));
+}
+
 void CompletionTest::configurationFilesForTheCommandsThatTakeThem()
 {
     QTemporaryDir folder;
@@ -144,10 +215,11 @@ void CompletionTest::portsPresentAndTheirStableNames()
 
     const QStringList offered
         = completions({ program, "read", "-p", "" }, QDir::currentPath(), environment);
-    QVERIFY2(offered.contains("auto") && offered.contains("COM12") && offered.contains(adapter),
+    QVERIFY2(offered.contains("auto") && offered.contains("COM12") && offered.contains(adapter)
+            && offered.contains("/dev/null"),
         qPrintable(offered.join(u' ')));
     for (const QString &port : offered)
-        QVERIFY2(port == u"auto" || port == adapter
+        QVERIFY2(port == u"auto" || port == adapter || port.startsWith(u"/dev/")
                 || QRegularExpression("^COM[0-9]+$").match(port).hasMatch(),
             qPrintable(port));
     QCOMPARE(completions({ program, "write", "club.ve715", "--port", "COM12" }, QDir::currentPath(),

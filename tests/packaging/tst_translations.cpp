@@ -1,6 +1,8 @@
 // The translations are complete: lupdate finds no text of the code that a translation lacks
 // or holds no more, and every translation keeps its source's placeholders, carriage returns
 // and keyboard accelerator.
+#include "tests/support/TranslationSource.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -28,24 +30,6 @@ QStringList codeFiles()
     return files;
 }
 
-// An element's text, with lupdate's <byte value="xd"/> for a carriage return.
-QString elementText(QXmlStreamReader &reader)
-{
-    const QString element = reader.name().toString();
-    QString text;
-    while (!reader.atEnd()) {
-        reader.readNext();
-        if (reader.isEndElement() && reader.name() == element)
-            break;
-        if (reader.isCharacters())
-            text += reader.text();
-        else if (reader.isStartElement() && reader.name() == u"byte")
-            text += QChar(
-                reader.attributes().value(QStringLiteral("value")).mid(1).toUInt(nullptr, 16));
-    }
-    return text;
-}
-
 QStringList placeholders(const QString &text)
 {
     static const QRegularExpression placeholder(QStringLiteral("%\\d+"));
@@ -65,41 +49,25 @@ qsizetype accelerators(const QString &text)
 // What is wrong with each message of a translation source, one line each.
 QStringList faultsOf(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return { QStringLiteral("cannot read %1").arg(path) };
-    QXmlStreamReader reader(&file);
+    QString error;
+    const QList<TranslatedMessage> messages = translatedMessages(path, &error);
     QStringList faults;
-    QString context;
-    QString source;
-    int messages = 0;
-    while (!reader.atEnd()) {
-        if (reader.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        if (reader.name() == u"name") {
-            context = reader.readElementText();
-        } else if (reader.name() == u"source") {
-            source = elementText(reader);
-            ++messages;
-        } else if (reader.name() == u"translation") {
-            const QString type = reader.attributes().value(QStringLiteral("type")).toString();
-            const QString translation = elementText(reader);
-            const QString where = QStringLiteral("%1 \"%2\"").arg(context, source);
-            if (!type.isEmpty())
-                faults << QStringLiteral("%1: %2").arg(where, type);
-            else if (translation.isEmpty())
-                faults << QStringLiteral("%1: empty").arg(where);
-            else if (placeholders(translation) != placeholders(source))
-                faults << QStringLiteral("%1: placeholders differ").arg(where);
-            else if (translation.count(u'\r') != source.count(u'\r'))
-                faults << QStringLiteral("%1: carriage returns differ").arg(where);
-            else if (accelerators(source) != accelerators(translation))
-                faults << QStringLiteral("%1: accelerators differ").arg(where);
-        }
+    if (!error.isEmpty())
+        faults << error;
+    for (const TranslatedMessage &message : messages) {
+        const QString where = QStringLiteral("%1 \"%2\"").arg(message.context, message.source);
+        if (!message.type.isEmpty())
+            faults << QStringLiteral("%1: %2").arg(where, message.type);
+        else if (message.translation.isEmpty())
+            faults << QStringLiteral("%1: empty").arg(where);
+        else if (placeholders(message.translation) != placeholders(message.source))
+            faults << QStringLiteral("%1: placeholders differ").arg(where);
+        else if (message.translation.count(u'\r') != message.source.count(u'\r'))
+            faults << QStringLiteral("%1: carriage returns differ").arg(where);
+        else if (accelerators(message.source) != accelerators(message.translation))
+            faults << QStringLiteral("%1: accelerators differ").arg(where);
     }
-    if (reader.hasError())
-        faults << QStringLiteral("%1: %2").arg(path, reader.errorString());
-    if (messages == 0)
+    if (messages.isEmpty())
         faults << QStringLiteral("%1 holds no text").arg(path);
     return faults;
 }
@@ -112,6 +80,8 @@ class TranslationsTest : public QObject {
 private slots:
     void everyTextTranslated_data();
     void everyTextTranslated();
+    void theCommandLinesHelpIsTranslated_data();
+    void theCommandLinesHelpIsTranslated();
 };
 
 void TranslationsTest::everyTextTranslated_data()
@@ -143,6 +113,81 @@ void TranslationsTest::everyTextTranslated()
 
     const QStringList faults = faultsOf(copy);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+}
+
+namespace {
+
+// What the program prints for `arguments` under `locale`, with the translations of the build.
+QString programOutput(const QStringList &arguments, const QString &locale)
+{
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), locale);
+    environment.remove(QStringLiteral("LANGUAGE"));
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(VE715_CONFIG_PROGRAM), arguments);
+    if (!program.waitForFinished(30'000))
+        return {};
+    return QString::fromUtf8(program.readAllStandardOutput());
+}
+
+// The words of an English help line that a translation must not keep: those of three letters
+// or more that are not names the command line takes as they are (options, commands, fields,
+// values).
+QStringList wordsToTranslate(const QString &line, const QStringList &names)
+{
+    static const QRegularExpression word(QStringLiteral("(?<![-\\w<.])[A-Za-z]{3,}(?![-\\w>=])"));
+    QStringList words;
+    for (const QRegularExpressionMatch &match : word.globalMatch(line)) {
+        if (!names.contains(match.captured(), Qt::CaseInsensitive))
+            words << match.captured();
+    }
+    return words;
+}
+
+} // namespace
+
+void TranslationsTest::theCommandLinesHelpIsTranslated_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("arguments");
+    const QString overview = programOutput({ QStringLiteral("--help") }, QStringLiteral("C"));
+    QStringList commands;
+    static const QRegularExpression command(
+        QStringLiteral("^  ([a-z]+)  "), QRegularExpression::MultilineOption);
+    for (const QRegularExpressionMatch &match : command.globalMatch(overview))
+        commands << match.captured(1);
+    QVERIFY(commands.contains(QStringLiteral("write")));
+    for (const char *locale : { "de_DE.UTF-8", "zh_CN.UTF-8" }) {
+        QTest::addRow("%s --help", locale) << locale << QStringList { QStringLiteral("--help") };
+        for (const QString &name : commands)
+            QTest::addRow("%s %s --help", locale, qPrintable(name))
+                << locale << QStringList { name, QStringLiteral("--help") };
+    }
+}
+
+// No line of the English help with words to translate comes out as it stands.
+void TranslationsTest::theCommandLinesHelpIsTranslated()
+{
+    QFETCH(QString, locale);
+    QFETCH(QStringList, arguments);
+    const QString english = programOutput(arguments, QStringLiteral("C"));
+    const QString translated = programOutput(arguments, locale);
+    QVERIFY(!english.isEmpty());
+    QVERIFY(english != translated);
+    QStringList names { "ve715", "config", "auto", "COMn", "json", "true", "false", "grey", "none",
+        "KISS", "USB", "SIGTERM", "SIGHUP", "PHG", "PHGD", "style", "help", "version", "log",
+        "read", "write", "verify", "check", "defaults", "show", "diff", "ports", "position",
+        "dialout", "OutputMode", "DelayTime", "Callsign", "Ssid", "Out" };
+    QStringList untranslated;
+    const QStringList translatedLines = translated.split(u'\n');
+    for (const QString &line : english.split(u'\n')) {
+        if (wordsToTranslate(line, names).isEmpty())
+            continue;
+        if (translatedLines.contains(line))
+            untranslated << line;
+    }
+    QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(u'\n')));
 }
 
 QTEST_GUILESS_MAIN(TranslationsTest)
