@@ -5,6 +5,7 @@
 #include "editor/ConfigWindow.h"
 #include "editor/FieldHelp.h"
 
+#include <QCheckBox>
 #include <QColor>
 #include <QComboBox>
 #include <QEvent>
@@ -29,6 +30,20 @@ AdviceMarks::AdviceMarks(ConfigWindow &form, QObject *parent)
     : QObject(parent)
     , m_form(form)
 {
+    // Symbol's and Overlay's words name the symbol they make, whatever changes it: an edit, a
+    // pick, a position entered, Undo.
+    // Once a pass, however many of them change at once (Load Default sets them all).
+    m_symbolChanged.setSingleShot(true);
+    m_symbolChanged.setInterval(0);
+    connect(&m_symbolChanged, &QTimer::timeout, this, &AdviceMarks::refresh);
+    const auto later = [this] { m_symbolChanged.start(); };
+    connect(qobject_cast<QComboBox *>(form.widget(Field::Symbol)), &QComboBox::currentTextChanged,
+        this, later);
+    for (const Field field : { Field::Overlay, Field::VirtualGpsText })
+        connect(
+            qobject_cast<QLineEdit *>(form.widget(field)), &QLineEdit::textChanged, this, later);
+    connect(qobject_cast<QCheckBox *>(form.widget(Field::VirtualGps)), &QCheckBox::stateChanged,
+        this, later);
 }
 
 QWidget *AdviceMarks::paintedWidget(QWidget *control) const
@@ -71,7 +86,10 @@ void AdviceMarks::refresh()
             // A tooltip that Verify put there stays until the field is edited.
             if (control->toolTip() == control->accessibleDescription())
                 control->setToolTip(text);
-            control->setAccessibleDescription(text);
+            // Each change is an event a screen reader queues: only real ones, or a form
+            // replaced at once would crowd out the announcement of its result.
+            if (control->accessibleDescription() != text)
+                control->setAccessibleDescription(text);
             if (isMarked(field)) {
                 QWidget *painted = paintedWidget(control);
                 painted->installEventFilter(this);

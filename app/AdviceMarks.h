@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QTimer>
 
 namespace ve715 {
 
@@ -35,6 +36,7 @@ private:
     ConfigWindow &m_form;
     QList<aprs::Advice> m_advice;
     QList<QWidget *> m_marked; // the painted widgets that carry a triangle
+    QTimer m_symbolChanged;    // a refresh for the symbol's fields, once a pass
 };
 
 } // namespace ve715

@@ -1,6 +1,7 @@
 #include "app/AppTexts.h"
 #include "app/HelpWindow.h"
 #include "app/UserGuide.h"
+#include "aprs/FieldSymbols.h"
 #include "editor/FieldHelp.h"
 #include "fields/FieldTable.h"
 #include "tests/app/MainWindowRig.h"
@@ -180,10 +181,13 @@ void HelpTest::fieldsExplainThemselves()
         if (info.field == Field::OutputMode)
             controls = { rig.form().widget(Control::KissOut),
                 rig.form().widget(Control::WaypointOut), rig.form().widget(Control::UiOut) };
+        // Symbol's and Overlay's words also name the symbol they make.
+        const QString symbol = aprs::symbolFieldExplanation(rig.form(), info.field);
+        const QString words = symbol.isEmpty() ? help : symbol;
         for (QWidget *control : controls) {
-            QCOMPARE(control->toolTip(), help);
+            QCOMPARE(control->toolTip(), words);
             QCOMPARE(control->whatsThis(), help);
-            QCOMPARE(control->accessibleDescription(), help);
+            QCOMPARE(control->accessibleDescription(), words);
         }
     }
 
