@@ -19,7 +19,6 @@ constexpr const char *Captions[] = {
     QT_TRANSLATE_NOOP("RegionCaptions", "Brazil"),
     QT_TRANSLATE_NOOP("RegionCaptions", "South Korea"),
     QT_TRANSLATE_NOOP("RegionCaptions", "Thailand"),
-    QT_TRANSLATE_NOOP("RegionCaptions", "Venezuela"),
 };
 
 } // namespace

@@ -1974,10 +1974,6 @@ Rückgabewerte:
         <source>Thailand</source>
         <translation>Thailand</translation>
     </message>
-    <message>
-        <source>Venezuela</source>
-        <translation>Venezuela</translation>
-    </message>
 </context>
 <context>
     <name>SerialLogTexts</name>

@@ -1971,10 +1971,6 @@ Exit status:
         <source>Thailand</source>
         <translation>泰国</translation>
     </message>
-    <message>
-        <source>Venezuela</source>
-        <translation>委内瑞拉</translation>
-    </message>
 </context>
 <context>
     <name>SerialLogTexts</name>
