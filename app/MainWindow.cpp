@@ -102,6 +102,8 @@ MainWindow::MainWindow(std::function<void()> endProgram)
     connectForm();
     connectActions();
     m_actions.verifyAfterWrite->setChecked(m_preferences.verifyAfterWrite());
+    m_actions.readBeforeWrite->setChecked(m_preferences.readBeforeWrite());
+    m_engine.setReadBeforeWrite(m_preferences.readBeforeWrite());
 
     m_form->Form_Load(
         { .savedPortName = savedPortName, .probePorts = [this] { m_engine.probePorts(); } });
@@ -191,6 +193,10 @@ void MainWindow::connectActions()
         [this] { clickFormButton(Control::LoadDefault); });
     connect(m_actions.verifyAfterWrite, &QAction::toggled, this,
         [this](bool on) { m_preferences.setVerifyAfterWrite(on); });
+    connect(m_actions.readBeforeWrite, &QAction::toggled, this, [this](bool on) {
+        m_preferences.setReadBeforeWrite(on);
+        m_engine.setReadBeforeWrite(on);
+    });
     connect(m_actions.serialLog, &QAction::triggered, this, &MainWindow::showSerialLog);
     connect(m_actions.ports, &QAction::triggered, this, &MainWindow::showPorts);
     connect(m_actions.verifyResult, &QAction::triggered, this, &MainWindow::showVerifyResult);
@@ -230,7 +236,8 @@ void MainWindow::readConfig()
     // A click while the link is open stops the running exchange; only a start replaces the form.
     if (m_link.isOpen()) {
         // The form's status line keeps its own text; the status bar says what was stopped.
-        if (m_reading != Reading::None)
+        // The status line itself says what a stopped Write did.
+        if (m_reading == Reading::ReadConfig || m_reading == Reading::Verify)
             statusBar()->showMessage(
                 m_reading == Reading::Verify ? texts::VerifyStopped() : texts::ReadStopped());
         m_engine.stop();
@@ -245,25 +252,28 @@ void MainWindow::readConfig()
     if (outcome.is(Outcome::Kind::Done))
         m_trackerVersion = m_form->versionText();
     m_document.replaced();
-    if (const FieldRecord *tracker = outcome.trackerRecord())
-        keepBackup(*tracker);
+    warnOfBackupFailure(outcome);
 }
 
-void MainWindow::keepBackup(const FieldValues &tracker)
+void MainWindow::warnOfBackupFailure(const Outcome &outcome)
 {
-    const BackupSave save = saveBackup(backupFolderPath(), tracker, m_link.openDevice());
-    if (save.error.isEmpty() || m_backupFailureSaid)
+    if (outcome.backup.error.isEmpty() || m_backupFailureSaid)
         return;
     m_backupFailureSaid = true;
-    showWarning(save.error);
+    showWarning(outcome.backup.error);
 }
 
 void MainWindow::writeConfig()
 {
     warnOfLongTexts();
     logProcedureStart(texts::WriteConfigName());
+    m_reading = Reading::WriteBackup;
     const Outcome outcome = runProcedure([this] { return m_engine.writeConfig(); });
+    m_reading = Reading::None;
     showWriteEnd(m_view, outcome);
+    // The version text the read before the write brought.
+    if (outcome.readFirst && !outcome.endedInRead)
+        m_trackerVersion = m_form->versionText();
     if (!outcome.is(Outcome::Kind::Done))
         return;
     m_document.written();
@@ -282,6 +292,7 @@ void MainWindow::verify()
     m_reading = Reading::Verify;
     const VerifyOutcome outcome = runProcedure([this] { return m_engine.verify(*m_form); });
     m_reading = Reading::None;
+    warnOfBackupFailure(outcome);
     // When the configuration did not arrive, the status line says why, as after a Read.
     if (showReadFailure(m_view, m_link, outcome))
         return;

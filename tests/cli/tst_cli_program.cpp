@@ -205,7 +205,10 @@ void CliProgramTest::signalsStopLikeStop_data()
     QTest::addColumn<QByteArray>("errEnd");
 
     const QByteArray noExit = ": the link is closed, no exit request was sent.";
-    const QByteArray partly = " The tracker may now be partly written: write the file again.";
+    // The signal comes as the tracker takes the second field command (after the backup's
+    // display request).
+    const QByteArray partly = " The tracker may now be partly written (2 of the 16 commands "
+                              "this write sends went out): write the file again.";
     QTest::newRow("Ctrl+C during the attempts")
         << SIGINT << false << "stopped by SIGINT" + noExit + "\n";
     QTest::newRow("SIGHUP during the attempts")
@@ -227,7 +230,7 @@ void CliProgramTest::signalsStopLikeStop()
         ? QStringList { "write", m_files.path("factory.ve715"), "-p", simulator.slavePath() }
         : QStringList { "read", "-p", simulator.slavePath() };
     ProgramRun run(arguments, configHome.path());
-    // Two setup requests and three field commands, or the first setup request.
+    // Two setup requests, the display request and two field commands, or the first setup request.
     const qsizetype signalAt = duringWrite ? 5 : 1;
     connect(&simulator, &ve715::sim::SimTracker::commandReceived, this, [&] {
         if (simulator.commands().size() == signalAt)
