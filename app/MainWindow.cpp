@@ -15,6 +15,7 @@
 #include "fields/FieldTable.h"
 #include "fields/ValueWords.h"
 #include "link/PortNames.h"
+#include "link/PortPins.h"
 #include "link/PortRows.h"
 #include "link/SettingsFile.h"
 #include "link/StateFolder.h"
@@ -117,9 +118,16 @@ MainWindow::MainWindow(std::function<void()> endProgram)
     connect(m_portWatch, &PortListWatch::appeared, this, &MainWindow::showWarning);
     m_portWatch->watch(PortEnvironment::ofSystem);
     refresh();
-    // Said at once: while the file cannot be read no COM port is mapped, so a Read would fail.
-    if (const IniFileStatus settingsFile = checkSettingsFile(); !settingsFile.ok())
+    // Said at once: while the file cannot be read no COM port is mapped, so a Read would fail;
+    // nor is one that a line of [Ports] that does not parse concerns.
+    if (const IniFileStatus settingsFile = checkSettingsFile(); !settingsFile.ok()) {
         showWarning(status::settingsFileReason(settingsFile));
+    } else if (const QList<PinFault> faults = judgePortPins(readIniBytes(settingsFilePath()));
+               !faults.isEmpty()) {
+        IniFileStatus fault { IniFileStatus::Problem::PinUnparsable, settingsFilePath(),
+            faults.constFirst().line };
+        showWarning(status::settingsFileReason(fault));
+    }
 }
 
 void MainWindow::showWarning(const QString &text)
@@ -228,7 +236,11 @@ void MainWindow::logProcedureStart(const QString &procedure)
 {
     const QString port = m_form->text(Control::PortName);
     const std::optional<quint16> number = comPortNumber(port);
-    m_lastingLog.beginProcedure(procedure, port, number ? portDevice(*number) : port);
+    const QString device = number ? portDevice(*number) : port;
+    m_lastingLog.beginProcedure(procedure, port, device);
+    // Before the first byte: which device the COM port means this time.
+    if (number && !device.isEmpty())
+        showWarning(status::portIs(port, device));
 }
 
 void MainWindow::readConfig()
@@ -265,8 +277,8 @@ void MainWindow::warnOfBackupFailure(const Outcome &outcome)
 
 void MainWindow::writeConfig()
 {
-    warnOfLongTexts();
     logProcedureStart(texts::WriteConfigName());
+    warnOfLongTexts();
     m_reading = Reading::WriteBackup;
     const Outcome outcome = runProcedure([this] { return m_engine.writeConfig(); });
     m_reading = Reading::None;

@@ -60,6 +60,10 @@ int TrackerSession::open(const QString &portArgument, const PortEnvironment &env
         return fail(exitcode::Port, resolution.error);
     m_portName = resolution.port->name;
     m_lastingLog.beginProcedure(m_command, m_portName, resolution.port->device);
+    // Before the first byte, quiet or not: which device COMn means this time.
+    if (m_portName != resolution.port->device)
+        m_view.printNote(
+            texts::commandPrefix(m_command) + status::portIs(m_portName, resolution.port->device));
 
     // START's configuration, with the values that Read Config stores for it.
     configureLink(m_link, StartConfiguration {});

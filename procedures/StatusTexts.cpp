@@ -83,6 +83,9 @@ QString linkFailureReason(const Link &link)
     case LinkError::NoSuchPort:
         return QCoreApplication::translate("StatusTexts", "No such port .");
     case LinkError::SettingsUnusable:
+        if (link.settingsFileStatus().problem == IniFileStatus::Problem::PinUnparsable)
+            return QCoreApplication::translate("StatusTexts", "Not mapped : %1")
+                .arg(settingsFileReason(link.settingsFileStatus()));
         return QCoreApplication::translate(
             "StatusTexts", "No COM port is mapped while the settings file %1 cannot be read .")
             .arg(QDir::toNativeSeparators(link.settingsFileStatus().path));
@@ -159,6 +162,11 @@ QString settingsFileReason(const IniFileStatus &status)
         return file + QCoreApplication::translate("StatusTexts", " cannot be read .");
     case IniFileStatus::Problem::Unwritable:
         return file + QCoreApplication::translate("StatusTexts", " cannot be written .");
+    case IniFileStatus::Problem::PinUnparsable:
+        return file
+            + QCoreApplication::translate(
+                "StatusTexts", " line %1 does not parse as a [Ports] pin .")
+                  .arg(status.line);
     }
     return {};
 }

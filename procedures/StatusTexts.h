@@ -106,6 +106,12 @@ inline QString CloseBoxQuestion()
 
 // START's and the link's reports.
 
+// Said before the first byte goes out to a COM port: "COM1 is /dev/ttyUSB0".
+inline QString portIs(const QString &port, const QString &device)
+{
+    return QCoreApplication::translate("StatusTexts", "%1 is %2").arg(port, device);
+}
+
 // "ComPortCOM3 is Open , Connecting.....", with the par5 text.
 QString portOpen(const QString &portText);
 // START's one-line report of a failure: "ComPort", the par5 text, " Open Error , " and the

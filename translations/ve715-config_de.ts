@@ -1600,5 +1600,17 @@ Es wurde nichts geschrieben.</translation>
         <source>Write stopped before its first field command , nothing was written .</source>
         <translation>Schreiben vor dem ersten Feldbefehl angehalten, es wurde nichts geschrieben.</translation>
     </message>
+    <message>
+        <source>Not mapped : %1</source>
+        <translation>Nicht zugeordnet: %1</translation>
+    </message>
+    <message>
+        <source> line %1 does not parse as a [Ports] pin .</source>
+        <translation> Zeile %1 lässt sich nicht als Festlegung in [Ports] lesen.</translation>
+    </message>
+    <message>
+        <source>%1 is %2</source>
+        <translation>%1 ist %2</translation>
+    </message>
 </context>
 </TS>

@@ -1594,5 +1594,17 @@ Nothing was written .</source>
         <source>Write stopped before its first field command , nothing was written .</source>
         <translation>写入在第一条字段命令之前已停止，没有写入任何内容。</translation>
     </message>
+    <message>
+        <source>Not mapped : %1</source>
+        <translation>未映射：%1</translation>
+    </message>
+    <message>
+        <source> line %1 does not parse as a [Ports] pin .</source>
+        <translation> 第 %1 行无法解析为 [Ports] 中的指定。</translation>
+    </message>
+    <message>
+        <source>%1 is %2</source>
+        <translation>%1 是 %2</translation>
+    </message>
 </context>
 </TS>
