@@ -61,7 +61,7 @@ Engine::Engine(
 
 void Engine::probePorts()
 {
-    ve715::probePorts(m_view, m_link);
+    ve715::probePorts(m_view);
 }
 
 // The link went away (cable pulled) under a read: said at once, with a new read offered on
