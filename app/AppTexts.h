@@ -111,6 +111,22 @@ inline QString opened(const QString &fileName)
 {
     return QCoreApplication::translate("AppTexts", "Opened %1 .").arg(fileName);
 }
+inline QString copyOfBackup(const QString &backupName)
+{
+    return QCoreApplication::translate("AppTexts", "Untitled (copy of %1)").arg(backupName);
+}
+inline QString openedCopyOfBackup(const QString &backupName)
+{
+    return QCoreApplication::translate("AppTexts",
+        "Opened a copy of the backup %1 : backups are never rewritten , Save asks for a new name .")
+        .arg(backupName);
+}
+inline QString backupNotRewritten(const QString &folder)
+{
+    return QCoreApplication::translate(
+        "AppTexts", "Backups are never rewritten : save the form outside %1 .")
+        .arg(folder);
+}
 inline QString templateApplied(const QString &fileName)
 {
     return QCoreApplication::translate("AppTexts", "Applied %1 .").arg(fileName);

@@ -394,7 +394,8 @@ bool MainWindow::openFile(const QString &path)
     m_view.setStatusText(outcome.message);
     if (outcome.done) {
         m_engine.defaultsLoaded();
-        m_preferences.setLastFolder(QFileInfo(m_document.state().filePath()).path());
+        if (!m_document.state().filePath().isEmpty())
+            m_preferences.setLastFolder(QFileInfo(m_document.state().filePath()).path());
         warnOfLongTexts();
     }
     return outcome.done;

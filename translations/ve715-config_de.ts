@@ -241,6 +241,18 @@ Qt %4</translation>
         <source>Callsign %1 and Ssid %2 kept from the form .</source>
         <translation>Rufzeichen %1 und SSID %2 aus dem Formular behalten .</translation>
     </message>
+    <message>
+        <source>Untitled (copy of %1)</source>
+        <translation>Unbenannt (Kopie von %1)</translation>
+    </message>
+    <message>
+        <source>Opened a copy of the backup %1 : backups are never rewritten , Save asks for a new name .</source>
+        <translation>Eine Kopie der Sicherung %1 wurde geöffnet: Sicherungen werden nie überschrieben, Speichern fragt nach einem neuen Namen.</translation>
+    </message>
+    <message>
+        <source>Backups are never rewritten : save the form outside %1 .</source>
+        <translation>Sicherungen werden nie überschrieben: speichern Sie das Formular außerhalb von %1.</translation>
+    </message>
 </context>
 <context>
     <name>CliTexts</name>

@@ -241,6 +241,18 @@ Qt %4</translation>
         <source>Callsign %1 and Ssid %2 kept from the form .</source>
         <translation>呼号 %1 和 SSID %2 保留自表单。</translation>
     </message>
+    <message>
+        <source>Untitled (copy of %1)</source>
+        <translation>未命名（%1 的副本）</translation>
+    </message>
+    <message>
+        <source>Opened a copy of the backup %1 : backups are never rewritten , Save asks for a new name .</source>
+        <translation>已打开备份 %1 的副本：备份永远不会被改写，保存时会询问新的文件名。</translation>
+    </message>
+    <message>
+        <source>Backups are never rewritten : save the form outside %1 .</source>
+        <translation>备份永远不会被改写：请将表单保存到 %1 之外。</translation>
+    </message>
 </context>
 <context>
     <name>CliTexts</name>

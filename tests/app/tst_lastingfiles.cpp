@@ -1,4 +1,5 @@
 #include "app/MainActions.h"
+#include "app/Preferences.h"
 #include "fields/Backups.h"
 #include "fields/ConfigFile.h"
 #include "fields/FactoryValues.h"
@@ -54,7 +55,8 @@ void LastingFilesTest::init()
 }
 
 // Read Config keeps the tracker's configuration, whatever the user typed meanwhile; Write
-// Config sends nothing for a backup of its own; File > Open Backup opens the folder.
+// Config sends nothing for a backup of its own; File > Open Backup opens the folder, and the
+// backup as a copy: an edit and a save leave its bytes as they were.
 void LastingFilesTest::aReadKeepsWhatTheTrackerHeld()
 {
     FieldRecord held;
@@ -97,11 +99,36 @@ void LastingFilesTest::aReadKeepsWhatTheTrackerHeld()
     QVERIFY(!rig.commandBytes().mid(commandsBefore).contains("@DISP"));
     QCOMPARE(backups(), kept);
 
+    const QByteArray keptBytes = fileBytes(kept.first());
     FileDialogAnswerer answerer(kept.first());
     rig.window->actions().openBackup->trigger();
     QCOMPARE(answerer.folders, QStringList { QDir(backupFolderPath()).absolutePath() });
-    QCOMPARE(rig.window->document().state().filePath(), kept.first());
+    QCOMPARE(rig.window->document().state().filePath(), QString());
+    const QString name = QFileInfo(kept.first()).fileName();
+    QCOMPARE(rig.window->windowTitle(),
+        "Untitled (copy of " + name + ")[*] - Duvidav VE715 APRS Tracker");
+    QVERIFY(!rig.window->isWindowModified());
     QCOMPARE(rig.form().text(Field::StatusText), held.text(Field::StatusText));
+    QVERIFY(!Preferences().recentFiles().contains(kept.first()));
+
+    // Saved over, through a link from elsewhere too: refused, the backup stays as it was.
+    rig.form().setText(Field::StatusText, QStringLiteral("EDITED"));
+    const QString link = m_files.filePath(QStringLiteral("link.ve715"));
+    QVERIFY(QFile::link(kept.first(), link));
+    for (const QString &path : { kept.first(), link }) {
+        QVERIFY(!rig.window->saveFile(path));
+        QCOMPARE(rig.form().statusText(),
+            "Backups are never rewritten : save the form outside " + backupFolderPath() + " .");
+    }
+    QCOMPARE(fileBytes(kept.first()), keptBytes);
+    // Opened through the link, it is a copy as well.
+    QVERIFY(rig.window->openFile(link));
+    QCOMPARE(rig.window->document().state().filePath(), QString());
+    QVERIFY(!Preferences().recentFiles().contains(link));
+    const QString elsewhere = m_files.filePath(QStringLiteral("mine.ve715"));
+    QVERIFY(rig.window->saveFile(elsewhere));
+    QCOMPARE(rig.window->document().state().filePath(), elsewhere);
+    QCOMPARE(fileBytes(kept.first()), keptBytes);
 }
 
 // A reply cut short by a hang-up keeps no backup.
