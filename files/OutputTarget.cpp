@@ -46,6 +46,10 @@ QString outputTargetProblem(const QString &path)
         if (error == ENOENT) {
             if (const QString folder = missingFolder(path); !folder.isEmpty())
                 return filetexts::folderMissing(folder);
+            // A link to nothing: saving would make a file wherever it points.
+            struct stat link { };
+            if (::lstat(QFile::encodeName(path).constData(), &link) == 0 && S_ISLNK(link.st_mode))
+                return filetexts::DanglingLink();
         }
         return {};
     }

@@ -713,6 +713,14 @@ Rückgabewerte:
         <source>not written, as they hold none of their values: %1.</source>
         <translation>nicht geschrieben, da sie keinen ihrer Werte enthalten: %1.</translation>
     </message>
+    <message>
+        <source>%1 is given more than once; give it once.</source>
+        <translation>%1 ist mehrmals angegeben; geben Sie es einmal an.</translation>
+    </message>
+    <message>
+        <source>warning: %1 is given more than once; the last, &quot;%2&quot;, counts.</source>
+        <translation>Warnung: %1 ist mehrmals angegeben; die letzte Angabe, „%2“, gilt.</translation>
+    </message>
 </context>
 <context>
     <name>ControlTable</name>
@@ -1081,6 +1089,10 @@ Rückgabewerte:
         <source>the folder %1 does not exist</source>
         <translation>der Ordner %1 existiert nicht</translation>
     </message>
+    <message>
+        <source>it is a symbolic link to nothing</source>
+        <translation>es ist eine symbolische Verknüpfung, die ins Leere zeigt</translation>
+    </message>
 </context>
 <context>
     <name>LinkTexts</name>
@@ -1147,6 +1159,10 @@ Rückgabewerte:
     <message>
         <source> brltty takes USB serial adapters it finds : unless you use a braille display , sudo apt remove brltty .</source>
         <translation> brltty belegt USB-Seriell-Adapter, die es findet : wenn Sie keine Braillezeile benutzen , sudo apt remove brltty .</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 und %2 weitere</translation>
     </message>
 </context>
 <context>

@@ -710,6 +710,14 @@ Exit status:
         <source>not written, as they hold none of their values: %1.</source>
         <translation>未写入，因为它们没有任何可选值：%1。</translation>
     </message>
+    <message>
+        <source>%1 is given more than once; give it once.</source>
+        <translation>%1 被给出了多次；请只给出一次。</translation>
+    </message>
+    <message>
+        <source>warning: %1 is given more than once; the last, &quot;%2&quot;, counts.</source>
+        <translation>警告：%1 被给出了多次；以最后一个“%2”为准。</translation>
+    </message>
 </context>
 <context>
     <name>ControlTable</name>
@@ -1078,6 +1086,10 @@ Exit status:
         <source>the folder %1 does not exist</source>
         <translation>文件夹 %1 不存在</translation>
     </message>
+    <message>
+        <source>it is a symbolic link to nothing</source>
+        <translation>它是一个指向不存在目标的符号链接</translation>
+    </message>
 </context>
 <context>
     <name>LinkTexts</name>
@@ -1144,6 +1156,10 @@ Exit status:
     <message>
         <source> brltty takes USB serial adapters it finds : unless you use a braille display , sudo apt remove brltty .</source>
         <translation> brltty 会占用它发现的 USB 串口适配器：如果不使用盲文显示器，请 sudo apt remove brltty。</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 及另外 %2 个</translation>
     </message>
 </context>
 <context>
