@@ -111,6 +111,10 @@ inline QString opened(const QString &fileName)
 {
     return QCoreApplication::translate("AppTexts", "Opened %1 .").arg(fileName);
 }
+inline QString MessagesWindowTitle()
+{
+    return QCoreApplication::translate("AppTexts", "Messages");
+}
 inline QString copyOfBackup(const QString &backupName)
 {
     return QCoreApplication::translate("AppTexts", "Untitled (copy of %1)").arg(backupName);

@@ -71,6 +71,7 @@ MainActions createMainActions(QMainWindow &window)
 
     QMenu *view = bar->addMenu(QCoreApplication::translate("MainActions", "&View"));
     actions.serialLog = addAction(view, QCoreApplication::translate("MainActions", "&Serial Log"));
+    actions.messages = addAction(view, QCoreApplication::translate("MainActions", "&Messages"));
     actions.verifyResult
         = addAction(view, QCoreApplication::translate("MainActions", "&Verify Result"));
 

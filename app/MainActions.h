@@ -26,6 +26,7 @@ struct MainActions {
     QAction *readBeforeWrite = nullptr;  // checkable
     QAction *ports = nullptr;
     QAction *serialLog = nullptr;
+    QAction *messages = nullptr;
     QAction *verifyResult = nullptr;
     QAction *userGuide = nullptr;
     QAction *about = nullptr;

@@ -2,7 +2,9 @@
 
 #include "app/AppTexts.h"
 #include "app/Diagnostics.h"
+#include "app/ElidingStatusBar.h"
 #include "app/FormEdits.h"
+#include "app/MessagesWindow.h"
 #include "app/PathLabel.h"
 #include "app/PortListWatch.h"
 #include "app/PortsWindow.h"
@@ -139,6 +141,8 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::buildStatusBar()
 {
+    m_statusBar = new ElidingStatusBar(this);
+    setStatusBar(m_statusBar);
     QStatusBar *bar = statusBar();
     bar->setSizeGripEnabled(false);
     m_pathLabel = new PathLabel(bar);
@@ -206,6 +210,7 @@ void MainWindow::connectActions()
         m_engine.setReadBeforeWrite(on);
     });
     connect(m_actions.serialLog, &QAction::triggered, this, &MainWindow::showSerialLog);
+    connect(m_actions.messages, &QAction::triggered, this, &MainWindow::showMessages);
     connect(m_actions.ports, &QAction::triggered, this, &MainWindow::showPorts);
     connect(m_actions.verifyResult, &QAction::triggered, this, &MainWindow::showVerifyResult);
     connect(m_actions.userGuide, &QAction::triggered, this, &MainWindow::openUserGuide);
@@ -595,6 +600,15 @@ void MainWindow::showSerialLog()
     m_logWindow->show();
     m_logWindow->raise();
     m_logWindow->activateWindow();
+}
+
+void MainWindow::showMessages()
+{
+    if (!m_messagesWindow)
+        m_messagesWindow = new MessagesWindow(*m_statusBar, this);
+    m_messagesWindow->show();
+    m_messagesWindow->raise();
+    m_messagesWindow->activateWindow();
 }
 
 void MainWindow::showPorts()

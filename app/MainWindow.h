@@ -22,6 +22,9 @@ class QProgressBar;
 
 namespace ve715 {
 
+class ElidingStatusBar;
+class MessagesWindow;
+
 class ConfigWindow;
 class PathLabel;
 class PortListWatch;
@@ -107,6 +110,7 @@ private:
 
     void openUserGuide();
     void showSerialLog();
+    void showMessages();
     void showVerifyResult();
     VerifyWindow &verifyWindow();
     void showPorts();
@@ -131,6 +135,8 @@ private:
     VerifyWindow *m_verifyWindow = nullptr; // made with the first result
     PortListWatch *m_portWatch;
     PortsWindow *m_portsWindow = nullptr; // made when first asked for
+    ElidingStatusBar *m_statusBar = nullptr;
+    MessagesWindow *m_messagesWindow = nullptr; // made when first asked for
     MainActions m_actions;
     PathLabel *m_pathLabel = nullptr;
     QLabel *m_modifiedLabel = nullptr;

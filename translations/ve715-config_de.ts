@@ -253,6 +253,10 @@ Qt %4</translation>
         <source>Backups are never rewritten : save the form outside %1 .</source>
         <translation>Sicherungen werden nie überschrieben: speichern Sie das Formular außerhalb von %1.</translation>
     </message>
+    <message>
+        <source>Messages</source>
+        <translation>Meldungen</translation>
+    </message>
 </context>
 <context>
     <name>CliTexts</name>
@@ -1270,6 +1274,10 @@ Rückgabewerte:
     <message>
         <source>&amp;Back Up before Write</source>
         <translation>Vor dem Schreiben si&amp;chern</translation>
+    </message>
+    <message>
+        <source>&amp;Messages</source>
+        <translation>&amp;Meldungen</translation>
     </message>
 </context>
 <context>

@@ -253,6 +253,10 @@ Qt %4</translation>
         <source>Backups are never rewritten : save the form outside %1 .</source>
         <translation>备份永远不会被改写：请将表单保存到 %1 之外。</translation>
     </message>
+    <message>
+        <source>Messages</source>
+        <translation>消息</translation>
+    </message>
 </context>
 <context>
     <name>CliTexts</name>
@@ -1267,6 +1271,10 @@ Exit status:
     <message>
         <source>&amp;Back Up before Write</source>
         <translation>写入前备份(&amp;B)</translation>
+    </message>
+    <message>
+        <source>&amp;Messages</source>
+        <translation>消息(&amp;M)</translation>
     </message>
 </context>
 <context>
