@@ -46,6 +46,12 @@ inline QString notJson(int line)
 {
     return QCoreApplication::translate("FieldTexts", "it is not JSON (line %1)").arg(line);
 }
+inline QString duplicateKey(const QString &key, int line)
+{
+    return QCoreApplication::translate("FieldTexts", "it holds the key \"%1\" twice (line %2)")
+        .arg(key)
+        .arg(line);
+}
 inline QString tooLarge(int kibibytes)
 {
     return QCoreApplication::translate("FieldTexts", "it is larger than %1 KiB").arg(kibibytes);

@@ -1058,6 +1058,10 @@ Rückgabewerte:
         <source>No backup of the tracker was kept : %1</source>
         <translation>Keine Sicherung des Trackers wurde aufbewahrt : %1</translation>
     </message>
+    <message>
+        <source>it holds the key &quot;%1&quot; twice (line %2)</source>
+        <translation>es enthält den Schlüssel „%1“ zweimal (Zeile %2)</translation>
+    </message>
 </context>
 <context>
     <name>FileTexts</name>

@@ -1055,6 +1055,10 @@ Exit status:
         <source>No backup of the tracker was kept : %1</source>
         <translation>未保存追踪器的备份：%1</translation>
     </message>
+    <message>
+        <source>it holds the key &quot;%1&quot; twice (line %2)</source>
+        <translation>它两次包含键“%1”（第 %2 行）</translation>
+    </message>
 </context>
 <context>
     <name>FileTexts</name>
