@@ -2,6 +2,7 @@
 
 #include "fields/ConfigFile.h"
 #include "fields/FieldTexts.h"
+#include "files/OwnLink.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -178,6 +179,8 @@ bool isBackupFileName(const QString &fileName)
 BackupSave saveBackup(
     const QString &folder, const FieldValues &tracker, const QString &device, const QDateTime &when)
 {
+    if (const QString problem = files::foreignLinkProblem(folder); !problem.isEmpty())
+        return { {}, fieldtexts::backupNotKept(fieldtexts::folderNotUsed(folder, problem)) };
     if (!QDir().mkpath(folder))
         return { {}, fieldtexts::backupNotKept(fieldtexts::folderNotMade(folder)) };
     QString error;
@@ -215,6 +218,8 @@ void pruneBackups(const QString &folder, int keep)
 {
     // Never waited for: a write's commands are due. The program that holds it prunes now, and
     // a backup it does not see yet is counted by the next one.
+    if (!files::foreignLinkProblem(folder).isEmpty())
+        return;
     QLockFile lock(lockPath(folder));
     if (!lock.tryLock(0))
         return;

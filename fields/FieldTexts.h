@@ -126,6 +126,11 @@ inline QString folderNotMade(const QString &folder)
 {
     return QCoreApplication::translate("FieldTexts", "Cannot make the folder %1 .").arg(folder);
 }
+inline QString folderNotUsed(const QString &folder, const QString &reason)
+{
+    return QCoreApplication::translate("FieldTexts", "The folder %1 is not used : %2 .")
+        .arg(folder, reason);
+}
 inline QString backupNotKept(const QString &why)
 {
     return QCoreApplication::translate("FieldTexts", "No backup of the tracker was kept : %1")

@@ -34,6 +34,11 @@ inline QString SomethingElse()
     return QCoreApplication::translate("FileTexts", "something else");
 }
 
+inline QString ForeignLink()
+{
+    return QCoreApplication::translate(
+        "FileTexts", "it is a symbolic link, and it or what it points to does not belong to you");
+}
 inline QString DanglingLink()
 {
     return QCoreApplication::translate("FileTexts", "it is a symbolic link to nothing");

@@ -1062,6 +1062,10 @@ Rückgabewerte:
         <source>it holds the key &quot;%1&quot; twice (line %2)</source>
         <translation>es enthält den Schlüssel „%1“ zweimal (Zeile %2)</translation>
     </message>
+    <message>
+        <source>The folder %1 is not used : %2 .</source>
+        <translation>Der Ordner %1 wird nicht benutzt: %2.</translation>
+    </message>
 </context>
 <context>
     <name>FileTexts</name>
@@ -1100,6 +1104,10 @@ Rückgabewerte:
     <message>
         <source>it is a symbolic link to nothing</source>
         <translation>es ist eine symbolische Verknüpfung, die ins Leere zeigt</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link, and it or what it points to does not belong to you</source>
+        <translation>es ist eine symbolische Verknüpfung, und sie oder ihr Ziel gehört nicht Ihnen</translation>
     </message>
 </context>
 <context>

@@ -1059,6 +1059,10 @@ Exit status:
         <source>it holds the key &quot;%1&quot; twice (line %2)</source>
         <translation>它两次包含键“%1”（第 %2 行）</translation>
     </message>
+    <message>
+        <source>The folder %1 is not used : %2 .</source>
+        <translation>不使用文件夹 %1：%2。</translation>
+    </message>
 </context>
 <context>
     <name>FileTexts</name>
@@ -1097,6 +1101,10 @@ Exit status:
     <message>
         <source>it is a symbolic link to nothing</source>
         <translation>它是一个指向不存在目标的符号链接</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link, and it or what it points to does not belong to you</source>
+        <translation>它是一个符号链接，而它本身或它指向的目标不属于你</translation>
     </message>
 </context>
 <context>

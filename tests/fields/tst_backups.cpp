@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <unistd.h>
+
 using namespace ve715;
 
 // The backups of trackers: their names, how a name is claimed, and which files pruning takes.
@@ -22,6 +24,7 @@ private slots:
     void aFolderThatCannotBeMadeIsSaid();
     void futureNamedBackupsGoInTheOrderTheyWereMade();
     void aBackupIsCompleteOrAbsent();
+    void aFolderLinkedToAnotherUsersIsNotUsed();
 };
 
 namespace {
@@ -200,6 +203,32 @@ void BackupsTest::aBackupIsCompleteOrAbsent()
     QCOMPARE(dir.entryList({ "*.ve715" }, QDir::Files | QDir::Hidden),
         QStringList { QFileInfo(save.path).fileName() });
     QCOMPARE(fileBytes(save.path), configBytes(factoryRecord(), QString()));
+}
+
+// The backups folder as a link to another user's folder: no backup goes there, nothing there
+// is pruned.
+void BackupsTest::aFolderLinkedToAnotherUsersIsNotUsed()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QDir dir(folder.path());
+    QVERIFY(dir.mkdir("theirs"));
+    const QString theirs = dir.filePath("theirs");
+    const QString old = QDir(theirs).filePath("20240101-000000-000-NOCALL-9-COM1.ve715");
+    QVERIFY(writeFile(old, "{}"));
+    if (::chown(QFile::encodeName(theirs).constData(), 4321, 4321) != 0)
+        QSKIP("needs root to give a folder to another user");
+    const QString link = dir.filePath("backups");
+    QVERIFY(QFile::link(theirs, link));
+    const BackupSave save = saveBackup(link, factoryRecord(), "/dev/ttyUSB0", When);
+    QCOMPARE(save.path, QString());
+    QCOMPARE(save.error,
+        "No backup of the tracker was kept : The folder " + link
+            + " is not used : it is a symbolic link, and it or what it points to does not "
+              "belong to you .");
+    pruneBackups(link, 0);
+    QCOMPARE(QDir(theirs).entryList(QDir::Files | QDir::Hidden),
+        QStringList { QFileInfo(old).fileName() });
 }
 
 QTEST_GUILESS_MAIN(BackupsTest)
