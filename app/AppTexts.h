@@ -111,6 +111,39 @@ inline QString opened(const QString &fileName)
 {
     return QCoreApplication::translate("AppTexts", "Opened %1 .").arg(fileName);
 }
+inline QString FormName()
+{
+    return QCoreApplication::translate("AppTexts", "The form");
+}
+inline QString BackupsWindowTitle()
+{
+    return QCoreApplication::translate("AppTexts", "Backups");
+}
+inline QStringList backupsHeader()
+{
+    return { QCoreApplication::translate("AppTexts", "Date"),
+        QCoreApplication::translate("AppTexts", "Callsign-SSID"),
+        QCoreApplication::translate("AppTexts", "Device"),
+        QCoreApplication::translate("AppTexts", "Tracker version") };
+}
+inline QString CompareWithFormButton()
+{
+    return QCoreApplication::translate("AppTexts", "Compare with the &Form");
+}
+inline QString CompareTwoButton()
+{
+    return QCoreApplication::translate("AppTexts", "Compare the &Two");
+}
+inline QString WriteBackupButton()
+{
+    return QCoreApplication::translate("AppTexts", "&Write to the Tracker");
+}
+// The summary above the table of a comparison of backups: which record is in which column.
+inline QString backupComparedWith(const QString &window, const QString &other)
+{
+    return QCoreApplication::translate("AppTexts", "%1 (Window) beside %2 (Tracker) :")
+        .arg(window, other);
+}
 inline QString MessagesWindowTitle()
 {
     return QCoreApplication::translate("AppTexts", "Messages");

@@ -25,6 +25,7 @@ struct MainActions {
     QAction *verifyAfterWrite = nullptr; // checkable
     QAction *readBeforeWrite = nullptr;  // checkable
     QAction *ports = nullptr;
+    QAction *backups = nullptr;
     QAction *serialLog = nullptr;
     QAction *messages = nullptr;
     QAction *verifyResult = nullptr;

@@ -257,6 +257,46 @@ Qt %4</translation>
         <source>Messages</source>
         <translation>Meldungen</translation>
     </message>
+    <message>
+        <source>The form</source>
+        <translation>Das Formular</translation>
+    </message>
+    <message>
+        <source>Backups</source>
+        <translation>Sicherungen</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Callsign-SSID</source>
+        <translation>Rufzeichen-SSID</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Gerät</translation>
+    </message>
+    <message>
+        <source>Tracker version</source>
+        <translation>Tracker-Version</translation>
+    </message>
+    <message>
+        <source>Compare with the &amp;Form</source>
+        <translation>Mit dem &amp;Formular vergleichen</translation>
+    </message>
+    <message>
+        <source>Compare the &amp;Two</source>
+        <translation>Die &amp;beiden vergleichen</translation>
+    </message>
+    <message>
+        <source>&amp;Write to the Tracker</source>
+        <translation>Auf den Tracker s&amp;chreiben</translation>
+    </message>
+    <message>
+        <source>%1 (Window) beside %2 (Tracker) :</source>
+        <translation>%1 (Fenster) neben %2 (Tracker):</translation>
+    </message>
 </context>
 <context>
     <name>CliTexts</name>
@@ -1290,6 +1330,10 @@ Rückgabewerte:
     <message>
         <source>&amp;Messages</source>
         <translation>&amp;Meldungen</translation>
+    </message>
+    <message>
+        <source>Bac&amp;kups…</source>
+        <translation>Sic&amp;herungen…</translation>
     </message>
 </context>
 <context>

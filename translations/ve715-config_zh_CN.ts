@@ -257,6 +257,46 @@ Qt %4</translation>
         <source>Messages</source>
         <translation>消息</translation>
     </message>
+    <message>
+        <source>The form</source>
+        <translation>表单</translation>
+    </message>
+    <message>
+        <source>Backups</source>
+        <translation>备份</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>Callsign-SSID</source>
+        <translation>呼号-SSID</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>Tracker version</source>
+        <translation>追踪器版本</translation>
+    </message>
+    <message>
+        <source>Compare with the &amp;Form</source>
+        <translation>与表单比较(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Compare the &amp;Two</source>
+        <translation>比较这两个(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Write to the Tracker</source>
+        <translation>写入追踪器(&amp;W)</translation>
+    </message>
+    <message>
+        <source>%1 (Window) beside %2 (Tracker) :</source>
+        <translation>%1（窗口）与 %2（追踪器）：</translation>
+    </message>
 </context>
 <context>
     <name>CliTexts</name>
@@ -1287,6 +1327,10 @@ Exit status:
     <message>
         <source>&amp;Messages</source>
         <translation>消息(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Bac&amp;kups…</source>
+        <translation>备份(&amp;K)…</translation>
     </message>
 </context>
 <context>
