@@ -32,6 +32,7 @@ private slots:
     void signalsStopLikeStop_data();
     void signalsStopLikeStop();
     void aBurstOfSignalsWhileHeldStopsOnce();
+    void aSignalDuringTheExitRequestsGivesItsCode();
     void aTerminalKeepsEachStepsResult();
     void eightTrackersAtOnce();
     void oneProcessPerDevice();
@@ -246,6 +247,26 @@ void CliProgramTest::signalsStopLikeStop()
     QVERIFY2(outcome.err.endsWith(errEnd), outcome.err.constData());
     QVERIFY(!bytesOf(simulator.commands()).contains("@EXIT"));
     QVERIFY(simulator.commands().size() < (duringWrite ? 2 + 16 : 20));
+}
+
+// A verify that found differences is stopped by Ctrl+C between its two exit requests: the
+// signal's 130 holds over the comparison's 6.
+void CliProgramTest::aSignalDuringTheExitRequestsGivesItsCode()
+{
+    ve715::sim::SimTracker simulator;
+    QVERIFY(simulator.start());
+    QTemporaryDir configHome;
+    ProgramRun run(
+        { "verify", m_files.path("club.ve715"), "-p", simulator.slavePath() }, configHome.path());
+    connect(&simulator, &ve715::sim::SimTracker::commandReceived, this,
+        [&](const ve715::sim::ReceivedCommand &command) {
+            if (command.bytes == "@EXIT")
+                ::kill(pid_t(run.process().processId()), SIGINT);
+        });
+    const ProgramOutcome outcome = run.finish();
+    QVERIFY2(outcome.exitCode == 130, outcome.err.constData());
+    QVERIFY2(outcome.err.contains("stopped by SIGINT"), outcome.err.constData());
+    QVERIFY(outcome.out.contains("Callsign"));
 }
 
 // Every stop signal at once, many times over, while the program cannot run (held by
