@@ -47,8 +47,7 @@ QString outputTargetProblem(const QString &path)
             if (const QString folder = missingFolder(path); !folder.isEmpty())
                 return filetexts::folderMissing(folder);
             // A link to nothing: saving would make a file wherever it points.
-            struct stat link { };
-            if (::lstat(QFile::encodeName(path).constData(), &link) == 0 && S_ISLNK(link.st_mode))
+            if (QFileInfo(path).isSymLink())
                 return filetexts::DanglingLink();
         }
         return {};
