@@ -443,8 +443,9 @@ void CliProgramTest::brokenPinMapsNoComPort_data()
     QTest::addColumn<QByteArray>("settings"); // "TRACKER" stands for the simulator's device
     QTest::addColumn<int>("line");            // 0: COM1 maps to the tracker
 
+    const QString text = QStringLiteral("[Ports]\r\nCOM1=TRACKER\r\n");
     const QByteArray utf16 = QByteArray("\xFF\xFE", 2)
-        + QByteArray(reinterpret_cast<const char *>(u"[Ports]\r\nCOM1=TRACKER\r\n"), 50);
+        + QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
     QTest::newRow("a header without its bracket") << QByteArray("[Ports\r\nCOM1=TRACKER\r\n") << 1;
     QTest::newRow("line ends of CR alone") << QByteArray("[Ports]\rCOM1=TRACKER\r") << 1;
     QTest::newRow("UTF-16 with its mark") << utf16 << 1;
