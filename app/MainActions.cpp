@@ -70,12 +70,18 @@ MainActions createMainActions(QMainWindow &window)
     tracker->addSeparator();
     actions.check = addAction(tracker, QCoreApplication::translate("MainActions", "&Check\u2026"));
     actions.ports = addAction(tracker, QCoreApplication::translate("MainActions", "&Ports\u2026"));
+    actions.backups
+        = addAction(tracker, QCoreApplication::translate("MainActions", "Bac&kups\u2026"));
     actions.verifyAfterWrite
         = addAction(tracker, QCoreApplication::translate("MainActions", "Verify &after Write"));
     actions.verifyAfterWrite->setCheckable(true);
+    actions.readBeforeWrite
+        = addAction(tracker, QCoreApplication::translate("MainActions", "&Back Up before Write"));
+    actions.readBeforeWrite->setCheckable(true);
 
     QMenu *view = bar->addMenu(QCoreApplication::translate("MainActions", "&View"));
     actions.serialLog = addAction(view, QCoreApplication::translate("MainActions", "&Serial Log"));
+    actions.messages = addAction(view, QCoreApplication::translate("MainActions", "&Messages"));
     actions.verifyResult
         = addAction(view, QCoreApplication::translate("MainActions", "&Verify Result"));
 

@@ -26,9 +26,12 @@ struct MainActions {
     QAction *verify = nullptr;
     QAction *loadDefault = nullptr;
     QAction *verifyAfterWrite = nullptr; // checkable
+    QAction *readBeforeWrite = nullptr;  // checkable
     QAction *ports = nullptr;
     QAction *check = nullptr;
+    QAction *backups = nullptr;
     QAction *serialLog = nullptr;
+    QAction *messages = nullptr;
     QAction *verifyResult = nullptr;
     QAction *userGuide = nullptr;
     QAction *whatsThis = nullptr;

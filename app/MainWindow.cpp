@@ -2,10 +2,13 @@
 
 #include "app/AppTexts.h"
 #include "app/AprsEdits.h"
+#include "app/BackupsWindow.h"
 #include "app/DataFolders.h"
 #include "app/Diagnostics.h"
+#include "app/ElidingStatusBar.h"
 #include "app/FormEdits.h"
 #include "app/HelpWindow.h"
+#include "app/MessagesWindow.h"
 #include "app/PathLabel.h"
 #include "app/PortListWatch.h"
 #include "app/PortsWindow.h"
@@ -18,10 +21,12 @@
 #include "editor/ConfigWindow.h"
 #include "editor/FieldHelp.h"
 #include "fields/Backups.h"
+#include "fields/ConfigFile.h"
 #include "fields/FieldRecord.h"
 #include "fields/FieldTable.h"
 #include "fields/ValueWords.h"
 #include "link/PortNames.h"
+#include "link/PortPins.h"
 #include "link/PortRows.h"
 #include "link/SettingsFile.h"
 #include "link/StateFolder.h"
@@ -112,6 +117,8 @@ MainWindow::MainWindow(std::function<void()> endProgram)
     connectForm();
     connectActions();
     m_actions.verifyAfterWrite->setChecked(m_preferences.verifyAfterWrite());
+    m_actions.readBeforeWrite->setChecked(m_preferences.readBeforeWrite());
+    m_engine.setReadBeforeWrite(m_preferences.readBeforeWrite());
 
     m_form->Form_Load(
         { .savedPortName = savedPortName, .probePorts = [this] { m_engine.probePorts(); } });
@@ -125,9 +132,16 @@ MainWindow::MainWindow(std::function<void()> endProgram)
     connect(m_portWatch, &PortListWatch::appeared, this, &MainWindow::showWarning);
     m_portWatch->watch(PortEnvironment::ofSystem);
     refresh();
-    // Said at once: while the file cannot be read no COM port is mapped, so a Read would fail.
-    if (const IniFileStatus settingsFile = checkSettingsFile(); !settingsFile.ok())
+    // Said at once: while the file cannot be read no COM port is mapped, so a Read would fail;
+    // nor is one that a line of [Ports] that does not parse concerns.
+    if (const IniFileStatus settingsFile = checkSettingsFile(); !settingsFile.ok()) {
         showWarning(status::settingsFileReason(settingsFile));
+    } else if (const QList<PinFault> faults = judgePortPins(readIniBytes(settingsFilePath()));
+               !faults.isEmpty()) {
+        IniFileStatus fault { IniFileStatus::Problem::PinUnparsable, settingsFilePath(),
+            faults.constFirst().line };
+        showWarning(status::settingsFileReason(fault));
+    }
 }
 
 void MainWindow::showWarning(const QString &text)
@@ -139,6 +153,8 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::buildStatusBar()
 {
+    m_statusBar = new ElidingStatusBar(this);
+    setStatusBar(m_statusBar);
     QStatusBar *bar = statusBar();
     bar->setSizeGripEnabled(false);
     // Every message is said to a screen reader too, where the focus stays.
@@ -221,7 +237,13 @@ void MainWindow::connectActions()
         [this] { clickFormButton(Control::LoadDefault); });
     connect(m_actions.verifyAfterWrite, &QAction::toggled, this,
         [this](bool on) { m_preferences.setVerifyAfterWrite(on); });
+    connect(m_actions.readBeforeWrite, &QAction::toggled, this, [this](bool on) {
+        m_preferences.setReadBeforeWrite(on);
+        m_engine.setReadBeforeWrite(on);
+    });
     connect(m_actions.serialLog, &QAction::triggered, this, &MainWindow::showSerialLog);
+    connect(m_actions.messages, &QAction::triggered, this, &MainWindow::showMessages);
+    connect(m_actions.backups, &QAction::triggered, this, &MainWindow::showBackups);
     connect(m_actions.ports, &QAction::triggered, this, &MainWindow::showPorts);
     connect(m_actions.check, &QAction::triggered, this, &MainWindow::showCheck);
     connect(m_actions.verifyResult, &QAction::triggered, this, &MainWindow::showVerifyResult);
@@ -254,7 +276,11 @@ void MainWindow::logProcedureStart(const QString &procedure)
 {
     const QString port = m_form->text(Control::PortName);
     const std::optional<quint16> number = comPortNumber(port);
-    m_lastingLog.beginProcedure(procedure, port, number ? portDevice(*number) : port);
+    const QString device = number ? portDevice(*number) : port;
+    m_lastingLog.beginProcedure(procedure, port, device);
+    // Before the first byte: which device the COM port means this time.
+    if (number && !device.isEmpty())
+        showWarning(status::portIs(port, device));
 }
 
 void MainWindow::readConfig()
@@ -262,7 +288,8 @@ void MainWindow::readConfig()
     // A click while the link is open stops the running exchange; only a start replaces the form.
     if (m_link.isOpen()) {
         // The form's status line keeps its own text; the status bar says what was stopped.
-        if (m_reading != Reading::None)
+        // The status line itself says what a stopped Write did.
+        if (m_reading == Reading::ReadConfig || m_reading == Reading::Verify)
             statusBar()->showMessage(
                 m_reading == Reading::Verify ? texts::VerifyStopped() : texts::ReadStopped());
         m_engine.stop();
@@ -278,25 +305,28 @@ void MainWindow::readConfig()
         m_trackerVersion = m_form->versionText();
     m_document.replaced();
     m_advice.refresh();
-    if (const FieldRecord *tracker = outcome.trackerRecord())
-        keepBackup(*tracker);
+    warnOfBackupFailure(outcome);
 }
 
-void MainWindow::keepBackup(const FieldValues &tracker)
+void MainWindow::warnOfBackupFailure(const Outcome &outcome)
 {
-    const BackupSave save = saveBackup(backupFolderPath(), tracker, m_link.openDevice());
-    if (save.error.isEmpty() || m_backupFailureSaid)
+    if (outcome.backup.error.isEmpty() || m_backupFailureSaid)
         return;
     m_backupFailureSaid = true;
-    showWarning(save.error);
+    showWarning(outcome.backup.error);
 }
 
 void MainWindow::writeConfig()
 {
-    warnOfLongTexts();
     logProcedureStart(texts::WriteConfigName());
+    warnOfLongTexts();
+    m_reading = Reading::WriteBackup;
     const Outcome outcome = runProcedure([this] { return m_engine.writeConfig(); });
+    m_reading = Reading::None;
     showWriteEnd(m_view, outcome);
+    // The version text the read before the write brought.
+    if (outcome.readFirst && !outcome.endedInRead)
+        m_trackerVersion = m_form->versionText();
     if (!outcome.is(Outcome::Kind::Done))
         return;
     m_document.written();
@@ -315,6 +345,7 @@ void MainWindow::verify()
     m_reading = Reading::Verify;
     const VerifyOutcome outcome = runProcedure([this] { return m_engine.verify(*m_form); });
     m_reading = Reading::None;
+    warnOfBackupFailure(outcome);
     // When the configuration did not arrive, the status line says why, as after a Read.
     if (showReadFailure(m_view, m_link, outcome))
         return;
@@ -324,42 +355,52 @@ void MainWindow::verify()
     }
     m_trackerVersion = outcome.record.versionText();
 
-    const Comparison &comparison = outcome.comparison;
-    const FieldRecord &tracker = outcome.record;
     m_marks.clearAll();
+    const ComparedRows compared = compareRows(*m_form, outcome.record);
+    for (const Field field : compared.differing)
+        m_marks.mark(field, valueWords(valueOf(outcome.record, field), WordColumn::Window));
+    // The whole result is in the Verify window; the status line keeps a summary that fits.
+    m_view.setStatusText(m_form->statusTextFits(compared.summary)
+            ? compared.summary
+            : texts::verifyDiffersSeeWindow(compared.differing.size(),
+                compared.differing.isEmpty() ? QString()
+                                             : fieldDisplayName(compared.differing.first())));
+    verifyWindow().showResult(compared.summary, compared.rows);
+    refresh();
+    showVerifyResult();
+}
+
+MainWindow::ComparedRows MainWindow::compareRows(
+    const FieldValues &window, const FieldValues &other) const
+{
+    const Comparison comparison = compareAsWritten(window, other);
+    ComparedRows compared;
     QStringList differing;
     QStringList notCompared;
-    QList<VerifyRow> rows;
     for (const FieldInfo &info : fieldTable()) {
         VerifyRow row;
         row.field = fieldDisplayName(info.field);
-        row.windowValue = valueWords(valueOf(*m_form, info.field), WordColumn::Window);
-        row.trackerValue = valueWords(valueOf(tracker, info.field), WordColumn::Window);
+        row.windowValue = valueWords(valueOf(window, info.field), WordColumn::Window);
+        row.trackerValue = valueWords(valueOf(other, info.field), WordColumn::Window);
         if (info.field == Field::Symbol || info.field == Field::Overlay) {
-            row.windowSymbol = aprs::formSymbol(*m_form);
-            row.trackerSymbol = aprs::formSymbol(tracker);
+            row.windowSymbol = aprs::formSymbol(window);
+            row.trackerSymbol = aprs::formSymbol(other);
         }
         if (comparison.differing.contains(info.field)) {
             row.result = VerifyRow::Result::Differs;
-            m_marks.mark(info.field, row.trackerValue);
             differing << row.field;
+            compared.differing << info.field;
         } else if (comparison.notCompared.contains(info.field)) {
             row.result = VerifyRow::Result::NotCompared;
             row.why = texts::WriteWouldNotSend();
             notCompared << row.field;
         }
-        rows << row;
+        compared.rows << row;
     }
-    QString result = differing.isEmpty() ? texts::VerifySame() : texts::verifyDiffers(differing);
+    compared.summary = differing.isEmpty() ? texts::VerifySame() : texts::verifyDiffers(differing);
     if (!notCompared.isEmpty())
-        result += QStringLiteral("\r\n") + texts::notCompared(notCompared);
-    // The whole result is in the Verify window; the status line keeps a summary that fits.
-    m_view.setStatusText(m_form->statusTextFits(result)
-            ? result
-            : texts::verifyDiffersSeeWindow(differing.size(), differing.value(0)));
-    verifyWindow().showResult(result, rows);
-    refresh();
-    showVerifyResult();
+        compared.summary += QStringLiteral("\r\n") + texts::notCompared(notCompared);
+    return compared;
 }
 
 void MainWindow::exitFromButton()
@@ -409,7 +450,8 @@ bool MainWindow::openFile(const QString &path)
     m_view.setStatusText(outcome.message);
     if (outcome.done) {
         m_engine.defaultsLoaded();
-        m_preferences.setLastFolder(QFileInfo(m_document.state().filePath()).path());
+        if (!m_document.state().filePath().isEmpty())
+            m_preferences.setLastFolder(QFileInfo(m_document.state().filePath()).path());
         warnOfLongTexts();
     }
     return outcome.done;
@@ -673,6 +715,59 @@ void MainWindow::showSerialLog()
     m_logWindow->show();
     m_logWindow->raise();
     m_logWindow->activateWindow();
+}
+
+void MainWindow::showBackups()
+{
+    if (!m_backupsWindow) {
+        m_backupsWindow = new BackupsWindow(this);
+        connect(m_backupsWindow, &BackupsWindow::compareWithForm, this,
+            [this](const QString &backup) { compareBackups(*m_form, texts::FormName(), backup); });
+        connect(m_backupsWindow, &BackupsWindow::compareTwo, this,
+            [this](const QString &first, const QString &second) {
+                const ConfigLoad load = loadConfigFile(first);
+                if (!load.config)
+                    return showWarning(load.error);
+                compareBackups(load.config->fields, QFileInfo(first).fileName(), second);
+            });
+        connect(m_backupsWindow, &BackupsWindow::writeToTracker, this, &MainWindow::writeBackup);
+    }
+    m_backupsWindow->refresh();
+    m_backupsWindow->show();
+    m_backupsWindow->raise();
+    m_backupsWindow->activateWindow();
+}
+
+void MainWindow::compareBackups(
+    const FieldValues &window, const QString &windowName, const QString &backup)
+{
+    const ConfigLoad load = loadConfigFile(backup);
+    if (!load.config)
+        return showWarning(load.error);
+    const ComparedRows compared = compareRows(window, load.config->fields);
+    verifyWindow().showResult(texts::backupComparedWith(windowName, QFileInfo(backup).fileName())
+            + QStringLiteral("\r\n") + compared.summary,
+        compared.rows);
+    refresh();
+    showVerifyResult();
+}
+
+// As Open replaces the form (the question about changes first, one Undo step), then the
+// ordinary Write.
+void MainWindow::writeBackup(const QString &backup)
+{
+    if (procedureRuns() || !settleChanges() || !openFile(backup))
+        return;
+    clickFormButton(Control::WriteConfig);
+}
+
+void MainWindow::showMessages()
+{
+    if (!m_messagesWindow)
+        m_messagesWindow = new MessagesWindow(*m_statusBar, this);
+    m_messagesWindow->show();
+    m_messagesWindow->raise();
+    m_messagesWindow->activateWindow();
 }
 
 void MainWindow::showPorts()

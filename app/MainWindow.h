@@ -7,6 +7,7 @@
 #include "app/Preferences.h"
 #include "app/RecentFiles.h"
 #include "app/VerifyMarks.h"
+#include "app/VerifyWindow.h"
 #include "editor/Controls.h"
 #include "fields/FieldRecord.h"
 #include "link/LastingLog.h"
@@ -22,6 +23,10 @@ class QLabel;
 class QProgressBar;
 
 namespace ve715 {
+
+class BackupsWindow;
+class ElidingStatusBar;
+class MessagesWindow;
 
 class ConfigWindow;
 class PathLabel;
@@ -90,7 +95,8 @@ private:
     void logProcedureStart(const QString &procedure);
     void readConfig();
     // Keeps what a complete Read decoded as a backup of the tracker; a failure is said once.
-    void keepBackup(const FieldValues &tracker);
+    // A backup that could not be kept is said once a run.
+    void warnOfBackupFailure(const Outcome &outcome);
     void writeConfig();
     void verify();
     void exitFromButton();
@@ -115,6 +121,19 @@ private:
     void openUserGuide();
     void whatsThis();
     void showSerialLog();
+    void showMessages();
+    void showBackups();
+    void compareBackups(
+        const FieldValues &window, const QString &windowName, const QString &backup);
+    void writeBackup(const QString &backup);
+    // The form (or another record, in the Window column) beside a record by the bytes Write
+    // would send, as Verify's table shows them.
+    struct ComparedRows {
+        QList<VerifyRow> rows;
+        QList<Field> differing;
+        QString summary;
+    };
+    ComparedRows compareRows(const FieldValues &window, const FieldValues &other) const;
     void showVerifyResult();
     VerifyWindow &verifyWindow();
     void showPorts();
@@ -142,7 +161,10 @@ private:
     VerifyWindow *m_verifyWindow = nullptr; // made with the first result
     PortListWatch *m_portWatch;
     PortsWindow *m_portsWindow = nullptr; // made when first asked for
-    HelpWindow *m_helpWindow = nullptr;   // made when first asked for
+    ElidingStatusBar *m_statusBar = nullptr;
+    MessagesWindow *m_messagesWindow = nullptr; // made when first asked for
+    BackupsWindow *m_backupsWindow = nullptr;   // made when first asked for
+    HelpWindow *m_helpWindow = nullptr;         // made when first asked for
     MainActions m_actions;
     PathLabel *m_pathLabel = nullptr;
     QLabel *m_modifiedLabel = nullptr;
@@ -151,7 +173,7 @@ private:
     int m_procedureDepth = 0;
     bool m_backupFailureSaid = false;
     // The procedure that a Stop click ends; the Read button stops both.
-    enum class Reading { None, ReadConfig, Verify } m_reading = Reading::None;
+    enum class Reading { None, ReadConfig, Verify, WriteBackup } m_reading = Reading::None;
 };
 
 } // namespace ve715

@@ -34,6 +34,7 @@ public:
     }
 
     ve715::SerialLink &link() { return m_link; }
+    ve715::Engine &engine() { return m_engine; }
 
 private:
     ve715::FormView m_view;

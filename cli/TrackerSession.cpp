@@ -4,10 +4,12 @@
 #include "cli/PortArgument.h"
 #include "cli/Streams.h"
 #include "cli/Texts.h"
+#include "fields/FieldTable.h"
 #include "link/StateFolder.h"
 #include "procedures/Start.h"
 #include "procedures/StatusTexts.h"
 
+#include <QScopeGuard>
 #include <QTextStream>
 
 namespace ve715::cli {
@@ -58,6 +60,10 @@ int TrackerSession::open(const QString &portArgument, const PortEnvironment &env
         return fail(exitcode::Port, resolution.error);
     m_portName = resolution.port->name;
     m_lastingLog.beginProcedure(m_command, m_portName, resolution.port->device);
+    // Before the first byte, quiet or not: which device COMn means this time.
+    if (m_portName != resolution.port->device)
+        m_view.printNote(
+            texts::commandPrefix(m_command) + status::portIs(m_portName, resolution.port->device));
 
     // START's configuration, with the values that Read Config stores for it.
     configureLink(m_link, StartConfiguration {});
@@ -71,7 +77,7 @@ int TrackerSession::open(const QString &portArgument, const PortEnvironment &env
             texts::portOpenFailure(m_portName, resolution.port->device,
                 status::linkFailureReason(m_link), status::linkAdvice(m_link)));
     if (!opened.is(Outcome::Kind::Done))
-        return interrupted(opened, false);
+        return interrupted(opened);
     return exitcode::Done;
 }
 
@@ -85,7 +91,7 @@ int TrackerSession::handshake(int attempts)
         return fail(exitcode::NoAnswer,
             connection.echoed ? texts::portEchoes(m_portName) : texts::noAnswer(attempts));
     default:
-        return interrupted(connection, false);
+        return interrupted(connection);
     }
 }
 
@@ -107,26 +113,36 @@ int TrackerSession::readEnded(const ReadOutcome &outcome, int attempts)
     case Outcome::Kind::ReplyIncomplete:
         return fail(exitcode::NoAnswer, texts::linesMissing(outcome.missingLines));
     default:
-        return interrupted(outcome, false);
+        return interrupted(outcome);
     }
 }
 
 int TrackerSession::write(FieldValues &fields)
 {
     const Outcome written = m_engine.write(fields);
+    const texts::WriteProgress progress { written.commandsSent, written.commandsPlanned };
+    // Named after the result whatever it was, once field commands went out.
+    const auto leftOutSaid = qScopeGuard([&] {
+        if (written.commandsSent == 0 || written.leftOut.isEmpty())
+            return;
+        QStringList names;
+        for (const Field field : written.leftOut)
+            names << fieldInfo(field).name;
+        m_view.printNote(texts::commandPrefix(m_command) + texts::leftOut(names));
+    });
     switch (written.kind) {
     case Outcome::Kind::Done:
         m_view.setStatusText(status::WriteSuccessful());
         return exitcode::Done;
     case Outcome::Kind::Refused:
         m_view.setStatusText(status::WriteError() + written.reason);
-        return fail(exitcode::Refused, texts::writeStopped(written.commandsSent));
+        return fail(exitcode::Refused, texts::writeStopped(progress));
     case Outcome::Kind::NotAcknowledged:
         m_view.setStatusText(status::WriteFailure());
         return fail(
             exitcode::Refused, texts::notAcknowledged(written.okLines, written.commandsSent));
     default:
-        return interrupted(written, true);
+        return interrupted(written, progress);
     }
 }
 
@@ -179,26 +195,28 @@ int TrackerSession::end(bool keepSetup)
     m_link.close();
     // A stop that no step has seen: it came after the last one, or during the exit requests.
     if (m_stop.caught() && !m_stopSaid)
-        return interrupted({}, false);
+        return interrupted({});
     return exitcode::Done;
 }
 
 int TrackerSession::endWith(int exitCode, bool keepSetup)
 {
     const int ended = end(keepSetup);
+    // A signal's code holds over what the steps came to: the command was stopped.
+    if (ended != exitcode::Done && m_stop.caught())
+        return ended;
     return exitCode != exitcode::Done ? exitCode : ended;
 }
 
-int TrackerSession::interrupted(const Outcome &outcome, bool duringWrite)
+int TrackerSession::interrupted(const Outcome &outcome, std::optional<texts::WriteProgress> write)
 {
     if (const int signal = m_stop.caught()) {
         m_stopSaid = true;
-        return fail(
-            exitcode::ofSignal(signal), texts::stopped(signal, duringWrite, m_exitRequestsSent));
+        return fail(exitcode::ofSignal(signal), texts::stopped(signal, write, m_exitRequestsSent));
     }
     if (outcome.is(Outcome::Kind::LinkFailed))
-        return fail(exitcode::Port,
-            texts::portLost(m_portName, status::linkFailureReason(m_link), duringWrite));
+        return fail(
+            exitcode::Port, texts::portLost(m_portName, status::linkFailureReason(m_link), write));
     return fail(exitcode::Failure, texts::linkClosed(m_portName));
 }
 

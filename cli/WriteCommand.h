@@ -18,6 +18,10 @@ public:
     int execute(const QStringList &arguments) override;
 
 private:
+    QStringList repeatableOptions() const override
+    {
+        return { QStringLiteral("set"), QStringLiteral("keep") };
+    }
     QList<QCommandLineOption> ownOptions() const override
     {
         return { m_set, m_keep, m_keepMissing, m_noBackup, m_noVerify };

@@ -1,7 +1,9 @@
 #include "procedures/Engine.h"
 
+#include "fields/Backups.h"
 #include "link/Link.h"
 #include "link/SettingsFile.h"
+#include "link/StateFolder.h"
 #include "procedures/CopyingFields.h"
 #include "procedures/ExitRequest.h"
 #include "procedures/Idle.h"
@@ -59,7 +61,7 @@ Engine::Engine(
 
 void Engine::probePorts()
 {
-    ve715::probePorts(m_view, m_link);
+    ve715::probePorts(m_view);
 }
 
 // The link went away (cable pulled) under a read: said at once, with a new read offered on
@@ -130,6 +132,14 @@ void Engine::endWindowRead(ReadOutcome &outcome, ProcedureRun::Ticket ticket)
     m_run.release(ticket);
 }
 
+void Engine::keepBackup(ReadOutcome &outcome)
+{
+    const QString device = m_link.openDevice();
+    outcome.backup = saveBackup(backupFolderPath(), outcome.record, device);
+    if (outcome.backup.error.isEmpty())
+        m_backedUpDevice = device;
+}
+
 ReadOutcome Engine::readConfig()
 {
     if (m_link.isOpen()) {
@@ -178,6 +188,8 @@ ReadOutcome Engine::readConfig()
     // A stop in the attempts has restored the button already; a newer procedure owns the view.
     if (outcome.is(Outcome::Kind::Stopped) || outcome.is(Outcome::Kind::Superseded))
         return outcome;
+    if (outcome.is(Outcome::Kind::Done))
+        keepBackup(outcome);
     endWindowRead(outcome, ticket);
     return outcome;
 }
@@ -237,8 +249,10 @@ VerifyOutcome Engine::verify(const FieldValues &intended)
     m_run.setButtons(buttonsBefore);
     m_run.offerNewRead();
     m_run.release(ticket);
-    if (outcome.is(Outcome::Kind::Done))
+    if (outcome.is(Outcome::Kind::Done)) {
+        keepBackup(outcome);
         outcome.comparison = compareAsWritten(intended, outcome.record);
+    }
     return outcome;
 }
 
@@ -258,8 +272,13 @@ Outcome Engine::writeConfig()
         outcome = *refusal;
     else if (m_write.openLink(outcome)) {
         m_portChosen = true;
+        if (!readBeforeWrite(outcome, ticket))
+            return outcome;
         m_write.sendCommands(m_fields, okLinesBefore, outcome);
         sent = outcome.allStepsRun;
+        // Whatever reached the tracker, the backup kept before shows it no longer.
+        if (outcome.commandsSent > 0)
+            m_backedUpDevice.clear();
     }
     if (outcome.is(Outcome::Kind::Done))
         m_rx.WriteAck = 0;
@@ -268,6 +287,52 @@ Outcome Engine::writeConfig()
         m_rx.LineBuffer.clear();
     m_run.release(ticket);
     return outcome;
+}
+
+bool Engine::readBeforeWrite(Outcome &outcome, ProcedureRun::Ticket ticket)
+{
+    if (!m_readBeforeWrite || m_link.openDevice() == m_backedUpDevice)
+        return true;
+    outcome.readFirst = true;
+    m_readTicket = ticket;
+    m_run.enableReadButton();
+    m_run.showReading();
+    const auto isCurrent = [this, ticket] { return m_run.isCurrent(ticket); };
+
+    ReadOutcome read;
+    m_view.setStatusText(status::portOpen(m_link.portName()));
+    if (settleLink(m_view, m_link)) {
+        exchange(read, read.record, ReadAttempts, LastAnswer::TooLate, isCurrent, false);
+    } else {
+        judgeClosedLink(read, m_link);
+    }
+    if (read.is(Outcome::Kind::Done)) {
+        m_fields.setVersionText(read.record.versionText());
+        keepBackup(read);
+        if (!read.backup.error.isEmpty())
+            read.kind = Outcome::Kind::BackupFailed;
+    }
+    if (read.is(Outcome::Kind::Done) && isCurrent()) {
+        outcome.backup = read.backup;
+        // The field commands go out as they always did: Write Config waits, neither button
+        // starts a procedure.
+        m_run.offerNewRead();
+        m_run.holdButtons();
+        return true;
+    }
+
+    static_cast<Outcome &>(outcome) = read;
+    outcome.readFirst = true;
+    outcome.endedInRead = true;
+    if (!isCurrent() || read.is(Outcome::Kind::Superseded)) {
+        outcome.kind = Outcome::Kind::Superseded;
+        return false;
+    }
+    // Both buttons free again, after a stop too: nothing was written.
+    returnToIdle(m_run, m_link);
+    m_rx.LineBuffer.clear();
+    m_run.release(ticket);
+    return false;
 }
 
 Outcome Engine::openPort()

@@ -50,8 +50,16 @@ public:
     // The Stop button while a read or a Verify tries: the link closes, the button reads
     // "Read Config" again, and the stopped procedure ends Stopped inside its wait.
     void stop();
-    // Write Config from the fields, all or nothing.
+    // Write Config from the fields, all or nothing. Every Write keeps a backup: unless a
+    // complete Read or Verify of the same device since its last Write has kept one, it first
+    // runs the Read exchange into a record of its own (the fields untouched but the version
+    // text, the settings file alone, the first button reading "Stop") and keeps the complete
+    // reply as a backup; an incomplete reply, a stop or a backup that cannot be kept ends it
+    // before any field command. Write's checks come first: a refused form sends nothing.
     Outcome writeConfig();
+    // Whether a window Write reads the tracker first when no backup of it is kept yet (on
+    // unless the user turned it off).
+    void setReadBeforeWrite(bool on) { m_readBeforeWrite = on; }
     // Verify: the Read exchange on the port Write would use (after a Read or Write the link's
     // own device, otherwise PortName's), with the tracker's lines decoded into a record of
     // its own, compared with `intended`. Needs the complete reply; changes neither the fields
@@ -86,6 +94,12 @@ private:
         const IsCurrent &isCurrent, bool keepStoppedReply);
     // The end of the window's Read and Verify: the link closed, the buttons idle.
     void endWindowRead(ReadOutcome &outcome, ProcedureRun::Ticket ticket);
+    // A complete reply of the device open now, kept as a backup: it counts as the backup for
+    // this device's next Write.
+    void keepBackup(ReadOutcome &outcome);
+    // Write's Read before its field commands, on the link it has opened; false when the write
+    // ends there, with `outcome` saying why.
+    bool readBeforeWrite(Outcome &outcome, ProcedureRun::Ticket ticket);
     void onLost();
 
     Link &m_link;
@@ -99,6 +113,9 @@ private:
     ProcedureRun::Ticket m_readTicket = 0; // of the latest Read or Verify started
     // A Read or a Write has opened the link: its configuration names the tracker's port.
     bool m_portChosen = false;
+    bool m_readBeforeWrite = true;
+    // The device whose complete reply was kept as a backup since its last Write.
+    QString m_backedUpDevice;
 };
 
 } // namespace ve715

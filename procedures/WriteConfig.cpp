@@ -105,6 +105,7 @@ Outcome WriteConfig::linkFailure() const
 void WriteConfig::sendCommands(FieldValues &fields, quint32 okLinesBefore, Outcome &outcome)
 {
     m_view.setStatusText(status::Writing());
+    const WritePlan plan = planWrite(fields);
     m_commandsSent = 0;
     std::optional<Outcome> stop;
     const std::span<const int> lines = wire::writeOrder();
@@ -123,8 +124,16 @@ void WriteConfig::sendCommands(FieldValues &fields, quint32 okLinesBefore, Outco
         WaitMs(wire::rowsOfLine(line).front().waitMs);
     }
 
-    if (stop)
-        outcome = *stop;
+    // What stopped it; what the outcome says of the write before it (its backup) stays.
+    if (stop) {
+        outcome.kind = stop->kind;
+        outcome.refusedField = stop->refusedField;
+        outcome.reason = stop->reason;
+        outcome.linkError = stop->linkError;
+        outcome.port = stop->port;
+    }
+    outcome.commandsPlanned = plan.commands;
+    outcome.leftOut = plan.leftOut;
     outcome.allStepsRun = !stop;
     outcome.commandsSent = m_commandsSent;
     outcome.okLines = int(m_rx.OkLines - okLinesBefore);

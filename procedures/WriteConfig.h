@@ -29,7 +29,8 @@ public:
     // The heart of the write, on a link that is open already: "Writing ...... " on the status
     // line, then the sixteen commands with their waits and the checks on the way; the
     // progress counts the steps done. Ends `outcome` with what the tracker made of it: every
-    // command sent needs its OK line, counted from okLinesBefore, and the link still open.
+    // command sent needs its OK line, counted from okLinesBefore, and the link still open;
+    // with the commands it meant to send and the fields it left out.
     void sendCommands(FieldValues &fields, quint32 okLinesBefore, Outcome &outcome);
 
 private:

@@ -285,6 +285,62 @@ Qt %4</translation>
         <source>Write would send nothing .</source>
         <translation>Schreiben würde nichts senden .</translation>
     </message>
+    <message>
+        <source>Untitled (copy of %1)</source>
+        <translation>Unbenannt (Kopie von %1)</translation>
+    </message>
+    <message>
+        <source>Opened a copy of the backup %1 : backups are never rewritten , Save asks for a new name .</source>
+        <translation>Eine Kopie der Sicherung %1 wurde geöffnet: Sicherungen werden nie überschrieben, Speichern fragt nach einem neuen Namen.</translation>
+    </message>
+    <message>
+        <source>Backups are never rewritten : save the form outside %1 .</source>
+        <translation>Sicherungen werden nie überschrieben: speichern Sie das Formular außerhalb von %1.</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>Meldungen</translation>
+    </message>
+    <message>
+        <source>The form</source>
+        <translation>Das Formular</translation>
+    </message>
+    <message>
+        <source>Backups</source>
+        <translation>Sicherungen</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Callsign-SSID</source>
+        <translation>Rufzeichen-SSID</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Gerät</translation>
+    </message>
+    <message>
+        <source>Tracker version</source>
+        <translation>Tracker-Version</translation>
+    </message>
+    <message>
+        <source>Compare with the &amp;Form</source>
+        <translation>Mit dem &amp;Formular vergleichen</translation>
+    </message>
+    <message>
+        <source>Compare the &amp;Two</source>
+        <translation>Die &amp;beiden vergleichen</translation>
+    </message>
+    <message>
+        <source>&amp;Write to the Tracker</source>
+        <translation>Auf den Tracker s&amp;chreiben</translation>
+    </message>
+    <message>
+        <source>%1 (Window) beside %2 (Tracker) :</source>
+        <translation>%1 (Fenster) neben %2 (Tracker):</translation>
+    </message>
 </context>
 <context>
     <name>AprsEditTexts</name>
@@ -1074,6 +1130,22 @@ Rückgabewerte:
         <source>Usage: ve715-config %1 [options]</source>
         <translation>Aufruf: ve715-config %1 [Optionen]</translation>
     </message>
+    <message>
+        <source> The tracker may now be partly written (%1 of the %2 commands this write sends went out): write the file again.</source>
+        <translation> Der Tracker ist jetzt womöglich nur teilweise beschrieben (%1 der %2 Befehle dieses Schreibens gingen hinaus): schreiben Sie die Datei erneut.</translation>
+    </message>
+    <message>
+        <source>not written, as they hold none of their values: %1.</source>
+        <translation>nicht geschrieben, da sie keinen ihrer Werte enthalten: %1.</translation>
+    </message>
+    <message>
+        <source>%1 is given more than once; give it once.</source>
+        <translation>%1 ist mehrmals angegeben; geben Sie es einmal an.</translation>
+    </message>
+    <message>
+        <source>warning: %1 is given more than once; the last, &quot;%2&quot;, counts.</source>
+        <translation>Warnung: %1 ist mehrmals angegeben; die letzte Angabe, „%2“, gilt.</translation>
+    </message>
 </context>
 <context>
     <name>ControlTable</name>
@@ -1521,6 +1593,14 @@ Rückgabewerte:
         <source>No backup of the tracker was kept : %1</source>
         <translation>Keine Sicherung des Trackers wurde aufbewahrt : %1</translation>
     </message>
+    <message>
+        <source>it holds the key &quot;%1&quot; twice (line %2)</source>
+        <translation>es enthält den Schlüssel „%1“ zweimal (Zeile %2)</translation>
+    </message>
+    <message>
+        <source>The folder %1 is not used : %2 .</source>
+        <translation>Der Ordner %1 wird nicht benutzt: %2.</translation>
+    </message>
 </context>
 <context>
     <name>FileTexts</name>
@@ -1555,6 +1635,14 @@ Rückgabewerte:
     <message>
         <source>the folder %1 does not exist</source>
         <translation>der Ordner %1 existiert nicht</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to nothing</source>
+        <translation>es ist eine symbolische Verknüpfung, die ins Leere zeigt</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link, and it or what it points to does not belong to you</source>
+        <translation>es ist eine symbolische Verknüpfung, und sie oder ihr Ziel gehört nicht Ihnen</translation>
     </message>
 </context>
 <context>
@@ -1649,6 +1737,10 @@ Rückgabewerte:
     <message>
         <source> brltty takes USB serial adapters it finds : unless you use a braille display , sudo apt remove brltty .</source>
         <translation> brltty belegt USB-Seriell-Adapter, die es findet : wenn Sie keine Braillezeile benutzen , sudo apt remove brltty .</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 und %2 weitere</translation>
     </message>
 </context>
 <context>
@@ -1772,6 +1864,18 @@ Rückgabewerte:
     <message>
         <source>&amp;Check…</source>
         <translation>&amp;Hinweise…</translation>
+    </message>
+    <message>
+        <source>&amp;Back Up before Write</source>
+        <translation>Vor dem Schreiben si&amp;chern</translation>
+    </message>
+    <message>
+        <source>&amp;Messages</source>
+        <translation>&amp;Meldungen</translation>
+    </message>
+    <message>
+        <source>Bac&amp;kups…</source>
+        <translation>Sic&amp;herungen…</translation>
     </message>
 </context>
 <context>
@@ -1926,6 +2030,10 @@ Rückgabewerte:
     <message>
         <source> is %1 characters; the window takes %2, the tracker may keep fewer</source>
         <translation> hat %1 Zeichen; das Fenster nimmt %2, der Tracker behält vielleicht weniger</translation>
+    </message>
+    <message>
+        <source> takes only the values of its list .</source>
+        <translation> nimmt nur die Werte seiner Liste an.</translation>
     </message>
 </context>
 <context>
@@ -2257,6 +2365,48 @@ Die Schnittstelle gibt zurück, was gesendet wird: ist es ein Loopback-Stecker o
     <message>
         <source>Are you Exit ?</source>
         <translation>Programm beenden?</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+The tracker may be partly written : %1 of the %2 commands this write sends went out .</source>
+        <translation><byte value="xd"/>
+Der Tracker ist womöglich nur teilweise beschrieben: %1 der %2 Befehle dieses Schreibens gingen hinaus.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+Not written , as they hold none of their values : %1 .</source>
+        <translation><byte value="xd"/>
+Nicht geschrieben, da sie keinen ihrer Werte enthalten: %1.</translation>
+    </message>
+    <message>
+        <source>Read incomplete , the reply lacks lines %1 ; the form shows the lines that came .</source>
+        <translation>Unvollständig ausgelesen, der Antwort fehlen die Zeilen %1; das Formular zeigt die Zeilen, die kamen.</translation>
+    </message>
+    <message>
+        <source>Write Error , the tracker&apos;s reply lacks lines %1 , so no backup was kept and nothing was written .</source>
+        <translation>Schreibfehler, der Antwort des Trackers fehlen die Zeilen %1, daher wurde keine Sicherung aufbewahrt und nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+Nothing was written .</source>
+        <translation><byte value="xd"/>
+Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>Write stopped before its first field command , nothing was written .</source>
+        <translation>Schreiben vor dem ersten Feldbefehl angehalten, es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>Not mapped : %1</source>
+        <translation>Nicht zugeordnet: %1</translation>
+    </message>
+    <message>
+        <source> line %1 does not parse as a [Ports] pin .</source>
+        <translation> Zeile %1 lässt sich nicht als Festlegung in [Ports] lesen.</translation>
+    </message>
+    <message>
+        <source>%1 is %2</source>
+        <translation>%1 ist %2</translation>
     </message>
 </context>
 <context>

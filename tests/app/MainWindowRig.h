@@ -27,6 +27,8 @@ struct MainWindowRig : TrackerRig {
     }
 
     ve715::ConfigWindow &form() const { return window->form(); }
+    // For the tests of the field commands alone: a Write reads nothing first.
+    void writeWithoutReadFirst() const { window->actions().readBeforeWrite->setChecked(false); }
     ve715::Engine &engine() const { return window->engine(); }
 
     void click(ve715::Control control) const

@@ -10,6 +10,7 @@
 #include "fields/FieldTable.h"
 #include "link/LastingLog.h"
 #include "link/PortSurvey.h"
+#include "link/StateFolder.h"
 #include "procedures/StatusTexts.h"
 #include "tests/app/MainWindowRig.h"
 #include "tests/support/FactoryCommands.h"
@@ -23,12 +24,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -116,6 +120,7 @@ private slots:
     void verifyNamesAndMarksTheFieldsThatDiffer();
     void verifyAfterWrite();
     void serialLogAndDiagnostics();
+    void longMessagesAreElidedAndKept();
     void serialLogAppendsToItsFile();
     void aLostLogIsSaidOnceInTheStatusBar();
     void unusableSettingsFileIsNamedAtOnceAndMapsNoPort_data();
@@ -194,10 +199,14 @@ void MainWindowTest::menus_data()
                                   << "Load &Default" << QKeySequence();
     QTest::newRow("Verify after Write") << "&Tracker"
                                         << "Verify &after Write" << QKeySequence();
+    QTest::newRow("Back Up before Write") << "&Tracker"
+                                          << "&Back Up before Write" << QKeySequence();
     QTest::newRow("Ports") << "&Tracker"
                            << "&Ports…" << QKeySequence();
     QTest::newRow("Serial Log") << "&View"
                                 << "&Serial Log" << QKeySequence();
+    QTest::newRow("Messages") << "&View"
+                              << "&Messages" << QKeySequence();
     QTest::newRow("User Guide") << "&Help"
                                 << "User &Guide" << QKeySequence(Qt::Key_F1);
     QTest::newRow("About") << "&Help"
@@ -227,9 +236,13 @@ void MainWindowTest::menus()
     QCOMPARE(menus, (QStringList { "&File", "&Edit", "&Tracker", "&View", "&Help" }));
     QVERIFY2(found, qPrintable(item + " in " + menu));
     QCOMPARE(found->shortcut(), shortcut);
-    QCOMPARE(found->isCheckable(), item == QLatin1String("Verify &after Write"));
-    if (found->isCheckable())
-        QVERIFY(!found->isChecked()); // off until the user turns it on
+    const bool toggle = item == QLatin1String("Verify &after Write")
+        || item == QLatin1String("&Back Up before Write");
+    QCOMPARE(found->isCheckable(), toggle);
+    // Verify after Write is off until the user turns it on; the backup before a Write is on
+    // until the user turns it off.
+    if (toggle)
+        QCOMPARE(found->isChecked(), item == QLatin1String("&Back Up before Write"));
 }
 
 void MainWindowTest::modifiedFollowsTheUserAndTheReplacements()
@@ -477,7 +490,9 @@ void MainWindowTest::aRefusedFileLeavesTheFormAsItWas()
 
 void MainWindowTest::anOpenedFileGoesOnTheWireAsTheFormWould()
 {
-    // The factory values from a file: the sixteen commands of a Load Default, byte for byte.
+    // The factory values from a file, with no Read before: the tracker is read first and kept
+    // as a backup, then the sixteen commands of a Load Default go out, byte for byte.
+    const QList<QByteArray> readFirst { "@SETUP", "@SETUP", "@DISP" };
     {
         MainWindowRig rig;
         QVERIFY(rig.ready());
@@ -488,7 +503,7 @@ void MainWindowTest::anOpenedFileGoesOnTheWireAsTheFormWould()
         QVERIFY(rig.window->openFile(file));
         rig.click(Control::WriteConfig);
         QCOMPARE(statusLine(*rig.window), QStringLiteral("Write successful !"));
-        QList<QByteArray> expected;
+        QList<QByteArray> expected = readFirst;
         for (const auto &command : samples::factoryCommands())
             expected << command.bytes;
         QCOMPARE(rig.commandBytes(), expected);
@@ -506,6 +521,9 @@ void MainWindowTest::anOpenedFileGoesOnTheWireAsTheFormWould()
         form.setCheckValue(Field::VirtualGps, CheckValue::Checked);
         form.setOutputMode(OutputMode::UiOut);
     };
+    // The grey check box sends no command: the result names it.
+    const QString writtenWithoutSavePower = QStringLiteral(
+        "Write successful !\r\nNot written , as they hold none of their values : Save Power .");
     const QString file = m_dir->filePath(QStringLiteral("others.ve715"));
     QList<QByteArray> sentByTheForm;
     {
@@ -515,16 +533,29 @@ void MainWindowTest::anOpenedFileGoesOnTheWireAsTheFormWould()
         rig.form().setControlEnabled(Control::WriteConfig, true);
         QVERIFY(rig.window->saveFile(file));
         rig.click(Control::WriteConfig);
-        QCOMPARE(statusLine(*rig.window), QStringLiteral("Write successful !"));
+        QCOMPARE(statusLine(*rig.window), writtenWithoutSavePower);
         sentByTheForm = rig.commandBytes();
     }
+    // The tracker holds other values than the file: what it held is the backup, the form
+    // stays the file's.
+    QDir(backupFolderPath()).removeRecursively();
     MainWindowRig rig;
     QVERIFY(rig.ready());
     QVERIFY(rig.window->openFile(file));
     rig.click(Control::WriteConfig);
-    QCOMPARE(statusLine(*rig.window), QStringLiteral("Write successful !"));
+    QCOMPARE(statusLine(*rig.window), writtenWithoutSavePower);
     QCOMPARE(rig.commandBytes(), sentByTheForm);
+    QCOMPARE(sentByTheForm.mid(0, 3), readFirst);
     QVERIFY(sentByTheForm.contains(QByteArray("@01DL1ABC?")));
+    QCOMPARE(rig.form().text(Field::Callsign), QStringLiteral("DL1ABC"));
+    QVERIFY(!rig.window->isWindowModified());
+    const QStringList backups
+        = QDir(backupFolderPath()).entryList({ QStringLiteral("*.ve715") }, QDir::Files);
+    QCOMPARE(backups.size(), 1);
+    const ConfigLoad backup = loadConfigFile(QDir(backupFolderPath()).filePath(backups.first()));
+    QVERIFY(backup.config);
+    QCOMPARE(backup.config->fields.text(Field::Callsign), QStringLiteral("NOCALL"));
+    QCOMPARE(rig.tracker->config().value(1).left(6), QByteArray("DL1ABC"));
 }
 
 void MainWindowTest::fileActionsWaitWhileAProcedureRuns()
@@ -809,6 +840,7 @@ void MainWindowTest::progressCountsCommandsAndAttempts()
     QVERIFY(progress);
     QVERIFY(progress->isHidden());
     const int height = rig.window->height();
+    rig.writeWithoutReadFirst();
 
     // Write: the commands sent of sixteen, seen each time the tracker receives one.
     QList<int> seen;
@@ -935,6 +967,7 @@ void MainWindowTest::verifyAfterWrite()
 {
     MainWindowRig rig;
     QVERIFY(rig.ready());
+    rig.writeWithoutReadFirst();
     QAction *toggle = rig.window->actions().verifyAfterWrite;
     QVERIFY(!toggle->isChecked());
     toggle->trigger();
@@ -957,11 +990,46 @@ void MainWindowTest::verifyAfterWrite()
     toggle->trigger();
     MainWindowRig plain;
     QVERIFY(plain.ready());
+    plain.writeWithoutReadFirst();
     QVERIFY(!plain.window->actions().verifyAfterWrite->isChecked());
     plain.click(Control::LoadDefault);
     plain.click(Control::WriteConfig);
     QCOMPARE(statusLine(*plain.window), QStringLiteral("Write successful !"));
     QCOMPARE(plain.commandBytes().size(), 16);
+}
+
+// A message wider than the status bar is drawn elided, with the whole text in the tooltip;
+// View > Messages lists every message of the run with its time.
+void MainWindowTest::longMessagesAreElidedAndKept()
+{
+    MainWindowRig rig;
+    QVERIFY(rig.ready());
+    rig.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(rig.window.get()));
+    QStatusBar *bar = rig.window->statusBar();
+    const QString longMessage = texts::FormCleared() + QStringLiteral(" ") + texts::FormCleared();
+    bar->showMessage(QStringLiteral("short"));
+    QCOMPARE(bar->toolTip(), QString());
+    bar->showMessage(longMessage);
+    QVERIFY(bar->fontMetrics().horizontalAdvance(longMessage) > bar->width());
+    QCOMPARE(bar->currentMessage(), longMessage);
+    QCOMPARE(bar->toolTip(), longMessage);
+    QVERIFY(!bar->grab().isNull()); // drawn elided
+    bar->showMessage(QStringLiteral("short"));
+    QCOMPARE(bar->toolTip(), QString());
+
+    rig.window->actions().messages->trigger();
+    auto *messages = rig.window->findChild<QPlainTextEdit *>();
+    QVERIFY(messages);
+    const QStringList lines = messages->toPlainText().split(u'\n');
+    QVERIFY(lines.size() >= 3);
+    static const QRegularExpression timed(
+        QStringLiteral("^[0-9]{2}:[0-9]{2}:[0-9]{2}\\.[0-9]{3} "));
+    for (const QString &line : lines)
+        QVERIFY2(timed.match(line).hasMatch(), qPrintable(line));
+    QVERIFY(lines.at(lines.size() - 2).endsWith(longMessage));
+    bar->showMessage(QStringLiteral("later"));
+    QVERIFY(messages->toPlainText().endsWith(QStringLiteral(" later")));
 }
 
 void MainWindowTest::serialLogAndDiagnostics()
