@@ -118,8 +118,10 @@ def test(build_dir):
         callsign.queryEditableText().setTextContents("DL-1")
         desktop.wait_until(lambda: text_of(callsign) == "DL-1", "the callsign typed", pump=pump)
         session.key("F6")
-        announcements.wait_for(lambda e: e[1] == "notification" and e[2].startswith(
-            "Write Error , Callsign must be 1 to 6 capitals and digits"), "Write's refusal")
+        # The status bar's "COM1 is DEVICE" comes in the same pass, and is said with it.
+        announcements.wait_for(lambda e: e[1] == "notification" and
+                               "Write Error , Callsign must be 1 to 6 capitals and digits" in e[2],
+                               "Write's refusal")
 
         # Read: the restart prompt once, however many attempts, then the outcome.
         session.key("F5")
