@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <vector>
 
 namespace ve715 {
 
@@ -175,7 +176,7 @@ void applyWriteAck(const Pass &pass)
 }
 
 struct ReplyKind {
-    QStringView name;
+    QString name;
     int line; // of a configuration line; -1 for the others
     // What the line does beyond its fields' rows in protocol/WireTable.h, which the
     // configuration lines "01" to "17" apply.
@@ -183,33 +184,33 @@ struct ReplyKind {
     bool isConfiguration = true; // one of the tracker's settings, "00" to "17"
 };
 
-// In the order in which InterpretLine tests them.
-constexpr ReplyKind ReplyKinds[] = {
-    { u"00", 0, applyVersion },
-    { u"01", 1 },
-    { u"02", 2 },
-    { u"03", 3 },
-    { u"04", 4 },
-    { u"05", 5 },
-    { u"06", 6 },
-    { u"07", 7 },
-    { u"08", 8 },
-    { u"09", 9 },
-    { u"10", 10 },
-    { u"12", 12 },
-    { u"13", 13 },
-    { u"14", 14 },
-    { u"15", 15 },
-    { u"16", 16 },
-    { u"17", 17 },
-    { u"SE", -1, applySetupAck, false },
-    { u"OK", -1, applyWriteAck, false },
-};
+// The version line, which carries no field of the wire table.
+constexpr int VersionLine = 0;
+
+QString lineName(int line)
+{
+    return QStringLiteral("%1").arg(line, 2, 10, QLatin1Char('0'));
+}
+
+// In the order in which InterpretLine tests them: the version line, the wire table's lines
+// in ascending order, then the two acknowledgements.
+const std::vector<ReplyKind> &replyKinds()
+{
+    static const std::vector<ReplyKind> kinds = [] {
+        std::vector<ReplyKind> all { { lineName(VersionLine), VersionLine, applyVersion } };
+        for (const int line : wire::linesAscending())
+            all.push_back({ lineName(line), line });
+        all.push_back({ QStringLiteral("SE"), -1, applySetupAck, false });
+        all.push_back({ QStringLiteral("OK"), -1, applyWriteAck, false });
+        return all;
+    }();
+    return kinds;
+}
 
 // The configuration line's kind that a line begins with, or null.
 const ReplyKind *configurationKindOf(QStringView line)
 {
-    for (const ReplyKind &kind : ReplyKinds) {
+    for (const ReplyKind &kind : replyKinds()) {
         if (kind.isConfiguration && line.startsWith(kind.name))
             return &kind;
     }
@@ -259,7 +260,7 @@ void ReceiveHandler::MSComm1_OnComm(const QByteArray &received)
 // left it.
 void ReceiveHandler::InterpretLine()
 {
-    for (const ReplyKind &kind : ReplyKinds) {
+    for (const ReplyKind &kind : replyKinds()) {
         if (!m_state.LineBuffer.startsWith(kind.name))
             continue;
         if (kind.isConfiguration)
@@ -277,7 +278,7 @@ void ReceiveHandler::InterpretLine()
 QList<int> missingConfigLines(const ReceiveState &state)
 {
     QList<int> missing;
-    for (const ReplyKind &kind : ReplyKinds) {
+    for (const ReplyKind &kind : replyKinds()) {
         if (kind.isConfiguration && !(state.WholeConfigLines & lineBit(kind)))
             missing << kind.line;
     }
