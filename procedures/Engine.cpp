@@ -2,6 +2,7 @@
 
 #include "link/Link.h"
 #include "link/SettingsFile.h"
+#include "link/TrackerLine.h"
 #include "procedures/CopyingFields.h"
 #include "procedures/ExitRequest.h"
 #include "procedures/Idle.h"
@@ -148,9 +149,11 @@ ReadOutcome Engine::readConfig()
     const QString portName = m_view.portName();
     if (comPortName(portName) != portName)
         m_view.setPortName(comPortName(portName));
-    outcome.settingsStored = WriteCommSet(m_view.portName(), QStringLiteral("9600"),
-        QStringLiteral("1"), QStringLiteral("n"), QStringLiteral("8"), QStringLiteral("0"),
-        QStringLiteral("2048"), QStringLiteral("2048"));
+    using namespace trackerline;
+    const QString bufferSize = QString::number(BufferSize);
+    outcome.settingsStored = WriteCommSet(m_view.portName(), QString::number(BaudRate),
+        QString::number(StopBits), QString(QLatin1Char(Parity)), QString::number(DataBits),
+        QString::number(Handshaking), bufferSize, bufferSize);
 
     // A START that could not open the port has said why on the status line; that reason
     // stays, and the tool goes back to idle. A stop during START's own wait ends here too.

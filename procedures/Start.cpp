@@ -70,7 +70,7 @@ std::optional<SettingFault> readPortNumber(const QString &portText, quint16 &por
 
 void configureLink(Link &link, const StartConfiguration &configuration)
 {
-    link.setSettings(QStringLiteral("9600,n,8,1"));
+    link.setSettings(trackerline::lineSettings());
     link.setHandshaking(configuration.handshaking);
     link.setCommPort(configuration.commPort);
     link.setRThreshold(1);

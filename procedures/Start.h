@@ -1,5 +1,6 @@
 #pragma once
 
+#include "link/TrackerLine.h"
 #include "procedures/SettingFault.h"
 
 #include <QString>
@@ -15,9 +16,9 @@ class Link;
 // procedure stores there.
 struct StartConfiguration {
     quint16 commPort = 1;
-    qint32 handshaking = 0;
-    quint16 inBufferSize = 2048;
-    quint16 outBufferSize = 2048;
+    qint32 handshaking = trackerline::Handshaking;
+    quint16 inBufferSize = trackerline::BufferSize;
+    quint16 outBufferSize = trackerline::BufferSize;
 };
 
 // The port number of a port text such as "COM3": the whole number from its fourth character
@@ -25,7 +26,7 @@ struct StartConfiguration {
 std::optional<SettingFault> readPortNumber(const QString &portText, quint16 &port);
 
 // Configures the link as START does, from the given values instead of the settings file:
-// line settings "9600,n,8,1", the port number, the handshaking number, receive threshold 1,
+// the tracker's line settings, the port number, the handshaking number, receive threshold 1,
 // binary input and the buffer sizes. The link is not opened.
 void configureLink(Link &link, const StartConfiguration &configuration);
 
@@ -49,7 +50,7 @@ bool settleLink(ProcedureView &view, Link &link);
 bool openAndSettle(ProcedureView &view, Link &link, const QString &portText);
 
 // START with what Read Config stores instead of what the settings file holds: the port of
-// portName ("COM3"), no handshaking, buffers of 2048 bytes. For a settings file that could not
+// portName ("COM3") and the tracker's line (link/TrackerLine.h). For a settings file that could not
 // take them, so that the port the user chose is used, not the one the file still names.
 bool startOnPort(ProcedureView &view, Link &link, const QString &portName);
 
