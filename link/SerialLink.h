@@ -31,7 +31,6 @@ public:
 private:
     bool openPort();
     bool failBusy();
-    bool lockDevice();
     void writeQueuedBytes();
     void recordDropped();
     void onReadyRead();
