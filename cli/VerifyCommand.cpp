@@ -3,6 +3,7 @@
 #include "cli/ComparisonReport.h"
 #include "cli/ConfigFiles.h"
 #include "cli/ExitCodes.h"
+#include "cli/FileCommand.h"
 #include "cli/JsonOutput.h"
 #include "cli/Texts.h"
 #include "cli/TrackerSession.h"
@@ -34,12 +35,12 @@ int VerifyCommand::execute(const QStringList &arguments)
     const QCommandLineParser &parser = *parsed.parser;
     const TrackerRequest &request = parsed.request;
 
-    const QString path = parser.positionalArguments().constFirst();
-    const std::optional<LoadedConfig> config = loadConfigArgument(name(), path);
-    if (!config)
+    const std::optional<FileArgument> file = loadFileArgument(name(), parser);
+    if (!file)
         return exitcode::ConfigFile;
+    const LoadedConfig &config = file->config;
     FieldRecord fields;
-    applyConfig(*config, fields);
+    applyConfig(config, fields);
 
     TrackerSession session(name());
     int exitCode = openSession(session, request);
@@ -48,9 +49,9 @@ int VerifyCommand::execute(const QStringList &arguments)
     if (exitCode == exitcode::Done) {
         const Comparison comparison = compareAsWritten(fields, session.trackerFields());
         exitCode = parser.isSet(jsonOption())
-            ? reportComparisonJson(comparison, fields, session.trackerFields(), config->missing)
+            ? reportComparisonJson(comparison, fields, session.trackerFields(), config.missing)
             : reportComparison(comparison, fields, session.trackerFields(),
-                QFileInfo(path).fileName(), config->missing);
+                QFileInfo(file->path).fileName(), config.missing);
     }
     return session.concluded(session.endWith(exitCode, request.keepSetup));
 }
