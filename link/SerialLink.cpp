@@ -6,13 +6,13 @@
 #include "link/PortSurvey.h"
 #include "link/SerialErrorPolicy.h"
 
-#include <QEventLoop>
+#include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QScopedValueRollback>
 #include <QSerialPort>
 #include <QStringList>
-#include <QTimer>
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 
@@ -170,25 +170,16 @@ void SerialLink::close()
     }
 }
 
-// QSerialPort writes only from the event loop. Runs one without user input (no click can
-// start another procedure meanwhile) until the queue is empty, the port fails or the time is
-// up; what is still queued then is dropped by the close.
+// QSerialPort writes from the event loop; here the queue is written straight to the device
+// instead, without dispatching anything else, until it is empty, the port fails or the time
+// is up. What is still queued then is dropped by the close.
 void SerialLink::writeQueuedBytes()
 {
-    if (m_port->bytesToWrite() == 0)
-        return;
-    QEventLoop loop;
-    QTimer deadline;
-    deadline.setSingleShot(true);
-    deadline.setTimerType(Qt::PreciseTimer);
-    connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
-    connect(m_port, &QSerialPort::bytesWritten, &loop, [this, &loop] {
-        if (m_port->bytesToWrite() == 0)
-            loop.quit();
-    });
-    connect(m_port, &QSerialPort::aboutToClose, &loop, &QEventLoop::quit);
-    deadline.start(CloseDrainTime);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    const QDeadlineTimer deadline(CloseDrainTime);
+    while (m_port->isOpen() && m_port->bytesToWrite() > 0 && !deadline.hasExpired()) {
+        if (!m_port->waitForBytesWritten(int(std::max<qint64>(deadline.remainingTime(), 1))))
+            break;
+    }
 }
 
 bool SerialLink::isOpen() const

@@ -19,8 +19,8 @@ public:
     ~SerialLink() override;
 
     bool open() override;
-    // Waits for what was queued to be written (at most 500 ms), so the last command really
-    // leaves; meanwhile timers and receive notifications are dispatched, user input is not.
+    // Writes what was queued first (for at most 500 ms), so the last command really leaves;
+    // no event is dispatched meanwhile.
     void close() override;
     bool isOpen() const override;
     void send(const QByteArray &bytes) override;
