@@ -14,6 +14,7 @@
 #include "fields/FieldRecord.h"
 #include "fields/FieldTable.h"
 #include "fields/ValueWords.h"
+#include "link/Clock.h"
 #include "link/PortNames.h"
 #include "link/PortRows.h"
 #include "link/SettingsFile.h"
@@ -73,7 +74,7 @@ MainWindow::MainWindow(std::function<void()> endProgram)
     , m_progress(new QProgressBar(this))
     , m_view(*m_form, *m_progress, [this] { refresh(); })
     // The exit requests still reach the lasting log before the program ends.
-    , m_engine(m_link, *m_form, m_view,
+    , m_engine(m_link, systemClock(), *m_form, m_view,
           [this, end = std::move(endProgram)] {
               m_lastingLog.flush();
               end ? end() : endProcessNow();
@@ -205,17 +206,22 @@ void MainWindow::clickFormButton(Control button)
     qobject_cast<QAbstractButton *>(m_form->widget(button))->click();
 }
 
-template <typename Procedure> auto MainWindow::runProcedure(Procedure procedure)
+template <typename Result>
+void MainWindow::runProcedure(const std::function<void(Engine::Done<Result>)> &start,
+    std::function<void(const Result &)> ended)
 {
     ++m_procedureDepth;
     m_portWatch->setPaused(true);
     refresh();
-    const auto ended = qScopeGuard([this] {
+    start([this, ended = std::move(ended)](const Result &outcome) {
         --m_procedureDepth;
         m_portWatch->setPaused(procedureRuns());
         refresh();
+        if (ended)
+            ended(outcome);
+        if (!procedureRuns())
+            emit proceduresEnded();
     });
-    return procedure();
 }
 
 void MainWindow::logProcedureStart(const QString &procedure)
@@ -239,14 +245,16 @@ void MainWindow::readConfig()
     logProcedureStart(texts::ReadConfigName());
     m_document.replacing(texts::ReadConfigName());
     m_reading = Reading::ReadConfig;
-    const ReadOutcome outcome = runProcedure([this] { return m_engine.readConfig(); });
-    m_reading = Reading::None;
-    showReadEnd(m_view, m_link, outcome);
-    if (outcome.is(Outcome::Kind::Done))
-        m_trackerVersion = m_form->versionText();
-    m_document.replaced();
-    if (const FieldRecord *tracker = outcome.trackerRecord())
-        keepBackup(*tracker);
+    runProcedure<ReadOutcome>([this](auto done) { m_engine.readConfig(done); },
+        [this](const ReadOutcome &outcome) {
+            m_reading = Reading::None;
+            showReadEnd(m_view, m_link, outcome);
+            if (outcome.is(Outcome::Kind::Done))
+                m_trackerVersion = m_form->versionText();
+            m_document.replaced();
+            if (const FieldRecord *tracker = outcome.trackerRecord())
+                keepBackup(*tracker);
+        });
 }
 
 void MainWindow::keepBackup(const FieldValues &tracker)
@@ -262,13 +270,15 @@ void MainWindow::writeConfig()
 {
     warnOfLongTexts();
     logProcedureStart(texts::WriteConfigName());
-    const Outcome outcome = runProcedure([this] { return m_engine.writeConfig(); });
-    showWriteEnd(m_view, outcome);
-    if (!outcome.is(Outcome::Kind::Done))
-        return;
-    m_document.written();
-    if (m_actions.verifyAfterWrite->isChecked())
-        verify();
+    runProcedure<Outcome>([this](auto done) { m_engine.writeConfig(done); },
+        [this](const Outcome &outcome) {
+            showWriteEnd(m_view, outcome);
+            if (!outcome.is(Outcome::Kind::Done))
+                return;
+            m_document.written();
+            if (m_actions.verifyAfterWrite->isChecked())
+                verify();
+        });
 }
 
 // Verify: the tracker's configuration into a record of its own, compared with the form by the
@@ -280,7 +290,12 @@ void MainWindow::verify()
     statusBar()->clearMessage();
     logProcedureStart(texts::VerifyName());
     m_reading = Reading::Verify;
-    const VerifyOutcome outcome = runProcedure([this] { return m_engine.verify(*m_form); });
+    runProcedure<VerifyOutcome>([this](auto done) { m_engine.verify(*m_form, done); },
+        [this](const VerifyOutcome &outcome) { showVerifyEnd(outcome); });
+}
+
+void MainWindow::showVerifyEnd(const VerifyOutcome &outcome)
+{
     m_reading = Reading::None;
     // When the configuration did not arrive, the status line says why, as after a Read.
     if (showReadFailure(m_view, m_link, outcome))
@@ -329,7 +344,7 @@ void MainWindow::exitFromButton()
     if (!settleChanges())
         return;
     logProcedureStart(texts::ExitName());
-    runProcedure([this] { return m_engine.exit(); });
+    runProcedure<Outcome>([this](auto done) { m_engine.exit(done); }, {});
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
@@ -339,7 +354,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
     if (!settleChanges())
         return;
     logProcedureStart(texts::ExitName());
-    runProcedure([this] { return m_engine.closeRequested(); });
+    runProcedure<Outcome>([this](auto done) { m_engine.closeRequested(done); }, {});
 }
 
 bool MainWindow::settleChanges()

@@ -63,6 +63,12 @@ public:
     void showWarning(const QString &text);
     // The two-second check that keeps PortName's list in step with the devices.
     PortListWatch &portWatch() { return *m_portWatch; }
+    // A procedure of the engine runs, or the exit question is open.
+    bool procedureRuns() const { return m_procedureDepth > 0; }
+
+signals:
+    // The last running procedure has ended.
+    void proceduresEnded();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -77,9 +83,11 @@ private:
     void connectActions();
     void buildStatusBar();
 
-    // Runs one of the session's procedures; the file actions wait until it has ended.
-    template <typename Procedure> auto runProcedure(Procedure procedure);
-    bool procedureRuns() const { return m_procedureDepth > 0; }
+    // Starts one of the engine's procedures and hands its outcome to `ended`; the file
+    // actions wait until it has ended.
+    template <typename Result>
+    void runProcedure(const std::function<void(Engine::Done<Result>)> &start,
+        std::function<void(const Result &)> ended);
 
     // The lasting log's opening line of a procedure on the port the form names.
     void logProcedureStart(const QString &procedure);
@@ -88,6 +96,7 @@ private:
     void keepBackup(const FieldValues &tracker);
     void writeConfig();
     void verify();
+    void showVerifyEnd(const VerifyOutcome &outcome);
     void exitFromButton();
     // Save, Discard or Cancel for a modified form before the exit procedure; true to go on.
     bool settleChanges();

@@ -13,7 +13,6 @@
 #include "link/SerialLink.h"
 #include "link/SerialLog.h"
 #include "link/SettingsFile.h"
-#include "link/WaitMs.h"
 #include "procedures/Start.h"
 #include "procedures/StatusTexts.h"
 #include "sim/PseudoTerminal.h"
@@ -77,8 +76,12 @@ struct Tool {
         window.show();
     }
 
-    // Returns when the click's handler has, that is when the procedure has ended.
-    void click(Control control) { QTest::mouseClick(window.widget(control), Qt::LeftButton); }
+    // Returns when the procedure the click starts has ended.
+    void click(Control control)
+    {
+        QTest::mouseClick(window.widget(control), Qt::LeftButton);
+        engine.waitForEnd();
+    }
 };
 
 // The simulated tracker as a process of its own, so that its CPU is not the tool's.
@@ -277,7 +280,7 @@ bool benchReplyLatency()
         watch.lineSent(text);
     });
     sender.start(IntervalMs);
-    WaitMs((Lines + 5) * IntervalMs);
+    QTest::qWait((Lines + 5) * IntervalMs);
     link.close();
 
     const std::vector<double> &shownMs = watch.shownMs;

@@ -30,28 +30,23 @@ std::optional<SettingFault> readPortNumber(const QString &portText, quint16 &por
 // binary input and the buffer sizes. The link is not opened.
 void configureLink(Link &link, const StartConfiguration &configuration);
 
-// Configures the link from par0, par5, InBuff and OutBuff of the settings file, opens it, shows
-// "ComPort" with par5 and " is Open , Connecting....." on the status line, waits 200 ms and drops
-// the received bytes still waiting. When the settings file cannot be read, a setting does not
+// Configures the link from par0, par5, InBuff and OutBuff of the settings file, opens it and
+// shows "ComPort" with par5 and " is Open , Connecting....." on the status line; the Settling
+// procedure then lets it settle. When the settings file cannot be read, a setting does not
 // read as a number in the range of its item, or the port does not open, the link stays closed
 // and keeps its configuration, and the status line says which port failed and why. A link that
-// is open already (START run from inside another procedure's wait) is left as it is. Returns
-// whether the link is open at the end.
+// is open already is left as it is. Returns whether the link is open at the end.
 bool START(ProcedureView &view, Link &link);
 
-// START's last steps on a link it has just opened, for a caller that opens the link itself:
-// waits 200 ms and drops the received bytes still waiting. False when the link closed in the
-// wait (a stop, or the device went away, which the status line then says).
-bool settleLink(ProcedureView &view, Link &link);
-
-// START's opening on a link configured already: opens it, shows "ComPort", the port text and
-// " is Open , Connecting....." on the status line and settles it; a failure to open is
-// reported as START reports it, with the port text.
-bool openAndSettle(ProcedureView &view, Link &link, const QString &portText);
+// START's opening on a link configured already: opens it and shows "ComPort", the port text
+// and " is Open , Connecting....." on the status line; a failure to open is reported as START
+// reports it, with the port text.
+bool openAndSay(ProcedureView &view, Link &link, const QString &portText);
 
 // START with what Read Config stores instead of what the settings file holds: the port of
-// portName ("COM3") and the tracker's line (link/TrackerLine.h). For a settings file that could not
-// take them, so that the port the user chose is used, not the one the file still names.
+// portName ("COM3") and the tracker's line (link/TrackerLine.h). For a settings file that
+// could not take them, so that the port the user chose is used, not the one the file still
+// names.
 bool startOnPort(ProcedureView &view, Link &link, const QString &portName);
 
 } // namespace ve715

@@ -164,6 +164,7 @@ void TestExit::noKeepsTheToolRunning()
         QVERIFY(!rig.window->close());
     else
         rig.click(Control::Exit);
+    rig.settle();
 
     QCOMPARE(answerer.questions.size(), 1);
     const auto &question = answerer.questions.first();

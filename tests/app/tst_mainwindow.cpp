@@ -782,6 +782,7 @@ void MainWindowTest::leavingAsksToSaveAModifiedForm()
         window.actions().quit->trigger();
     else
         window.close();
+    rig.settle();
 
     QStringList asked;
     for (const auto &question : answerer.questions) {
@@ -870,6 +871,7 @@ void MainWindowTest::verifyFindsTheTrackerHoldingTheForm()
     connect(rig.tracker.get(), &sim::SimTracker::commandReceived, &window,
         [&] { captionWhileTrying = rig.form().buttonCaption(Control::ReadConfig); });
     window.actions().verify->trigger();
+    rig.settle();
     QCOMPARE(captionWhileTrying, QStringLiteral("Stop"));
     // Write would not send the Virtual GPS text beside an unchecked Virtual GPS.
     QCOMPARE(statusLine(window),
@@ -904,6 +906,8 @@ void MainWindowTest::verifyNamesAndMarksTheFieldsThatDiffer()
     const FieldRecord before(form);
 
     rig.window->actions().verify->trigger();
+    rig.settle();
+
     const QString result
         = QStringLiteral("Verify: the tracker holds other values for Callsign, Output Mode, "
                          "Status Text, Beep .\r\n"

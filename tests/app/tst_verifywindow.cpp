@@ -106,6 +106,7 @@ void VerifyWindowTest::showsEveryFieldWithBothValues()
     rig.form().setText(Field::Callsign, QStringLiteral("DL1ABC"));
     rig.form().setCheckValue(Field::SavePower, CheckValue::Grey);
     rig.window->actions().verify->trigger();
+    rig.settle();
 
     auto *window = rig.window->findChild<VerifyWindow *>();
     QVERIFY(window);
@@ -160,6 +161,7 @@ void VerifyWindowTest::manyDifferencesLeaveASummaryOnTheStatusLine()
     form.setCheckValue(Field::MicE, CheckValue::Unchecked);
     form.setOutputMode(OutputMode::UiOut);
     rig.window->actions().verify->trigger();
+    rig.settle();
 
     QCOMPARE(
         form.statusText(), QStringLiteral("Verify: 13 fields differ ; see the Verify window ."));
@@ -180,6 +182,7 @@ void VerifyWindowTest::incompleteReplyIsNamedNeverDifferences()
     rig.form().setText(Field::Callsign, QStringLiteral("DL1ABC"));
     const Untouched untouched(rig);
     rig.window->actions().verify->trigger();
+    rig.settle();
 
     QCOMPARE(rig.form().statusText(),
         QStringLiteral("Verify: the tracker's reply lacks lines 09, 10, 12, 13, 14, 15, 16, 17 , "
@@ -225,6 +228,7 @@ void VerifyWindowTest::interruptedVerifyChangesNothing()
             rig.clickAtCommand(1, Control::ReadConfig);
     }
     rig.window->actions().verify->trigger();
+    rig.settle();
 
     QCOMPARE(rig.form().statusText(), statusLine);
     QCOMPARE(rig.window->statusBar()->currentMessage(), statusBar);
@@ -242,6 +246,7 @@ void VerifyWindowTest::afterAReadTheLinksOwnPortIsVerified()
     rig.form().setText(Control::PortName, QStringLiteral("COM99"));
     const Untouched untouched(rig);
     rig.window->actions().verify->trigger();
+    rig.settle();
 
     QVERIFY2(rig.form().statusText().startsWith(texts::VerifySame()),
         qPrintable(rig.form().statusText()));

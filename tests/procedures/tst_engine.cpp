@@ -4,9 +4,11 @@
 #include "procedures/Engine.h"
 #include "procedures/Start.h"
 #include "procedures/WindowEnds.h"
+#include "tests/support/FakeClock.h"
 #include "tests/support/FakeLink.h"
 #include "tests/support/FieldComparison.h"
 #include "tests/support/MemoryView.h"
+#include "tests/support/RunToEnd.h"
 #include "tests/support/SampleReplies.h"
 
 #include <QFile>
@@ -38,14 +40,25 @@ QByteArray displayReply(int lines)
     return reply;
 }
 
-// The engine on a fake link, with fields and a view in memory and time running fast.
+// What an operation came to; a default outcome that says so when it did not end.
+template <typename Outcome, typename Start> Outcome ended(Start start)
+{
+    if (std::optional<Outcome> outcome = test::runToEnd<Outcome>(std::move(start), 10000))
+        return *outcome;
+    qWarning("The operation did not end.");
+    Outcome none;
+    none.kind = Outcome::Kind::Superseded;
+    return none;
+}
+
+// The engine on a fake link, with fields and a view in memory and a fake clock.
 struct FakeRig {
     FakeLink link;
+    test::FakeClock clock;
     FieldRecord fields;
     MemoryView view;
     int programEnded = 0;
-    Engine engine { link, fields, view, [this] { ++programEnded; } };
-    FastClock clock;
+    Engine engine { link, clock, fields, view, [this] { ++programEnded; } };
     int okSent = 0;
 
     explicit FakeRig(Tracker tracker = {})
@@ -72,7 +85,8 @@ struct FakeRig {
     void openAsTheCommandLine()
     {
         configureLink(link, StartConfiguration {});
-        QCOMPARE(engine.openPort().kind, Outcome::Kind::Done);
+        QCOMPARE(
+            ended<Outcome>([this](auto done) { engine.openPort(done); }).kind, Outcome::Kind::Done);
     }
 };
 
@@ -133,7 +147,7 @@ void TestEngine::readEndsWithItsOutcome()
     FakeRig rig(tracker);
     rig.link.loseAtSend = loseAtSend;
     rig.openAsTheCommandLine();
-    const ReadOutcome outcome = rig.engine.read(5);
+    const ReadOutcome outcome = ended<ReadOutcome>([&](auto done) { rig.engine.read(5, done); });
 
     QCOMPARE(outcome.kind, kind);
     QCOMPARE(outcome.attempts, attempts);
@@ -152,7 +166,7 @@ void TestEngine::readEndsWithItsOutcome()
 void TestEngine::windowReadKeepsWhatCameAndStoresThePort()
 {
     FakeRig rig({ .replyLines = 11 });
-    const ReadOutcome outcome = rig.engine.readConfig();
+    const ReadOutcome outcome = ended<ReadOutcome>([&](auto done) { rig.engine.readConfig(done); });
     showReadEnd(rig.view, rig.link, outcome);
 
     QCOMPARE(outcome.kind, Outcome::Kind::ReplyIncomplete);
@@ -205,7 +219,7 @@ void TestEngine::writeEndsWithItsOutcome()
     rig.link.loseAtSend = loseAtSend;
     loadFactoryValues(rig.fields);
     rig.fields.setText(Field::Callsign, callsign);
-    const Outcome outcome = rig.engine.writeConfig();
+    const Outcome outcome = ended<Outcome>([&](auto done) { rig.engine.writeConfig(done); });
     showWriteEnd(rig.view, outcome);
 
     QCOMPARE(outcome.kind, kind);
@@ -233,7 +247,8 @@ void TestEngine::verifyNeedsTheWholeReplyAndStoresNothing()
     {
         FakeRig rig({ .replyLines = 9 });
         const Link::Configuration before = rig.link.configuration();
-        const VerifyOutcome outcome = rig.engine.verify(intended);
+        const VerifyOutcome outcome
+            = ended<VerifyOutcome>([&](auto done) { rig.engine.verify(intended, done); });
         QCOMPARE(outcome.kind, Outcome::Kind::ReplyIncomplete);
         QCOMPARE(outcome.missingLines, (QList<int> { 9, 10, 12, 13, 14, 15, 16, 17 }));
         QVERIFY(outcome.comparison.differing.isEmpty());
@@ -243,7 +258,8 @@ void TestEngine::verifyNeedsTheWholeReplyAndStoresNothing()
         QCOMPARE(rig.fields.text(Field::Callsign), QString());
     }
     FakeRig rig;
-    const VerifyOutcome outcome = rig.engine.verify(intended);
+    const VerifyOutcome outcome
+        = ended<VerifyOutcome>([&](auto done) { rig.engine.verify(intended, done); });
     QCOMPARE(outcome.kind, Outcome::Kind::Done);
     QCOMPARE(outcome.comparison.differing, QList<Field> { Field::Callsign });
     QCOMPARE(outcome.record.text(Field::Callsign), QStringLiteral("NOCALL"));
@@ -259,12 +275,13 @@ void TestEngine::exitOutcomes()
         QStringLiteral("n"), QStringLiteral("8"), QStringLiteral("0"), QStringLiteral("2048"),
         QStringLiteral("2048"));
     rig.view.answer = false;
-    QCOMPARE(rig.engine.exit().kind, Outcome::Kind::Stopped);
+    QCOMPARE(
+        ended<Outcome>([&](auto done) { rig.engine.exit(done); }).kind, Outcome::Kind::Stopped);
     QCOMPARE(rig.programEnded, 0);
     QVERIFY(rig.link.sent.isEmpty());
 
     rig.view.answer = true;
-    const Outcome outcome = rig.engine.closeRequested();
+    const Outcome outcome = ended<Outcome>([&](auto done) { rig.engine.closeRequested(done); });
     QCOMPARE(outcome.commandsSent, 2);
     QCOMPARE(rig.programEnded, 1);
     QCOMPARE(rig.link.sent, (QList<QByteArray> { "@EXIT", "@EXIT" }));

@@ -1,4 +1,6 @@
+#include "link/Clock.h"
 #include "link/SerialLink.h"
+#include "procedures/Settling.h"
 #include "procedures/Start.h"
 #include "procedures/StartUp.h"
 #include "tests/support/MemoryView.h"
@@ -6,6 +8,7 @@
 #include "tests/support/SettingsFixture.h"
 #include "tests/support/UnusableFiles.h"
 
+#include <QEventLoop>
 #include <QSerialPort>
 #include <QTest>
 #include <QTimer>
@@ -37,6 +40,19 @@ QByteArray replaced(QByteArray settings, const QByteArray &line, const QByteArra
 }
 
 } // namespace
+
+// START and its settling wait, as Read Config runs them: whether the link is open and settled.
+bool startAndSettle(ProcedureView &view, Link &link)
+{
+    if (!START(view, link))
+        return false;
+    Settling settling(systemClock(), view, link, nullptr);
+    QEventLoop loop;
+    QObject::connect(&settling, &Procedure::finished, &loop, &QEventLoop::quit);
+    settling.start();
+    loop.exec();
+    return settling.settled();
+}
 
 class StartTest : public QObject {
     Q_OBJECT
@@ -271,7 +287,7 @@ void StartTest::handlesEarlyBytesAndDropsTheRest()
     });
     QTimer::singleShot(0, this, [&] { pty.write("SE\r\n"); });
 
-    QVERIFY(START(view, link));
+    QVERIFY(startAndSettle(view, link));
     QCOMPARE(handled, QByteArray("SE\r\n"));
     QVERIFY(link.takeReceived().isEmpty());
     pty.write("next");
@@ -302,7 +318,7 @@ void StartTest::closedDuringTheWait()
         else
             pty.closeMaster();
     });
-    QVERIFY(!START(view, link));
+    QVERIFY(!startAndSettle(view, link));
     QVERIFY(!link.isOpen());
     QCOMPARE(view.statusText(), status);
 }
