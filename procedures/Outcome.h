@@ -24,7 +24,7 @@ struct Outcome {
         Refused,         // a value the tracker cannot take, or a port without a number
         NotAcknowledged, // fewer OK lines than field commands sent
         LinkFailed,      // the port did not open, or went away
-        Superseded,      // a newer procedure took the view over inside a wait
+        Superseded,      // a newer operation started while this one ran
     };
     Kind kind = Kind::Done;
 
