@@ -65,6 +65,9 @@ MainActions createMainActions(QMainWindow &window)
     actions.verifyAfterWrite
         = addAction(tracker, QCoreApplication::translate("MainActions", "Verify &after Write"));
     actions.verifyAfterWrite->setCheckable(true);
+    actions.readBeforeWrite
+        = addAction(tracker, QCoreApplication::translate("MainActions", "&Back Up before Write"));
+    actions.readBeforeWrite->setCheckable(true);
 
     QMenu *view = bar->addMenu(QCoreApplication::translate("MainActions", "&View"));
     actions.serialLog = addAction(view, QCoreApplication::translate("MainActions", "&Serial Log"));

@@ -23,6 +23,7 @@ struct MainActions {
     QAction *verify = nullptr;
     QAction *loadDefault = nullptr;
     QAction *verifyAfterWrite = nullptr; // checkable
+    QAction *readBeforeWrite = nullptr;  // checkable
     QAction *ports = nullptr;
     QAction *serialLog = nullptr;
     QAction *verifyResult = nullptr;

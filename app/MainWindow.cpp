@@ -16,6 +16,7 @@
 #include "fields/ValueWords.h"
 #include "link/Clock.h"
 #include "link/PortNames.h"
+#include "link/PortPins.h"
 #include "link/PortRows.h"
 #include "link/SettingsFile.h"
 #include "link/StateFolder.h"
@@ -103,6 +104,8 @@ MainWindow::MainWindow(std::function<void()> endProgram)
     connectForm();
     connectActions();
     m_actions.verifyAfterWrite->setChecked(m_preferences.verifyAfterWrite());
+    m_actions.readBeforeWrite->setChecked(m_preferences.readBeforeWrite());
+    m_engine.setReadBeforeWrite(m_preferences.readBeforeWrite());
 
     m_form->Form_Load(
         { .savedPortName = savedPortName, .probePorts = [this] { m_engine.probePorts(); } });
@@ -116,9 +119,16 @@ MainWindow::MainWindow(std::function<void()> endProgram)
     connect(m_portWatch, &PortListWatch::appeared, this, &MainWindow::showWarning);
     m_portWatch->watch(PortEnvironment::ofSystem);
     refresh();
-    // Said at once: while the file cannot be read no COM port is mapped, so a Read would fail.
-    if (const IniFileStatus settingsFile = checkSettingsFile(); !settingsFile.ok())
+    // Said at once: while the file cannot be read no COM port is mapped, so a Read would fail;
+    // nor is one that a line of [Ports] that does not parse concerns.
+    if (const IniFileStatus settingsFile = checkSettingsFile(); !settingsFile.ok()) {
         showWarning(status::settingsFileReason(settingsFile));
+    } else if (const QList<PinFault> faults = judgePortPins(readIniBytes(settingsFilePath()));
+               !faults.isEmpty()) {
+        IniFileStatus fault { IniFileStatus::Problem::PinUnparsable, settingsFilePath(),
+            faults.constFirst().line };
+        showWarning(status::settingsFileReason(fault));
+    }
 }
 
 void MainWindow::showWarning(const QString &text)
@@ -192,6 +202,10 @@ void MainWindow::connectActions()
         [this] { clickFormButton(Control::LoadDefault); });
     connect(m_actions.verifyAfterWrite, &QAction::toggled, this,
         [this](bool on) { m_preferences.setVerifyAfterWrite(on); });
+    connect(m_actions.readBeforeWrite, &QAction::toggled, this, [this](bool on) {
+        m_preferences.setReadBeforeWrite(on);
+        m_engine.setReadBeforeWrite(on);
+    });
     connect(m_actions.serialLog, &QAction::triggered, this, &MainWindow::showSerialLog);
     connect(m_actions.ports, &QAction::triggered, this, &MainWindow::showPorts);
     connect(m_actions.verifyResult, &QAction::triggered, this, &MainWindow::showVerifyResult);
@@ -228,7 +242,11 @@ void MainWindow::logProcedureStart(const QString &procedure)
 {
     const QString port = m_form->text(Control::PortName);
     const std::optional<quint16> number = comPortNumber(port);
-    m_lastingLog.beginProcedure(procedure, port, number ? portDevice(*number) : port);
+    const QString device = number ? portDevice(*number) : port;
+    m_lastingLog.beginProcedure(procedure, port, device);
+    // Before the first byte: which device the COM port means this time.
+    if (number && !device.isEmpty())
+        showWarning(status::portIs(port, device));
 }
 
 void MainWindow::readConfig()
@@ -236,7 +254,8 @@ void MainWindow::readConfig()
     // A click while the link is open stops the running exchange; only a start replaces the form.
     if (m_link.isOpen()) {
         // The form's status line keeps its own text; the status bar says what was stopped.
-        if (m_reading != Reading::None)
+        // The status line itself says what a stopped Write did.
+        if (m_reading == Reading::ReadConfig || m_reading == Reading::Verify)
             statusBar()->showMessage(
                 m_reading == Reading::Verify ? texts::VerifyStopped() : texts::ReadStopped());
         m_engine.stop();
@@ -252,27 +271,30 @@ void MainWindow::readConfig()
             if (outcome.is(Outcome::Kind::Done))
                 m_trackerVersion = m_form->versionText();
             m_document.replaced();
-            if (const FieldRecord *tracker = outcome.trackerRecord())
-                keepBackup(*tracker);
+            warnOfBackupFailure(outcome);
         });
 }
 
-void MainWindow::keepBackup(const FieldValues &tracker)
+void MainWindow::warnOfBackupFailure(const Outcome &outcome)
 {
-    const BackupSave save = saveBackup(backupFolderPath(), tracker, m_link.openDevice());
-    if (save.error.isEmpty() || m_backupFailureSaid)
+    if (outcome.backup.error.isEmpty() || m_backupFailureSaid)
         return;
     m_backupFailureSaid = true;
-    showWarning(save.error);
+    showWarning(outcome.backup.error);
 }
 
 void MainWindow::writeConfig()
 {
-    warnOfLongTexts();
     logProcedureStart(texts::WriteConfigName());
+    warnOfLongTexts();
+    m_reading = Reading::WriteBackup;
     runProcedure<Outcome>([this](auto done) { m_engine.writeConfig(done); },
         [this](const Outcome &outcome) {
+            m_reading = Reading::None;
             showWriteEnd(m_view, outcome);
+            // The version text the read before the write brought.
+            if (outcome.readFirst && !outcome.endedInRead)
+                m_trackerVersion = m_form->versionText();
             if (!outcome.is(Outcome::Kind::Done))
                 return;
             m_document.written();
@@ -297,6 +319,7 @@ void MainWindow::verify()
 void MainWindow::showVerifyEnd(const VerifyOutcome &outcome)
 {
     m_reading = Reading::None;
+    warnOfBackupFailure(outcome);
     // When the configuration did not arrive, the status line says why, as after a Read.
     if (showReadFailure(m_view, m_link, outcome))
         return;

@@ -93,7 +93,8 @@ private:
     void logProcedureStart(const QString &procedure);
     void readConfig();
     // Keeps what a complete Read decoded as a backup of the tracker; a failure is said once.
-    void keepBackup(const FieldValues &tracker);
+    // A backup that could not be kept is said once a run.
+    void warnOfBackupFailure(const Outcome &outcome);
     void writeConfig();
     void verify();
     void showVerifyEnd(const VerifyOutcome &outcome);
@@ -147,7 +148,7 @@ private:
     int m_procedureDepth = 0;
     bool m_backupFailureSaid = false;
     // The procedure that a Stop click ends; the Read button stops both.
-    enum class Reading { None, ReadConfig, Verify } m_reading = Reading::None;
+    enum class Reading { None, ReadConfig, Verify, WriteBackup } m_reading = Reading::None;
 };
 
 } // namespace ve715

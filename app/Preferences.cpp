@@ -12,6 +12,7 @@ namespace {
 const QString RecentFilesArray = QStringLiteral("RecentFiles");
 const QString PathKey = QStringLiteral("path");
 const QString VerifyAfterWriteKey = QStringLiteral("Tracker/verifyAfterWrite");
+const QString ReadBeforeWriteKey = QStringLiteral("Tracker/readBeforeWrite");
 const QString LastFolderKey = QStringLiteral("Files/lastFolder");
 
 } // namespace
@@ -72,6 +73,16 @@ bool Preferences::verifyAfterWrite() const
 void Preferences::setVerifyAfterWrite(bool on)
 {
     QSettings(m_filePath, QSettings::IniFormat).setValue(VerifyAfterWriteKey, on);
+}
+
+bool Preferences::readBeforeWrite() const
+{
+    return QSettings(m_filePath, QSettings::IniFormat).value(ReadBeforeWriteKey, true).toBool();
+}
+
+void Preferences::setReadBeforeWrite(bool on)
+{
+    QSettings(m_filePath, QSettings::IniFormat).setValue(ReadBeforeWriteKey, on);
 }
 
 } // namespace ve715

@@ -31,6 +31,10 @@ public:
     bool verifyAfterWrite() const;
     void setVerifyAfterWrite(bool on);
 
+    // On until the user turns it off: a Write with no backup of the tracker reads it first.
+    bool readBeforeWrite() const;
+    void setReadBeforeWrite(bool on);
+
 private:
     QString m_filePath;
 };

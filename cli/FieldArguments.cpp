@@ -5,6 +5,7 @@
 #include "fields/FieldTable.h"
 #include "fields/ValueWords.h"
 #include "link/LogLine.h"
+#include "protocol/WriteChecks.h"
 
 namespace ve715::cli {
 namespace {
@@ -64,8 +65,11 @@ AssignmentParse parseAssignment(const QString &text)
         return { std::nullopt, texts::notOneOf(name, value, outputModeWords()) };
     }
     // As a configuration file may hold it: a list-only combo box one of its items or nothing.
-    if (fieldInfo(*field).kind == FieldKind::FixedList && !value.isEmpty()
-        && !choiceList(*field).contains(value))
+    // An editable list that Write sends as a digit takes its items only, as Write refuses
+    // any other text.
+    if ((fieldInfo(*field).kind == FieldKind::FixedList && !value.isEmpty()
+            && !choiceList(*field).contains(value))
+        || isUnlistedChoice(*field, value))
         return { std::nullopt, texts::notOneOf(name, value, choiceList(*field)) };
     if (value.size() > ConfigTextLimit)
         return { std::nullopt, texts::valueTooLong(name, ConfigTextLimit) };

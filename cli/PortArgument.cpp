@@ -37,9 +37,11 @@ PortResolution resolvePort(const QString &argument, const PortEnvironment &envir
 {
     const IniFileStatus settingsFile = environment.settingsFile();
     const std::optional<quint16> number = comPortNumber(argument);
-    if (number && !settingsFile.ok())
-        return { std::nullopt,
-            texts::comPortUnmapped(QStringLiteral("COM%1").arg(*number), settingsFile), {} };
+    if (number) {
+        if (const IniFileStatus status = environment.portStatus(*number); !status.ok())
+            return { std::nullopt,
+                texts::comPortUnmapped(QStringLiteral("COM%1").arg(*number), status), {} };
+    }
     PortResolution resolution = argument == u"auto" ? theOneUsbAdapter(environment)
         : number                                    ? comPort(*number, environment)
                  : PortResolution { ResolvedPort { argument, argument }, {}, {} };

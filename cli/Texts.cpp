@@ -384,6 +384,17 @@ QString partlyWritten()
         "CliTexts", " The tracker may now be partly written: write the file again.");
 }
 
+QString partlyWritten(std::optional<WriteProgress> write)
+{
+    if (!write)
+        return {};
+    return QCoreApplication::translate("CliTexts",
+        " The tracker may now be partly written (%1 of the %2 commands this write sends went "
+        "out): write the file again.")
+        .arg(write->sent)
+        .arg(write->planned);
+}
+
 QString portOpenFailure(
     const QString &port, const QString &device, const QString &reason, const QString &advice)
 {
@@ -392,9 +403,9 @@ QString portOpenFailure(
     return portFailure(QStringLiteral("%1 (%2)").arg(port, device), reason, advice);
 }
 
-QString portLost(const QString &port, const QString &reason, bool duringWrite)
+QString portLost(const QString &port, const QString &reason, std::optional<WriteProgress> write)
 {
-    return portFailure(port, reason) + (duringWrite ? partlyWritten() : QString());
+    return portFailure(port, reason) + partlyWritten(write);
 }
 
 QString linkClosed(const QString &port)
@@ -428,11 +439,18 @@ QString linesMissing(const QList<int> &lines)
             numbers.join(QStringLiteral(", ")));
 }
 
-QString writeStopped(int commandsSent)
+QString writeStopped(WriteProgress write)
 {
     return QCoreApplication::translate("CliTexts", "the write stopped after %1 commands.")
-               .arg(commandsSent)
-        + partlyWritten();
+               .arg(write.sent)
+        + partlyWritten(write);
+}
+
+QString leftOut(const QStringList &fields)
+{
+    return QCoreApplication::translate(
+        "CliTexts", "not written, as they hold none of their values: %1.")
+        .arg(fields.join(QStringLiteral(", ")));
 }
 
 QString notAcknowledged(int acknowledged, int sent)
@@ -451,7 +469,7 @@ QString portEchoes(const QString &port)
         .arg(port);
 }
 
-QString stopped(int signal, bool duringWrite, int exitRequestsSent)
+QString stopped(int signal, std::optional<WriteProgress> write, int exitRequestsSent)
 {
     QString name;
     switch (signal) {
@@ -482,7 +500,7 @@ QString stopped(int signal, bool duringWrite, int exitRequestsSent)
     }
     return QCoreApplication::translate("CliTexts", "stopped by %1: the link is closed, %2")
                .arg(name, sent)
-        + (duringWrite ? partlyWritten() : QString());
+        + partlyWritten(write);
 }
 
 QString noSuchComPort(const QString &name)

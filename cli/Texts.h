@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // Every text of the command line that a user reads, in one place.
 namespace ve715::cli::texts {
 
@@ -120,15 +122,23 @@ QString portFailure(const QString &port, const QString &reason, const QString &a
 // The port that would not open, with the device a COM number maps to.
 QString portOpenFailure(
     const QString &port, const QString &device, const QString &reason, const QString &advice = {});
-QString portLost(const QString &port, const QString &reason, bool duringWrite);
+// How far a write that stopped early came: sent of the planned commands this write sends.
+struct WriteProgress {
+    int sent = 0;
+    int planned = 0;
+};
+QString portLost(
+    const QString &port, const QString &reason, std::optional<WriteProgress> write = {});
 QString linkClosed(const QString &port);
 QString noAnswer(int attempts);
 QString linesMissing(const QList<int> &lines);
-QString writeStopped(int commandsSent);
+QString writeStopped(WriteProgress write);
 QString notAcknowledged(int acknowledged, int sent);
 QString portEchoes(const QString &port);
 // What a signal stopped, and how many of the two exit requests had gone out.
-QString stopped(int signal, bool duringWrite, int exitRequestsSent);
+QString stopped(int signal, std::optional<WriteProgress> write, int exitRequestsSent);
+// After a write's result: the fields it left out on purpose, by their names in files.
+QString leftOut(const QStringList &fields);
 
 // PORT.
 QString noSuchComPort(const QString &name);

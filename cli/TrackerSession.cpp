@@ -4,6 +4,7 @@
 #include "cli/PortArgument.h"
 #include "cli/Streams.h"
 #include "cli/Texts.h"
+#include "fields/FieldTable.h"
 #include "link/StateFolder.h"
 #include "procedures/Start.h"
 #include "procedures/StatusTexts.h"
@@ -61,6 +62,10 @@ void TrackerSession::open(
         return next(fail(exitcode::Port, resolution.error));
     m_portName = resolution.port->name;
     m_lastingLog.beginProcedure(m_command, m_portName, resolution.port->device);
+    // Before the first byte, quiet or not: which device COMn means this time.
+    if (m_portName != resolution.port->device)
+        m_view.printNote(
+            texts::commandPrefix(m_command) + status::portIs(m_portName, resolution.port->device));
 
     // START's configuration, with the values that Read Config stores for it.
     configureLink(m_link, StartConfiguration {});
@@ -74,7 +79,7 @@ void TrackerSession::open(
                 texts::portOpenFailure(m_portName, device, status::linkFailureReason(m_link),
                     status::linkAdvice(m_link))));
         if (!opened.is(Outcome::Kind::Done))
-            return next(interrupted(opened, false));
+            return next(interrupted(opened));
         next(exitcode::Done);
     });
 }
@@ -89,7 +94,7 @@ void TrackerSession::handshake(int attempts, const Next &next)
             return next(fail(exitcode::NoAnswer,
                 connection.echoed ? texts::portEchoes(m_portName) : texts::noAnswer(attempts)));
         default:
-            return next(interrupted(connection, false));
+            return next(interrupted(connection));
         }
     });
 }
@@ -114,28 +119,42 @@ int TrackerSession::readEnded(const ReadOutcome &outcome, int attempts)
     case Outcome::Kind::ReplyIncomplete:
         return fail(exitcode::NoAnswer, texts::linesMissing(outcome.missingLines));
     default:
-        return interrupted(outcome, false);
+        return interrupted(outcome);
     }
 }
 
 void TrackerSession::write(FieldValues &fields, const Next &next)
 {
     m_engine.write(fields, [this, next](const Outcome &written) {
-        switch (written.kind) {
-        case Outcome::Kind::Done:
-            m_view.setStatusText(status::WriteSuccessful());
-            return next(exitcode::Done);
-        case Outcome::Kind::Refused:
-            m_view.setStatusText(status::WriteError() + written.reason);
-            return next(fail(exitcode::Refused, texts::writeStopped(written.commandsSent)));
-        case Outcome::Kind::NotAcknowledged:
-            m_view.setStatusText(status::WriteFailure());
-            return next(fail(
-                exitcode::Refused, texts::notAcknowledged(written.okLines, written.commandsSent)));
-        default:
-            return next(interrupted(written, true));
+        const int exitCode = writeEnded(written);
+        // Named after the result whatever it was, once field commands went out.
+        if (written.commandsSent > 0 && !written.leftOut.isEmpty()) {
+            QStringList names;
+            for (const Field field : written.leftOut)
+                names << fieldInfo(field).name;
+            m_view.printNote(texts::commandPrefix(m_command) + texts::leftOut(names));
         }
+        next(exitCode);
     });
+}
+
+int TrackerSession::writeEnded(const Outcome &written)
+{
+    const texts::WriteProgress progress { written.commandsSent, written.commandsPlanned };
+    switch (written.kind) {
+    case Outcome::Kind::Done:
+        m_view.setStatusText(status::WriteSuccessful());
+        return exitcode::Done;
+    case Outcome::Kind::Refused:
+        m_view.setStatusText(status::WriteError() + written.reason);
+        return fail(exitcode::Refused, texts::writeStopped(progress));
+    case Outcome::Kind::NotAcknowledged:
+        m_view.setStatusText(status::WriteFailure());
+        return fail(
+            exitcode::Refused, texts::notAcknowledged(written.okLines, written.commandsSent));
+    default:
+        return interrupted(written, progress);
+    }
 }
 
 BackupSave TrackerSession::saveTrackerBackup() const
@@ -189,8 +208,10 @@ void TrackerSession::endWith(int exitCode, bool keepSetup, const Next &next)
         m_link.close();
         // A stop that no step has seen: it came after the last one, or during the exit
         // requests.
-        const int stopped
-            = m_stop.caught() && !m_stopSaid ? interrupted({}, false) : exitcode::Done;
+        const int stopped = m_stop.caught() && !m_stopSaid ? interrupted({}) : exitcode::Done;
+        // A signal's code holds over what the steps came to: the command was stopped.
+        if (stopped != exitcode::Done && m_stop.caught())
+            return next(stopped);
         next(exitCode != exitcode::Done ? exitCode : stopped);
     };
     if (keepSetup || !m_link.isOpen())
@@ -201,16 +222,15 @@ void TrackerSession::endWith(int exitCode, bool keepSetup, const Next &next)
     });
 }
 
-int TrackerSession::interrupted(const Outcome &outcome, bool duringWrite)
+int TrackerSession::interrupted(const Outcome &outcome, std::optional<texts::WriteProgress> write)
 {
     if (const int signal = m_stop.caught()) {
         m_stopSaid = true;
-        return fail(
-            exitcode::ofSignal(signal), texts::stopped(signal, duringWrite, m_exitRequestsSent));
+        return fail(exitcode::ofSignal(signal), texts::stopped(signal, write, m_exitRequestsSent));
     }
     if (outcome.is(Outcome::Kind::LinkFailed))
-        return fail(exitcode::Port,
-            texts::portLost(m_portName, status::linkFailureReason(m_link), duringWrite));
+        return fail(
+            exitcode::Port, texts::portLost(m_portName, status::linkFailureReason(m_link), write));
     return fail(exitcode::Failure, texts::linkClosed(m_portName));
 }
 

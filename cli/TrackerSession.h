@@ -2,6 +2,7 @@
 
 #include "cli/StderrView.h"
 #include "cli/Steps.h"
+#include "cli/Texts.h"
 #include "fields/Backups.h"
 #include "fields/FieldRecord.h"
 #include "files/StopSignals.h"
@@ -71,7 +72,9 @@ private:
     int fail(int exitCode, const QString &message);
     // Why the link closed under a step: a signal, or the device gone (the outcome's
     // LinkFailed).
-    int interrupted(const Outcome &outcome, bool duringWrite);
+    int interrupted(const Outcome &outcome, std::optional<texts::WriteProgress> write = {});
+    // The exit code and message of a write's outcome.
+    int writeEnded(const Outcome &written);
     // The exit code and message of a read's outcome.
     int readEnded(const ReadOutcome &outcome, int attempts);
     // The display request, every line into trackerFields() and lastRead(), with `status` on

@@ -206,6 +206,14 @@ QString ReadINI(const QString &section, const QString &key, const QString &filen
     return at < 0 ? QString() : readValue(lines[at]);
 }
 
+QByteArray readIniBytes(const QString &filename, IniFileStatus *status)
+{
+    FileRead read = readFile(filename);
+    if (status)
+        *status = read.status;
+    return std::move(read.bytes);
+}
+
 QList<IniEntry> readIniSection(const QString &section, const QString &filename)
 {
     const QList<Line> lines = parseLines(readFile(filename).bytes);

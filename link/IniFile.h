@@ -21,10 +21,13 @@ struct IniFileStatus {
         Unreadable,     // it exists but does not read, it links to nothing, or a file stands
                         // where one of its folders should be
         Unwritable,     // its folder cannot be made, or the file cannot be replaced
+        PinUnparsable,  // reads, but a line of its [Ports] section does not parse (see
+                        // link/PortPins.h): the COM numbers it concerns are not mapped
     };
 
     Problem problem = Problem::None;
     QString path;
+    int line = 0; // PinUnparsable: the line, counted from 1
 
     bool ok() const { return problem == Problem::None; }
 };
@@ -52,6 +55,9 @@ QString ReadINI(const QString &section, const QString &key, const QString &filen
 // status says which of the two.
 IniFileStatus WriteINI(
     const QString &section, const QString &key, const QString &value, const QString &filename);
+
+// The file's bytes, read as checkIniFile() allows; empty for a missing file or one it reports.
+QByteArray readIniBytes(const QString &filename, IniFileStatus *status = nullptr);
 
 // Every key of the section in the order of the file, each read as ReadINI reads it.
 QList<IniEntry> readIniSection(const QString &section, const QString &filename);

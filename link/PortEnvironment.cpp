@@ -37,7 +37,24 @@ UsbAdapter adapterOf(const QSerialPortInfo &info)
 QList<PortMapping> PortEnvironment::mapPorts() const
 {
     PortNumbering afresh;
-    return (numbering ? *numbering : afresh).map(portsSection(), presentDevices());
+    QList<PortMapping> mappings
+        = (numbering ? *numbering : afresh).map(portsSection(), presentDevices());
+    if (pinFaults) {
+        const QList<PinFault> faults = pinFaults();
+        mappings.removeIf([&faults](const PortMapping &mapping) {
+            return pinFaultFor(mapping.port, mapping.pinned, faults).has_value();
+        });
+    }
+    return mappings;
+}
+
+IniFileStatus PortEnvironment::portStatus(quint16 port) const
+{
+    const IniFileStatus file = settingsFile();
+    if (!pinFaults)
+        return file;
+    return ve715::portStatus(
+        file, settingsFilePath(), port, isPinned(port, portsSection()), pinFaults());
 }
 
 PortEnvironment PortEnvironment::ofSystem()
@@ -47,6 +64,7 @@ PortEnvironment PortEnvironment::ofSystem()
     return {
         .settingsFile = checkSettingsFile,
         .portsSection = [] { return readIniSection(QStringLiteral("Ports"), settingsFilePath()); },
+        .pinFaults = [] { return judgePortPins(readIniBytes(settingsFilePath())); },
         .presentDevices = presentSerialDevices,
         .describeAdapter =
             [adapters](const QString &device) {

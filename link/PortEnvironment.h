@@ -3,6 +3,7 @@
 #include "link/IniFile.h"
 #include "link/PortNames.h"
 #include "link/PortNumbering.h"
+#include "link/PortPins.h"
 #include "link/SerialLink.h"
 
 #include <QList>
@@ -32,6 +33,8 @@ struct PortEnvironment {
     // Whether the settings file reads; while it does not, no COMn is mapped.
     std::function<IniFileStatus()> settingsFile;
     std::function<QList<IniEntry>()> portsSection;
+    // The lines of [Ports] that do not parse; none when not given.
+    std::function<QList<PinFault>()> pinFaults;
     std::function<QList<SerialDevice>()> presentDevices;
     std::function<UsbAdapter(const QString &device)> describeAdapter;
     // Looks at the device without opening it (opening would assert DTR).
@@ -39,8 +42,12 @@ struct PortEnvironment {
     // Which device each number means; none: numbered afresh at each look.
     std::shared_ptr<PortNumbering> numbering;
 
-    // Every COM number that maps to a device, from portsSection and presentDevices.
+    // Every COM number that maps to a device, from portsSection and presentDevices, but
+    // those that a line that does not parse concerns.
     QList<PortMapping> mapPorts() const;
+    // The settings file's status for COMn `port`: as settingsFile() says, or the line that
+    // keeps the number from being mapped.
+    IniFileStatus portStatus(quint16 port) const;
 
     // This computer's, from the settings file and the devices present, numbered as this run
     // numbers them. Nothing is asked before a function is called; then each asks anew, but

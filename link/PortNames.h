@@ -27,7 +27,8 @@ QString deviceForPort(quint16 port, const QList<IniEntry> &portsSection,
 // devices present now, numbered as this run has numbered them before (see PortNumbering), or empty
 // when that path does not exist; on Windows "COMn" itself. Empty too while the settings file cannot
 // be read: without its [Ports] section a number could name another device than the one the user
-// pinned. *settingsFile says whether it read.
+// pinned, and while a line of [Ports] that concerns the number does not parse (see
+// link/PortPins.h). *settingsFile says whether it read, or which line keeps the number unmapped.
 QString portDevice(quint16 port, IniFileStatus *settingsFile = nullptr);
 
 } // namespace ve715

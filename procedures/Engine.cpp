@@ -100,8 +100,10 @@ void Engine::probePorts()
 // the button; the running read ends at its next look at the link.
 void Engine::onLost()
 {
-    if (!m_run.isRunning()
-        || !(qobject_cast<ReadConfig *>(m_running) || qobject_cast<Verify *>(m_running)))
+    const auto *write = qobject_cast<WriteConfig *>(m_running);
+    const bool reading = qobject_cast<ReadConfig *>(m_running) || qobject_cast<Verify *>(m_running)
+        || (write && write->isReading());
+    if (!m_run.isRunning() || !reading)
         return;
     m_view.setStatusText(status::linkLost(m_link));
     m_run.offerNewRead();

@@ -64,8 +64,12 @@ public:
     // The Stop button while a read or a Verify tries: the link closes, the button reads
     // "Read Config" again, and the stopped procedure ends Stopped at its next step.
     void stop();
-    // Write Config from the fields, all or nothing.
+    // Write Config from the fields, all or nothing, with a backup kept first (see
+    // WriteConfig.h). Write's checks come first: a refused form sends nothing.
     void writeConfig(Done<Outcome> done);
+    // Whether a window Write reads the tracker first when no backup of it is kept yet (on
+    // unless the user turned it off).
+    void setReadBeforeWrite(bool on) { m_parts.readBeforeWrite = on; }
     // Verify: the Read exchange on the port Write would use (after a Read or Write the link's
     // own device, otherwise PortName's), with the tracker's lines decoded into a record of
     // its own, compared with `intended`. Needs the complete reply; changes neither the fields

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 namespace ve715 {
 
 class Clock;
@@ -22,6 +24,10 @@ struct EngineParts {
     ProcedureRun &run;
     // A Read or a Write has opened the link: its configuration names the tracker's port.
     bool portChosen = false;
+    // Whether a window Write reads the tracker first when no backup of it is kept yet.
+    bool readBeforeWrite = true;
+    // The device whose complete reply was kept as a backup since its last Write.
+    QString backedUpDevice;
 };
 
 } // namespace ve715

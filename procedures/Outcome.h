@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fields/Backups.h"
 #include "fields/Field.h"
 #include "fields/FieldRecord.h"
 #include "link/IniFile.h"
@@ -24,6 +25,7 @@ struct Outcome {
         Refused,         // a value the tracker cannot take, or a port without a number
         NotAcknowledged, // fewer OK lines than field commands sent
         LinkFailed,      // the port did not open, or went away
+        BackupFailed,    // the backup before a write could not be kept (backup.error says why)
         Superseded,      // a newer operation started while this one ran
     };
     Kind kind = Kind::Done;
@@ -47,6 +49,18 @@ struct Outcome {
     int commandsSent = 0;
     int okLines = 0;
     bool allStepsRun = false;
+    // Write: the field commands this write sends when it runs whole, and the fields it leaves
+    // out on purpose (they hold none of their values), in the order of the commands.
+    int commandsPlanned = 0;
+    QList<Field> leftOut;
+
+    // The window's Read, Verify and Write: the backup kept of the tracker's complete reply
+    // (Write's from the Read it runs first), or why none could be kept.
+    BackupSave backup;
+    // Write: it read the tracker first; and it ended there, with no field command sent, with
+    // that read's outcome (BackupFailed when the reply came whole but could not be kept).
+    bool readFirst = false;
+    bool endedInRead = false;
 
     // LinkFailed: why, and the port as the user knows it; startSaid when the port failed as
     // START opened it, which has said why on the status line.

@@ -1,7 +1,9 @@
 #include "procedures/ReadConfig.h"
 
+#include "fields/Backups.h"
 #include "link/Link.h"
 #include "link/SettingsFile.h"
+#include "link/StateFolder.h"
 #include "link/TrackerLine.h"
 #include "procedures/EngineParts.h"
 #include "procedures/Idle.h"
@@ -76,10 +78,20 @@ void ReadConfig::notStarted()
     end();
 }
 
+void keepTrackerBackup(EngineParts &parts, ReadOutcome &outcome)
+{
+    const QString device = parts.link.openDevice();
+    outcome.backup = saveBackup(backupFolderPath(), outcome.record, device);
+    if (outcome.backup.error.isEmpty())
+        parts.backedUpDevice = device;
+}
+
 void ReadConfig::exchanged()
 {
     // A stop in the attempts has restored the button already.
     if (!m_outcome.is(Outcome::Kind::Stopped)) {
+        if (m_outcome.is(Outcome::Kind::Done))
+            keepTrackerBackup(m_parts, m_outcome);
         returnToIdle(m_parts.run, m_parts.link);
         m_parts.rx.LineBuffer.clear();
         m_parts.run.release();

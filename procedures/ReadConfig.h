@@ -33,4 +33,8 @@ private:
     ReadOutcome m_outcome;
 };
 
+// A complete reply of the device open now, kept as a backup in `outcome`: it counts as the
+// backup for this device's next Write.
+void keepTrackerBackup(EngineParts &parts, ReadOutcome &outcome);
+
 } // namespace ve715

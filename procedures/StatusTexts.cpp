@@ -1,5 +1,6 @@
 #include "procedures/StatusTexts.h"
 
+#include "fields/FieldTable.h"
 #include "link/IniFile.h"
 #include "link/Link.h"
 #include "link/LinkTexts.h"
@@ -8,6 +9,48 @@
 #include <QDir>
 
 namespace ve715::status {
+
+QString partlyWritten(int sent, int planned)
+{
+    return QCoreApplication::translate("StatusTexts",
+        "\r\nThe tracker may be partly written : %1 of the %2 commands this write sends went "
+        "out .")
+        .arg(sent)
+        .arg(planned);
+}
+
+QString leftOut(const QList<Field> &fields)
+{
+    QStringList names;
+    for (const Field field : fields)
+        names << fieldDisplayName(field);
+    return QCoreApplication::translate(
+        "StatusTexts", "\r\nNot written , as they hold none of their values : %1 .")
+        .arg(names.join(QStringLiteral(", ")));
+}
+
+QString lineNumbers(const QList<int> &lines)
+{
+    QStringList numbers;
+    for (const int line : lines)
+        numbers << QStringLiteral("%1").arg(line, 2, 10, QLatin1Char('0'));
+    return numbers.join(QStringLiteral(", "));
+}
+
+QString readIncomplete(const QList<int> &missing)
+{
+    return QCoreApplication::translate("StatusTexts",
+        "Read incomplete , the reply lacks lines %1 ; the form shows the lines that came .")
+        .arg(lineNumbers(missing));
+}
+
+QString writeReadIncomplete(const QList<int> &missing)
+{
+    return QCoreApplication::translate("StatusTexts",
+        "Write Error , the tracker's reply lacks lines %1 , so no backup was kept and nothing "
+        "was written .")
+        .arg(lineNumbers(missing));
+}
 
 QString portOpen(const QString &portText)
 {
@@ -40,6 +83,9 @@ QString linkFailureReason(const Link &link)
     case LinkError::NoSuchPort:
         return QCoreApplication::translate("StatusTexts", "No such port .");
     case LinkError::SettingsUnusable:
+        if (link.settingsFileStatus().problem == IniFileStatus::Problem::PinUnparsable)
+            return QCoreApplication::translate("StatusTexts", "Not mapped : %1")
+                .arg(settingsFileReason(link.settingsFileStatus()));
         return QCoreApplication::translate(
             "StatusTexts", "No COM port is mapped while the settings file %1 cannot be read .")
             .arg(QDir::toNativeSeparators(link.settingsFileStatus().path));
@@ -116,6 +162,11 @@ QString settingsFileReason(const IniFileStatus &status)
         return file + QCoreApplication::translate("StatusTexts", " cannot be read .");
     case IniFileStatus::Problem::Unwritable:
         return file + QCoreApplication::translate("StatusTexts", " cannot be written .");
+    case IniFileStatus::Problem::PinUnparsable:
+        return file
+            + QCoreApplication::translate(
+                "StatusTexts", " line %1 does not parse as a [Ports] pin .")
+                  .arg(status.line);
     }
     return {};
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "fields/Field.h"
 #include "procedures/SettingFault.h"
 
 #include <QCoreApplication>
+#include <QList>
 #include <QString>
 
 namespace ve715 {
@@ -63,6 +65,27 @@ inline QString WriteError()
 }
 // The reasons for a refused value, which follow it, are in protocol/RefusalTexts.h.
 
+// After a write that stopped once field commands had gone out: "\r\nThe tracker may be partly
+// written : 6 of the 16 commands this write sends went out ."
+QString partlyWritten(int sent, int planned);
+// After a write's result, the fields it left out on purpose, by their captions.
+QString leftOut(const QList<ve715::Field> &fields);
+// The configuration lines a reply lacks, as "09, 10".
+QString lineNumbers(const QList<int> &lines);
+// Read Config's end when lines came but not all of them.
+QString readIncomplete(const QList<int> &missing);
+// A write that ended in the read it runs first, for a backup: nothing was written.
+QString writeReadIncomplete(const QList<int> &missing);
+inline QString NothingWritten()
+{
+    return QCoreApplication::translate("StatusTexts", "\r\nNothing was written .");
+}
+inline QString WriteStoppedBeforeCommands()
+{
+    return QCoreApplication::translate(
+        "StatusTexts", "Write stopped before its first field command , nothing was written .");
+}
+
 inline QString ReadConfigCaption()
 {
     return QCoreApplication::translate("StatusTexts", "Read Config");
@@ -82,6 +105,12 @@ inline QString CloseBoxQuestion()
 }
 
 // START's and the link's reports.
+
+// Said before the first byte goes out to a COM port: "COM1 is /dev/ttyUSB0".
+inline QString portIs(const QString &port, const QString &device)
+{
+    return QCoreApplication::translate("StatusTexts", "%1 is %2").arg(port, device);
+}
 
 // "ComPortCOM3 is Open , Connecting.....", with the par5 text.
 QString portOpen(const QString &portText);

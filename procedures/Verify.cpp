@@ -4,6 +4,7 @@
 #include "procedures/EngineParts.h"
 #include "procedures/PortNameRule.h"
 #include "procedures/ProcedureView.h"
+#include "procedures/ReadConfig.h"
 #include "procedures/ReadExchange.h"
 #include "procedures/Settling.h"
 #include "procedures/Start.h"
@@ -86,8 +87,10 @@ void Verify::exchanged()
     run.setButtons(m_buttonsBefore);
     run.offerNewRead();
     run.release();
-    if (m_outcome.is(Outcome::Kind::Done))
+    if (m_outcome.is(Outcome::Kind::Done)) {
+        keepTrackerBackup(m_parts, m_outcome);
         m_outcome.comparison = compareAsWritten(*m_intended, m_outcome.record);
+    }
     end();
 }
 

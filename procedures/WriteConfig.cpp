@@ -7,6 +7,9 @@
 #include "procedures/PortNameRule.h"
 #include "procedures/ProcedureRun.h"
 #include "procedures/ProcedureView.h"
+#include "procedures/ReadConfig.h"
+#include "procedures/ReadExchange.h"
+#include "procedures/Settling.h"
 #include "procedures/Start.h"
 #include "procedures/StatusTexts.h"
 #include "protocol/Commands.h"
@@ -99,9 +102,18 @@ bool openWriteLink(ProcedureView &view, Link &link, Outcome &outcome)
 WriteConfig::WriteConfig(EngineParts &parts, QObject *parent)
     : Procedure(parts.clock, parent)
     , m_parts(parts)
+    , m_settling(new Settling(parts.clock, parts.view, parts.link, this))
+    , m_exchange(new ReadExchange(parts, this))
     , m_commands(new FieldCommands(parts, this))
 {
-    connect(m_commands, &Procedure::finished, this, [this] { finish(m_outcome.allStepsRun); });
+    connect(m_settling, &Procedure::finished, this, &WriteConfig::settled);
+    connect(m_exchange, &Procedure::finished, this, &WriteConfig::readEnded);
+    connect(m_commands, &Procedure::finished, this, [this] {
+        // Whatever reached the tracker, the backup kept before shows it no longer.
+        if (m_outcome.commandsSent > 0)
+            m_parts.backedUpDevice.clear();
+        finish(m_outcome.allStepsRun);
+    });
 }
 
 void WriteConfig::start()
@@ -111,7 +123,7 @@ void WriteConfig::start()
     run.holdButtons();
     // Only an acknowledgement that arrives during this write may report it successful.
     m_parts.rx.WriteAck = 0;
-    const quint32 okLinesBefore = m_parts.rx.OkLines;
+    m_okLinesBefore = m_parts.rx.OkLines;
 
     if (const std::optional<Outcome> refusal = refusalBeforeWrite(m_parts.fields)) {
         m_outcome = *refusal;
@@ -120,7 +132,62 @@ void WriteConfig::start()
     if (!openWriteLink(m_parts.view, m_parts.link, m_outcome))
         return finish(false);
     m_parts.portChosen = true;
-    m_commands->start(m_parts.fields, okLinesBefore, m_outcome);
+    if (!m_parts.readBeforeWrite || m_parts.link.openDevice() == m_parts.backedUpDevice)
+        return sendCommands();
+    readFirst();
+}
+
+void WriteConfig::readFirst()
+{
+    m_outcome.readFirst = true;
+    m_reading = true;
+    m_parts.run.enableReadButton();
+    m_parts.run.showReading();
+    m_parts.view.setStatusText(status::portOpen(m_parts.link.portName()));
+    m_settling->start();
+}
+
+void WriteConfig::settled()
+{
+    if (!m_settling->settled()) {
+        judgeClosedLink(m_read, m_parts.link);
+        return readEnded();
+    }
+    ReadExchange::Request request;
+    request.recordReply = false;
+    m_exchange->start(m_read, m_read.record, request);
+}
+
+void WriteConfig::readEnded()
+{
+    m_reading = false;
+    if (m_read.is(Outcome::Kind::Done)) {
+        m_parts.fields.setVersionText(m_read.record.versionText());
+        keepTrackerBackup(m_parts, m_read);
+        if (!m_read.backup.error.isEmpty())
+            m_read.kind = Outcome::Kind::BackupFailed;
+    }
+    if (m_read.is(Outcome::Kind::Done)) {
+        m_outcome.backup = m_read.backup;
+        // The field commands go out as they always did: Write Config waits, neither button
+        // starts a procedure.
+        m_parts.run.offerNewRead();
+        m_parts.run.holdButtons();
+        return sendCommands();
+    }
+    static_cast<Outcome &>(m_outcome) = m_read;
+    m_outcome.readFirst = true;
+    m_outcome.endedInRead = true;
+    // Both buttons free again, after a stop too: nothing was written.
+    returnToIdle(m_parts.run, m_parts.link);
+    m_parts.rx.LineBuffer.clear();
+    m_parts.run.release();
+    end();
+}
+
+void WriteConfig::sendCommands()
+{
+    m_commands->start(m_parts.fields, m_okLinesBefore, m_outcome);
 }
 
 void WriteConfig::finish(bool sent)
@@ -146,6 +213,7 @@ void FieldCommands::start(FieldValues &fields, quint32 okLinesBefore, Outcome &o
     m_outcome = &outcome;
     m_okLinesBefore = okLinesBefore;
     m_parts.view.setStatusText(status::Writing());
+    m_plan = planWrite(fields);
     m_commandsSent = 0;
     m_step = 0;
     m_parts.view.showProgress(0, int(wire::writeOrder().size()));
@@ -179,8 +247,16 @@ void FieldCommands::finish(const std::optional<Outcome> &stop)
 {
     Outcome &outcome = *m_outcome;
     const Link &link = m_parts.link;
-    if (stop)
-        outcome = *stop;
+    // What stopped it; what the outcome says of the write before it (its backup) stays.
+    if (stop) {
+        outcome.kind = stop->kind;
+        outcome.refusedField = stop->refusedField;
+        outcome.reason = stop->reason;
+        outcome.linkError = stop->linkError;
+        outcome.port = stop->port;
+    }
+    outcome.commandsPlanned = m_plan.commands;
+    outcome.leftOut = m_plan.leftOut;
     outcome.allStepsRun = !stop;
     outcome.commandsSent = m_commandsSent;
     outcome.okLines = int(m_parts.rx.OkLines - m_okLinesBefore);

@@ -2,6 +2,7 @@
 
 #include "procedures/Outcome.h"
 #include "procedures/Procedure.h"
+#include "protocol/WriteChecks.h"
 
 #include <QString>
 
@@ -12,6 +13,8 @@ namespace ve715 {
 class FieldValues;
 class Link;
 class ProcedureView;
+class ReadExchange;
+class Settling;
 struct EngineParts;
 
 // Write Config's field commands: the sixteen commands in their fixed order, paced, each
@@ -26,7 +29,8 @@ public:
     // The heart of the write, on a link that is open already: "Writing ...... " on the status
     // line, then the sixteen commands with their waits and the checks on the way; the
     // progress counts the steps done. Ends `outcome` with what the tracker made of it: every
-    // command sent needs its OK line, counted from okLinesBefore, and the link still open.
+    // command sent needs its OK line, counted from okLinesBefore, and the link still open;
+    // with the commands it meant to send and the fields it left out.
     void start(FieldValues &fields, quint32 okLinesBefore, Outcome &outcome);
 
 private:
@@ -41,6 +45,7 @@ private:
     EngineParts &m_parts;
     FieldValues *m_fields = nullptr;
     Outcome *m_outcome = nullptr;
+    WritePlan m_plan;
     quint32 m_okLinesBefore = 0;
     std::size_t m_step = 0; // of wire::writeOrder()
     int m_commandsSent = 0;
@@ -48,7 +53,11 @@ private:
 
 // The window's Write Config from the fields, all or nothing: whatever would stop the write on
 // the way, or reach the tracker as something it cannot store, stops it before the link is even
-// opened.
+// opened. Every Write keeps a backup: unless a complete Read or Verify of the same device
+// since its last Write has kept one (or the user turned the read off), it first runs the Read
+// exchange into a record of its own (the fields untouched but the version text, the settings
+// file alone, the first button reading "Stop") and keeps the complete reply as a backup; an
+// incomplete reply, a stop or a backup that cannot be kept ends it before any field command.
 class WriteConfig final : public Procedure {
     Q_OBJECT
 
@@ -57,13 +66,24 @@ public:
 
     void start();
     const Outcome &outcome() const { return m_outcome; }
+    // In the read before the field commands.
+    bool isReading() const { return m_reading; }
 
 private:
     void proceed() override { }
+    void readFirst();
+    void settled();
+    void readEnded();
+    void sendCommands();
     void finish(bool sent);
 
     EngineParts &m_parts;
+    Settling *m_settling;
+    ReadExchange *m_exchange;
     FieldCommands *m_commands;
+    quint32 m_okLinesBefore = 0;
+    bool m_reading = false;
+    ReadOutcome m_read;
     Outcome m_outcome;
 };
 

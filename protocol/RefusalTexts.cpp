@@ -30,6 +30,12 @@ QString tooLongReason(Field field, qsizetype limit)
               .arg(limit);
 }
 
+QString notAListedValueReason(Field field)
+{
+    return fieldDisplayName(field)
+        + QCoreApplication::translate("RefusalTexts", " takes only the values of its list .");
+}
+
 QString longerThanBox(Field field, qsizetype length, int limit)
 {
     return fieldDisplayName(field)

@@ -38,6 +38,8 @@ QString unstorableCharactersReason(Field field);
 QString commandMarkReason(Field field);
 // E.g. "Status Text is longer than 1021 characters , the tracker would not give it back whole ."
 QString tooLongReason(Field field, qsizetype limit);
+// E.g. "PTT Delay ms takes only the values of its list ." for a typed "250ms".
+QString notAListedValueReason(Field field);
 
 // Not a refusal: "Status Text is 28 characters; the window takes 14, the tracker may keep fewer"
 QString longerThanBox(Field field, qsizetype length, int limit);
@@ -52,6 +54,7 @@ inline const QString DelayTime = QStringLiteral("delay-time");
 inline const QString MapOffset = QStringLiteral("map-offset");
 inline const QString Frequency = QStringLiteral("frequency");
 inline const QString Callsign = QStringLiteral("callsign");
+inline const QString NotListed = QStringLiteral("not-listed");
 inline const QString LongerThanBox = QStringLiteral("longer-than-box");
 } // namespace codes
 

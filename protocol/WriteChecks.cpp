@@ -2,6 +2,7 @@
 
 #include "fields/ConfigFile.h"
 #include "fields/FieldTable.h"
+#include "protocol/Commands.h"
 #include "protocol/NumberReader.h"
 #include "protocol/RefusalTexts.h"
 #include "protocol/WireTable.h"
@@ -106,12 +107,31 @@ std::optional<Reason> numberRefusal(wire::NumberCheck check, QStringView text)
     return std::nullopt;
 }
 
+bool isUnlistedChoice(const wire::Row &row, QStringView text)
+{
+    return row.piece == wire::Piece::ChoiceDigit
+        && fieldInfo(row.field).kind == FieldKind::EditableList && !text.isEmpty()
+        && !row.choices->digitOf(text);
+}
+
+// An editable list whose text is not exactly one of its items would send no command for
+// its field: a typed "250ms" must not pass as written. An empty one is left out on purpose.
+std::optional<Reason> listRefusal(const wire::Row &row, const FieldValues &fields)
+{
+    if (row.piece != wire::Piece::ChoiceDigit || !isUnlistedChoice(row, fields.text(row.field)))
+        return std::nullopt;
+    return Reason { refusal::notAListedValueReason(row.field), refusal::codes::NotListed };
+}
+
 // What Write refuses of one row's value: its characters first, then its number; nothing of a
 // value its command would not carry.
 std::optional<Reason> refusalOf(const wire::Row &row, const FieldValues &fields)
 {
-    if (!wire::isCarried(row, fields)
-        || (!row.charactersChecked && row.numberCheck == wire::NumberCheck::None))
+    if (!wire::isCarried(row, fields))
+        return std::nullopt;
+    if (std::optional<Reason> reason = listRefusal(row, fields))
+        return reason;
+    if (!row.charactersChecked && row.numberCheck == wire::NumberCheck::None)
         return std::nullopt;
     const QString text = fields.text(row.field);
     if (row.charactersChecked) {
@@ -177,6 +197,24 @@ QList<Refusal> allRefusals(const FieldValues &fields)
 std::optional<Refusal> commandRefusal(int fieldNumber, const FieldValues &fields)
 {
     return first(refusals(fields, { &fieldNumber, 1 }, 1));
+}
+
+bool isUnlistedChoice(Field field, QStringView text)
+{
+    return isUnlistedChoice(wire::rowOf(field), text);
+}
+
+WritePlan planWrite(const FieldValues &fields)
+{
+    WritePlan plan;
+    for (const int fieldNumber : wire::writeOrder()) {
+        const FieldCommand command = formFieldCommand(fieldNumber, fields);
+        if (command.outcome == FieldCommand::Outcome::NoCommand)
+            plan.leftOut << command.stoppedBy;
+        else
+            ++plan.commands;
+    }
+    return plan;
 }
 
 QList<TextWarning> textWarnings(const FieldValues &fields)

@@ -36,6 +36,8 @@ struct TextWarning {
 //   - Frequency: three digits, a point and four digits;
 //   - Callsign: 1 to 6 of A-Z and 0-9, judged without the blanks at its end (the tracker pads
 //     it to six in its reply, and a Read shows them); it is sent as it stands.
+// An editable list (PttDelay, TransMode) that holds a text that is not exactly one of its
+// items is refused; an empty one sends no command and passes (writeLeavesOut() names it).
 // A text longer than its typing limit passes: the program may put one there. textWarnings()
 // names it.
 
@@ -46,6 +48,19 @@ QList<Refusal> allRefusals(const FieldValues &fields);
 // The first refusal among the values of field command fieldNumber alone, for the checks that
 // Write makes again right before it sends the command, in case a value changed meanwhile.
 std::optional<Refusal> commandRefusal(int fieldNumber, const FieldValues &fields);
+
+// Whether Write refuses `text` as the value of an editable list that it sends as a digit
+// (PttDelay, TransMode): a text that is not empty and not exactly one of its items.
+bool isUnlistedChoice(Field field, QStringView text);
+
+// What Write sends of the fields as they stand: how many field commands, and the fields whose
+// command it leaves out on purpose because they hold none of their values (an empty PttDelay
+// or TransMode, a grey check box), in the order of the commands.
+struct WritePlan {
+    int commands = 0;
+    QList<Field> leftOut;
+};
+WritePlan planWrite(const FieldValues &fields);
 
 // The texts Write would send that are longer than their box's typing limit and not refused,
 // in the same order.

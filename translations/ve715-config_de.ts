@@ -693,6 +693,14 @@ Rückgabewerte:
         <source>Reading the configuration for a backup ......</source>
         <translation>Die Konfiguration wird für eine Sicherung gelesen ......</translation>
     </message>
+    <message>
+        <source> The tracker may now be partly written (%1 of the %2 commands this write sends went out): write the file again.</source>
+        <translation> Der Tracker ist jetzt womöglich nur teilweise beschrieben (%1 der %2 Befehle dieses Schreibens gingen hinaus): schreiben Sie die Datei erneut.</translation>
+    </message>
+    <message>
+        <source>not written, as they hold none of their values: %1.</source>
+        <translation>nicht geschrieben, da sie keinen ihrer Werte enthalten: %1.</translation>
+    </message>
 </context>
 <context>
     <name>ControlTable</name>
@@ -1231,6 +1239,10 @@ Rückgabewerte:
         <source>Apply &amp;Template…</source>
         <translation>&amp;Vorlage anwenden…</translation>
     </message>
+    <message>
+        <source>&amp;Back Up before Write</source>
+        <translation>Vor dem Schreiben si&amp;chern</translation>
+    </message>
 </context>
 <context>
     <name>RefusalTexts</name>
@@ -1269,6 +1281,10 @@ Rückgabewerte:
     <message>
         <source> is %1 characters; the window takes %2, the tracker may keep fewer</source>
         <translation> hat %1 Zeichen; das Fenster nimmt %2, der Tracker behält vielleicht weniger</translation>
+    </message>
+    <message>
+        <source> takes only the values of its list .</source>
+        <translation> nimmt nur die Werte seiner Liste an.</translation>
     </message>
 </context>
 <context>
@@ -1553,6 +1569,48 @@ Die Schnittstelle gibt zurück, was gesendet wird: ist es ein Loopback-Stecker o
     <message>
         <source>Are you Exit ?</source>
         <translation>Programm beenden?</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+The tracker may be partly written : %1 of the %2 commands this write sends went out .</source>
+        <translation><byte value="xd"/>
+Der Tracker ist womöglich nur teilweise beschrieben: %1 der %2 Befehle dieses Schreibens gingen hinaus.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+Not written , as they hold none of their values : %1 .</source>
+        <translation><byte value="xd"/>
+Nicht geschrieben, da sie keinen ihrer Werte enthalten: %1.</translation>
+    </message>
+    <message>
+        <source>Read incomplete , the reply lacks lines %1 ; the form shows the lines that came .</source>
+        <translation>Unvollständig ausgelesen, der Antwort fehlen die Zeilen %1; das Formular zeigt die Zeilen, die kamen.</translation>
+    </message>
+    <message>
+        <source>Write Error , the tracker&apos;s reply lacks lines %1 , so no backup was kept and nothing was written .</source>
+        <translation>Schreibfehler, der Antwort des Trackers fehlen die Zeilen %1, daher wurde keine Sicherung aufbewahrt und nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+Nothing was written .</source>
+        <translation><byte value="xd"/>
+Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>Write stopped before its first field command , nothing was written .</source>
+        <translation>Schreiben vor dem ersten Feldbefehl angehalten, es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>Not mapped : %1</source>
+        <translation>Nicht zugeordnet: %1</translation>
+    </message>
+    <message>
+        <source> line %1 does not parse as a [Ports] pin .</source>
+        <translation> Zeile %1 lässt sich nicht als Festlegung in [Ports] lesen.</translation>
+    </message>
+    <message>
+        <source>%1 is %2</source>
+        <translation>%1 ist %2</translation>
     </message>
 </context>
 </TS>

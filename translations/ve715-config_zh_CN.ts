@@ -690,6 +690,14 @@ Exit status:
         <source>Reading the configuration for a backup ......</source>
         <translation>正在读取配置以备份……</translation>
     </message>
+    <message>
+        <source> The tracker may now be partly written (%1 of the %2 commands this write sends went out): write the file again.</source>
+        <translation> 追踪器现在可能只写入了一部分（本次写入要发送的 %2 条命令中已发出 %1 条）：请重新写入该文件。</translation>
+    </message>
+    <message>
+        <source>not written, as they hold none of their values: %1.</source>
+        <translation>未写入，因为它们没有任何可选值：%1。</translation>
+    </message>
 </context>
 <context>
     <name>ControlTable</name>
@@ -1228,6 +1236,10 @@ Exit status:
         <source>Apply &amp;Template…</source>
         <translation>应用模板(&amp;T)…</translation>
     </message>
+    <message>
+        <source>&amp;Back Up before Write</source>
+        <translation>写入前备份(&amp;B)</translation>
+    </message>
 </context>
 <context>
     <name>RefusalTexts</name>
@@ -1266,6 +1278,10 @@ Exit status:
     <message>
         <source> is %1 characters; the window takes %2, the tracker may keep fewer</source>
         <translation> 有 %1 个字符；窗口只接受 %2 个，跟踪器可能保存得更少</translation>
+    </message>
+    <message>
+        <source> takes only the values of its list .</source>
+        <translation> 只接受其列表中的值。</translation>
     </message>
 </context>
 <context>
@@ -1547,6 +1563,48 @@ The port returns what is sent , is it a loopback plug or a modem ?</source>
     <message>
         <source>Are you Exit ?</source>
         <translation>要退出程序吗？</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+The tracker may be partly written : %1 of the %2 commands this write sends went out .</source>
+        <translation><byte value="xd"/>
+追踪器可能只写入了一部分：本次写入要发送的 %2 条命令中已发出 %1 条。</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+Not written , as they hold none of their values : %1 .</source>
+        <translation><byte value="xd"/>
+未写入，因为它们没有任何可选值：%1。</translation>
+    </message>
+    <message>
+        <source>Read incomplete , the reply lacks lines %1 ; the form shows the lines that came .</source>
+        <translation>读取不完整，应答缺少第 %1 行；表单显示已收到的行。</translation>
+    </message>
+    <message>
+        <source>Write Error , the tracker&apos;s reply lacks lines %1 , so no backup was kept and nothing was written .</source>
+        <translation>写入错误，追踪器的应答缺少第 %1 行，因此没有保存备份，也没有写入任何内容。</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+Nothing was written .</source>
+        <translation><byte value="xd"/>
+没有写入任何内容。</translation>
+    </message>
+    <message>
+        <source>Write stopped before its first field command , nothing was written .</source>
+        <translation>写入在第一条字段命令之前已停止，没有写入任何内容。</translation>
+    </message>
+    <message>
+        <source>Not mapped : %1</source>
+        <translation>未映射：%1</translation>
+    </message>
+    <message>
+        <source> line %1 does not parse as a [Ports] pin .</source>
+        <translation> 第 %1 行无法解析为 [Ports] 中的指定。</translation>
+    </message>
+    <message>
+        <source>%1 is %2</source>
+        <translation>%1 是 %2</translation>
     </message>
 </context>
 </TS>

@@ -30,6 +30,8 @@ struct MainWindowRig : TrackerRig {
     }
 
     ve715::ConfigWindow &form() const { return window->form(); }
+    // For the tests of the field commands alone: a Write reads nothing first.
+    void writeWithoutReadFirst() const { window->actions().readBeforeWrite->setChecked(false); }
     ve715::Engine &engine() const { return window->engine(); }
 
     // A click on a control of the form. A test's click that starts a procedure returns once

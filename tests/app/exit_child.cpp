@@ -49,7 +49,8 @@ int main(int argc, char *argv[])
     } else if (mode == QLatin1String("close")) {
         QTimer::singleShot(100, &window, [&] { main.close(); });
     } else if (mode == QLatin1String("during-write")) {
-        // Exit in the pause after the write's third command.
+        // Exit in the pause after the write's third command; the write reads nothing first.
+        main.actions().readBeforeWrite->setChecked(false);
         QObject::connect(
             &main.engine().link(), &SerialLink::traffic, &window, [&](LinkDirection direction) {
                 if (direction == LinkDirection::Sent && sends == 3)

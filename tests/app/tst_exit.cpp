@@ -190,6 +190,7 @@ void TestExit::noDuringAWriteLetsItFinish()
     MainWindowRig rig;
     QVERIFY(rig.ready());
     QuestionAnswerer answerer(discardOrEnter);
+    rig.writeWithoutReadFirst();
     rig.click(Control::LoadDefault);
     rig.clickAtCommand(3, Control::Exit);
     rig.click(Control::WriteConfig);

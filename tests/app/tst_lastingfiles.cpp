@@ -135,7 +135,8 @@ void LastingFilesTest::aBackupThatCannotBeKeptIsSaidOnce()
     rig.window->statusBar()->clearMessage();
     rig.click(Control::ReadConfig);
     QVERIFY(rig.form().statusText().endsWith(QStringLiteral("Read successfully")));
-    QCOMPARE(rig.window->statusBar()->currentMessage(), QString());
+    QCOMPARE(rig.window->statusBar()->currentMessage(),
+        QStringLiteral("COM1 is ") + rig.tracker->slavePath());
 }
 
 // Two runs of the tool, one Read Config each: both are in the log, each after its opening line,

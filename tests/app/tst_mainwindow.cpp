@@ -9,6 +9,7 @@
 #include "fields/FieldTable.h"
 #include "link/LastingLog.h"
 #include "link/PortSurvey.h"
+#include "link/StateFolder.h"
 #include "procedures/StatusTexts.h"
 #include "tests/app/MainWindowRig.h"
 #include "tests/support/FactoryCommands.h"
@@ -22,6 +23,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
@@ -193,6 +195,8 @@ void MainWindowTest::menus_data()
                                   << "Load &Default" << QKeySequence();
     QTest::newRow("Verify after Write") << "&Tracker"
                                         << "Verify &after Write" << QKeySequence();
+    QTest::newRow("Back Up before Write") << "&Tracker"
+                                          << "&Back Up before Write" << QKeySequence();
     QTest::newRow("Ports") << "&Tracker"
                            << "&Ports…" << QKeySequence();
     QTest::newRow("Serial Log") << "&View"
@@ -226,9 +230,13 @@ void MainWindowTest::menus()
     QCOMPARE(menus, (QStringList { "&File", "&Edit", "&Tracker", "&View", "&Help" }));
     QVERIFY2(found, qPrintable(item + " in " + menu));
     QCOMPARE(found->shortcut(), shortcut);
-    QCOMPARE(found->isCheckable(), item == QLatin1String("Verify &after Write"));
-    if (found->isCheckable())
-        QVERIFY(!found->isChecked()); // off until the user turns it on
+    const bool toggle = item == QLatin1String("Verify &after Write")
+        || item == QLatin1String("&Back Up before Write");
+    QCOMPARE(found->isCheckable(), toggle);
+    // Verify after Write is off until the user turns it on; the backup before a Write is on
+    // until the user turns it off.
+    if (toggle)
+        QCOMPARE(found->isChecked(), item == QLatin1String("&Back Up before Write"));
 }
 
 void MainWindowTest::modifiedFollowsTheUserAndTheReplacements()
@@ -476,7 +484,9 @@ void MainWindowTest::aRefusedFileLeavesTheFormAsItWas()
 
 void MainWindowTest::anOpenedFileGoesOnTheWireAsTheFormWould()
 {
-    // The factory values from a file: the sixteen commands of a Load Default, byte for byte.
+    // The factory values from a file, with no Read before: the tracker is read first and kept
+    // as a backup, then the sixteen commands of a Load Default go out, byte for byte.
+    const QList<QByteArray> readFirst { "@SETUP", "@SETUP", "@DISP" };
     {
         MainWindowRig rig;
         QVERIFY(rig.ready());
@@ -487,7 +497,7 @@ void MainWindowTest::anOpenedFileGoesOnTheWireAsTheFormWould()
         QVERIFY(rig.window->openFile(file));
         rig.click(Control::WriteConfig);
         QCOMPARE(statusLine(*rig.window), QStringLiteral("Write successful !"));
-        QList<QByteArray> expected;
+        QList<QByteArray> expected = readFirst;
         for (const auto &command : samples::factoryCommands())
             expected << command.bytes;
         QCOMPARE(rig.commandBytes(), expected);
@@ -505,6 +515,9 @@ void MainWindowTest::anOpenedFileGoesOnTheWireAsTheFormWould()
         form.setCheckValue(Field::VirtualGps, CheckValue::Checked);
         form.setOutputMode(OutputMode::UiOut);
     };
+    // The grey check box sends no command: the result names it.
+    const QString writtenWithoutSavePower = QStringLiteral(
+        "Write successful !\r\nNot written , as they hold none of their values : Save Power .");
     const QString file = m_dir->filePath(QStringLiteral("others.ve715"));
     QList<QByteArray> sentByTheForm;
     {
@@ -514,16 +527,29 @@ void MainWindowTest::anOpenedFileGoesOnTheWireAsTheFormWould()
         rig.form().setControlEnabled(Control::WriteConfig, true);
         QVERIFY(rig.window->saveFile(file));
         rig.click(Control::WriteConfig);
-        QCOMPARE(statusLine(*rig.window), QStringLiteral("Write successful !"));
+        QCOMPARE(statusLine(*rig.window), writtenWithoutSavePower);
         sentByTheForm = rig.commandBytes();
     }
+    // The tracker holds other values than the file: what it held is the backup, the form
+    // stays the file's.
+    QDir(backupFolderPath()).removeRecursively();
     MainWindowRig rig;
     QVERIFY(rig.ready());
     QVERIFY(rig.window->openFile(file));
     rig.click(Control::WriteConfig);
-    QCOMPARE(statusLine(*rig.window), QStringLiteral("Write successful !"));
+    QCOMPARE(statusLine(*rig.window), writtenWithoutSavePower);
     QCOMPARE(rig.commandBytes(), sentByTheForm);
+    QCOMPARE(sentByTheForm.mid(0, 3), readFirst);
     QVERIFY(sentByTheForm.contains(QByteArray("@01DL1ABC?")));
+    QCOMPARE(rig.form().text(Field::Callsign), QStringLiteral("DL1ABC"));
+    QVERIFY(!rig.window->isWindowModified());
+    const QStringList backups
+        = QDir(backupFolderPath()).entryList({ QStringLiteral("*.ve715") }, QDir::Files);
+    QCOMPARE(backups.size(), 1);
+    const ConfigLoad backup = loadConfigFile(QDir(backupFolderPath()).filePath(backups.first()));
+    QVERIFY(backup.config);
+    QCOMPARE(backup.config->fields.text(Field::Callsign), QStringLiteral("NOCALL"));
+    QCOMPARE(rig.tracker->config().value(1).left(6), QByteArray("DL1ABC"));
 }
 
 void MainWindowTest::fileActionsWaitWhileAProcedureRuns()
@@ -809,6 +835,7 @@ void MainWindowTest::progressCountsCommandsAndAttempts()
     QVERIFY(progress);
     QVERIFY(progress->isHidden());
     const int height = rig.window->height();
+    rig.writeWithoutReadFirst();
 
     // Write: the commands sent of sixteen, seen each time the tracker receives one.
     QList<int> seen;
@@ -937,6 +964,7 @@ void MainWindowTest::verifyAfterWrite()
 {
     MainWindowRig rig;
     QVERIFY(rig.ready());
+    rig.writeWithoutReadFirst();
     QAction *toggle = rig.window->actions().verifyAfterWrite;
     QVERIFY(!toggle->isChecked());
     toggle->trigger();
@@ -959,6 +987,7 @@ void MainWindowTest::verifyAfterWrite()
     toggle->trigger();
     MainWindowRig plain;
     QVERIFY(plain.ready());
+    plain.writeWithoutReadFirst();
     QVERIFY(!plain.window->actions().verifyAfterWrite->isChecked());
     plain.click(Control::LoadDefault);
     plain.click(Control::WriteConfig);

@@ -41,6 +41,7 @@ struct Computer {
         return {
             .settingsFile = [this] { return settingsFile; },
             .portsSection = [this] { return ports; },
+            .pinFaults = {},
             .presentDevices = [this] { return present; },
             .describeAdapter = [this](const QString &device) { return adapters.value(device); },
             .checkDevice = [this](const QString &device) { return checks.value(device); },

@@ -217,6 +217,7 @@ void VerifyWindowTest::interruptedVerifyChangesNothing()
 
     MainWindowRig rig({ .ackFrom = inTheDisplayWait ? 1 : 3, .hangupAfter = hangupAfter });
     QVERIFY(rig.ready());
+    const QString device = rig.tracker->slavePath(); // gone once the tracker hangs up
     rig.click(Control::LoadDefault);
     rig.form().setText(Field::Callsign, QStringLiteral("DL1ABC"));
     const Untouched untouched(rig);
@@ -231,7 +232,9 @@ void VerifyWindowTest::interruptedVerifyChangesNothing()
     rig.settle();
 
     QCOMPARE(rig.form().statusText(), statusLine);
-    QCOMPARE(rig.window->statusBar()->currentMessage(), statusBar);
+    // Nothing else to say: the status bar still names the device COM1 meant.
+    QCOMPARE(rig.window->statusBar()->currentMessage(),
+        statusBar.isEmpty() ? QStringLiteral("COM1 is ") + device : statusBar);
     QCOMPARE(untouched.changes(), QStringList());
 }
 

@@ -65,6 +65,10 @@ void CliFilesTest::initTestCase()
         fields.setText(Field::Callsign, QStringLiteral("DL1AB "));
         fields.setText(Field::Overlay, QStringLiteral("AB"));
     });
+    m_files.factoryFile("warp.ve715", [](FieldValues &fields) {
+        fields.setText(Field::PttDelay, QStringLiteral("250ms"));
+        fields.setText(Field::TransMode, QStringLiteral("Warp"));
+    });
     QVERIFY(!m_files.fileWithout("lacks.ve715", { "Callsign", "Ssid" }).isEmpty());
     QVERIFY(m_files.bytesFile("junk.ve715", QByteArray("\x00\xff\x7f{\"", 5)) != QString());
 }
@@ -113,6 +117,11 @@ void CliFilesTest::check_data()
            "club.ve715: StatusText: Status Text holds characters the tracker cannot store .\n"
            "club.ve715: CommentText: Comment Text holds \"@\" , which the tracker reads as a "
            "command .\n"
+        << QString();
+    QTest::newRow("an editable list's text that is not one of its items")
+        << "warp.ve715" << 5
+        << "warp.ve715: PttDelay: PTT Delay ms takes only the values of its list .\n"
+           "warp.ve715: TransMode: trans Mode takes only the values of its list .\n"
         << QString();
     const QString longText = QStringLiteral(
         "Status Text is 28 characters; the window takes 14, the tracker may keep fewer");
@@ -350,6 +359,18 @@ void CliFilesTest::writeRefusesBeforeThePort_data()
         << prefix
             + "DigiPath cannot hold \"WIDE3-3\"; it takes Non, WIDE1-1, WIDE1-1 WIDE2-1, "
               "WIDE1-1 WIDE2-2, TEMP1-1 or TEMP1-1 WIDE2-1."
+            + hint;
+    QTest::newRow("a value not in an editable list that Write sends as a digit")
+        << "factory.ve715" << QStringList { "--set", "TransMode=Warp" } << 2
+        << prefix
+            + "TransMode cannot hold \"Warp\"; it takes Manual, Auto, Manual+Auto, Smart or "
+              "Smart+Manual."
+            + hint;
+    QTest::newRow("a PTT delay not in its list")
+        << "factory.ve715" << QStringList { "--set", "PttDelay=999ms" } << 2
+        << prefix
+            + "PttDelay cannot hold \"999ms\"; it takes 60ms, 120ms, 180ms, 300ms, 480ms, 600ms "
+              "or 1000ms."
             + hint;
     QTest::newRow("a check box's word")
         << "factory.ve715" << QStringList { "--set", "Beep=yes" } << 2

@@ -43,6 +43,7 @@ PortEnvironment computer(const Entries &ports, const Devices &present,
     return {
         .settingsFile = [settings] { return settings; },
         .portsSection = [ports] { return ports; },
+        .pinFaults = {},
         .presentDevices = [present] { return present; },
         .describeAdapter = [adapters](const QString &device) { return adapters.value(device); },
         .checkDevice = [checks](const QString &device) { return checks.value(device); },

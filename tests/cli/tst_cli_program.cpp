@@ -1,5 +1,7 @@
 #include "ConfigFixture.h"
 #include "fields/Backups.h"
+#include "link/PortNames.h"
+#include "link/PresentDevices.h"
 #include "link/StateFolder.h"
 #include "sim/SimTracker.h"
 #include "tests/support/FactoryCommands.h"
@@ -34,6 +36,8 @@ private slots:
     void eightTrackersAtOnce();
     void oneProcessPerDevice();
     void portsReadsOnlyThePortsSection();
+    void brokenPinMapsNoComPort_data();
+    void brokenPinMapsNoComPort();
     void unusableSettingsFileMapsNoComPort_data();
     void unusableSettingsFileMapsNoComPort();
     void lostOutputIsAFailure_data();
@@ -205,7 +209,10 @@ void CliProgramTest::signalsStopLikeStop_data()
     QTest::addColumn<QByteArray>("errEnd");
 
     const QByteArray noExit = ": the link is closed, no exit request was sent.";
-    const QByteArray partly = " The tracker may now be partly written: write the file again.";
+    // The signal comes as the tracker takes the second field command (after the backup's
+    // display request).
+    const QByteArray partly = " The tracker may now be partly written (2 of the 16 commands "
+                              "this write sends went out): write the file again.";
     QTest::newRow("Ctrl+C during the attempts")
         << SIGINT << false << "stopped by SIGINT" + noExit + "\n";
     QTest::newRow("SIGHUP during the attempts")
@@ -227,7 +234,7 @@ void CliProgramTest::signalsStopLikeStop()
         ? QStringList { "write", m_files.path("factory.ve715"), "-p", simulator.slavePath() }
         : QStringList { "read", "-p", simulator.slavePath() };
     ProgramRun run(arguments, configHome.path());
-    // Two setup requests and three field commands, or the first setup request.
+    // Two setup requests, the display request and two field commands, or the first setup request.
     const qsizetype signalAt = duringWrite ? 5 : 1;
     connect(&simulator, &ve715::sim::SimTracker::commandReceived, this, [&] {
         if (simulator.commands().size() == signalAt)
@@ -399,13 +406,96 @@ void CliProgramTest::portsReadsOnlyThePortsSection()
     // A COM number names the device it maps to when that will not open.
     const ProgramOutcome read = runProgram({ "read", "-p", "com5" }, configHome.path());
     QCOMPARE(read.exitCode, 3);
-    QCOMPARE(read.err, "ve715-config read: COM5 (/dev/ttyUSB97): No such port .\n");
+    QCOMPARE(read.err,
+        "ve715-config read: COM5 is /dev/ttyUSB97\n"
+        "ve715-config read: COM5 (/dev/ttyUSB97): No such port .\n");
 
     QVERIFY(settings.open(QIODevice::ReadOnly));
     QCOMPARE(settings.readAll(), bytes);
     QCOMPARE(QDir(configHome.filePath("ve715-config"))
                  .entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
         QStringList { "ZIVIver.ini" });
+}
+
+void CliProgramTest::brokenPinMapsNoComPort_data()
+{
+    QTest::addColumn<QByteArray>("settings"); // "TRACKER" stands for the simulator's device
+    QTest::addColumn<int>("line");            // 0: COM1 maps to the tracker
+
+    const QByteArray utf16 = QByteArray("\xFF\xFE", 2)
+        + QByteArray(reinterpret_cast<const char *>(u"[Ports]\r\nCOM1=TRACKER\r\n"), 50);
+    QTest::newRow("a header without its bracket") << QByteArray("[Ports\r\nCOM1=TRACKER\r\n") << 1;
+    QTest::newRow("line ends of CR alone") << QByteArray("[Ports]\rCOM1=TRACKER\r") << 1;
+    QTest::newRow("UTF-16 with its mark") << utf16 << 1;
+    QTest::newRow("COM01") << QByteArray("[ZIVIver]\r\npar5=COM1\r\n[Ports]\r\nCOM01=TRACKER\r\n")
+                           << 4;
+    QTest::newRow("a blank after the number") << QByteArray("[Ports]\r\nCOM1 =TRACKER\r\n") << 2;
+    QTest::newRow("a colon for the equals sign")
+        << QByteArray("[Ports]\r\nCOM1 : TRACKER\r\n") << 2;
+    QTest::newRow("an empty device") << QByteArray("[Ports]\r\nCOM1=\r\n") << 2;
+    QTest::newRow("a relative device") << QByteArray("[Ports]\r\nCOM1=pts/99\r\n") << 2;
+    QTest::newRow("another number's pin broken") << QByteArray("[Ports]\nCOM2=\n") << 2;
+    QTest::newRow("a broken header outside [Ports] is not judged")
+        << QByteArray("[Other\r\nx=1\r\n[Ports]\r\nCOM1=TRACKER\r\nCOM3 = /dev/x\r\n") << 0;
+}
+
+// A settings file that reads but whose pin of COM1 does not parse: COM1 is refused, naming the
+// file and the line, and not a byte goes to the device COM1 would otherwise be guessed to mean
+// (a decoy tracker put in its place, where the test can make a mount namespace).
+void CliProgramTest::brokenPinMapsNoComPort()
+{
+    QFETCH(QByteArray, settings);
+    QFETCH(int, line);
+    ve715::sim::SimTracker tracker;
+    QVERIFY(tracker.start());
+    ve715::sim::SimTracker decoy;
+    QVERIFY(decoy.start());
+    QTemporaryDir configHome;
+    QVERIFY(QDir(configHome.path()).mkpath("ve715-config"));
+    const QString settingsPath = configHome.filePath("ve715-config/ZIVIver.ini");
+    QFile file(settingsPath);
+    settings.replace("TRACKER", tracker.slavePath().toLatin1());
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(settings) == settings.size());
+    file.close();
+
+    // The device a guess would take: the first that the survey lists.
+    const QString guessed = ve715::deviceForPort(1, {}, ve715::listSerialDevices);
+    QProcess program;
+    program.setProcessEnvironment(environmentWithoutDisplay(configHome.path()));
+    // Quiet: the device COM1 means is said all the same.
+    const QStringList command { QStringLiteral(VE715_CONFIG_PROGRAM), "read", "-q", "-p", "COM1" };
+    const bool decoyInPlace = !guessed.isEmpty()
+        && QProcess::execute("unshare", { "--mount", "--propagation", "private", "true" }) == 0;
+    if (decoyInPlace)
+        program.start("unshare",
+            QStringList { "--mount", "--propagation", "private", "sh", "-c",
+                "mount --bind \"$1\" \"$2\" && shift 2 && exec \"$@\"", "sh", decoy.slavePath(),
+                guessed }
+                + command);
+    else
+        program.start(command.first(), command.mid(1));
+    QVERIFY(program.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(program.state() == QProcess::NotRunning, 30000);
+    const QByteArray err = program.readAllStandardError();
+
+    QCOMPARE(decoy.commands().size(), 0);
+    if (line == 0) {
+        QVERIFY2(program.exitCode() == 0, err.constData());
+        QVERIFY2(err.startsWith(
+                     "ve715-config read: COM1 is " + tracker.slavePath().toLocal8Bit() + "\n"),
+            err.constData());
+        return;
+    }
+    QCOMPARE(program.exitCode(), 3);
+    QCOMPARE(err,
+        "ve715-config read: COM1: Settings file " + settingsPath.toLocal8Bit() + " line "
+            + QByteArray::number(line)
+            + " does not parse as a [Ports] pin . Its [Ports] section may pin COM1 to another "
+              "device than the one it would map to, so COM ports are not used: give the device "
+              "instead, -p DEVICE (\"ve715-config ports\" lists them).\n");
+    QCOMPARE(tracker.commands().size(), 0);
+    if (!decoyInPlace)
+        qInfo("no decoy in place of %s: no mount namespace here", qPrintable(guessed));
 }
 
 void CliProgramTest::unusableSettingsFileMapsNoComPort_data()

@@ -671,12 +671,13 @@ void CliTrackerTest::failures_data()
               "tracker acknowledged 15 of the 16 commands sent."
             + partly
         << 3 + 16 + 2;
-    QTest::newRow("one that hangs up in the write") << sim::SimOptions { .hangupAfter = 6 }
-                                                    << "write" << QStringList {} << 3
-                                                    << attempts(1, 2, 20) + Connected
+    QTest::newRow("one that hangs up in the write")
+        << sim::SimOptions { .hangupAfter = 6 } << "write" << QStringList {} << 3
+        << attempts(1, 2, 20) + Connected
             + "%2Writing ......\nve715-config write: %1: The port "
-              "went away ."
-            + partly << 6;
+              "went away . The tracker may now be partly written (3 of the 16 commands this "
+              "write sends went out): write the file again.\n"
+        << 6;
     QTest::newRow("one that hangs up as it is to send its lines")
         << sim::SimOptions { .hangupAfter = 3 } << "read" << QStringList {} << 3
         << attempts(1, 2, 20) + Connected + "ve715-config read: %1: The port went away .\n"

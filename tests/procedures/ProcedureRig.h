@@ -60,6 +60,9 @@ struct ProcedureRig : TrackerRig {
         watch(link, engine.get());
         window->view.port = QStringLiteral("COM1");
         window->view.answer = true;
+        // The write tests see the field commands alone; the Read before a Write has tests of
+        // its own that turn it on.
+        engine->setReadBeforeWrite(false);
     }
 
     // A click on the control, as the main window takes it.

@@ -1,8 +1,10 @@
 #include "fields/FactoryValues.h"
 #include "fields/FieldRecord.h"
 #include "link/SettingsFile.h"
+#include "link/StateFolder.h"
 #include "procedures/Engine.h"
 #include "procedures/Start.h"
+#include "procedures/StatusTexts.h"
 #include "procedures/WindowEnds.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/FakeLink.h"
@@ -11,6 +13,7 @@
 #include "tests/support/RunToEnd.h"
 #include "tests/support/SampleReplies.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTest>
 
@@ -102,6 +105,8 @@ private slots:
     void windowReadKeepsWhatCameAndStoresThePort();
     void writeEndsWithItsOutcome_data();
     void writeEndsWithItsOutcome();
+    void writeReadsFirstWithoutABackup_data();
+    void writeReadsFirstWithoutABackup();
     void verifyNeedsTheWholeReplyAndStoresNothing();
     void exitOutcomes();
 };
@@ -171,7 +176,9 @@ void TestEngine::windowReadKeepsWhatCameAndStoresThePort()
 
     QCOMPARE(outcome.kind, Outcome::Kind::ReplyIncomplete);
     QVERIFY(outcome.linesArrived);
-    QCOMPARE(rig.view.status, QStringLiteral("Connection is successful\r\nRead successfully"));
+    QCOMPARE(rig.view.status,
+        QStringLiteral("Connection is successful\r\n")
+            + status::readIncomplete({ 12, 13, 14, 15, 16, 17 }));
     QCOMPARE(rig.fields.text(Field::Callsign), QStringLiteral("NOCALL"));
     QCOMPARE(readSetting(QStringLiteral("par5")), QStringLiteral("COM1"));
     QCOMPARE(rig.link.sent, (QList<QByteArray> { "@SETUP", "@SETUP", "@DISP" }));
@@ -200,7 +207,8 @@ void TestEngine::writeEndsWithItsOutcome_data()
         << Tracker {} << 0 << "NO@CALL" << K::Refused << 0 << 0 << false << "";
     QTest::newRow("cable pulled at the third command")
         << Tracker {} << 3 << cs << K::LinkFailed << 3 << 2 << false
-        << "Write Error , COM1 The port went away .";
+        << "Write Error , COM1 The port went away .\r\nThe tracker may be partly written : 3 of "
+           "the 16 commands this write sends went out .";
 }
 
 // The window's Write, and the status line the window makes of its outcome.
@@ -216,6 +224,7 @@ void TestEngine::writeEndsWithItsOutcome()
     QFETCH(QString, statusLine);
 
     FakeRig rig(tracker);
+    rig.engine.setReadBeforeWrite(false);
     rig.link.loseAtSend = loseAtSend;
     loadFactoryValues(rig.fields);
     rig.fields.setText(Field::Callsign, callsign);
@@ -235,6 +244,55 @@ void TestEngine::writeEndsWithItsOutcome()
         QCOMPARE(rig.view.status, statusLine);
     }
     QVERIFY(!rig.link.isOpen());
+}
+
+void TestEngine::writeReadsFirstWithoutABackup_data()
+{
+    QTest::addColumn<Tracker>("tracker");
+    QTest::addColumn<Outcome::Kind>("kind");
+    QTest::addColumn<int>("requests"); // before the field commands
+    QTest::addColumn<int>("fieldCommands");
+    QTest::addColumn<QString>("statusEnd");
+
+    using K = Outcome::Kind;
+    QTest::newRow("complete reply")
+        << Tracker {} << K::Done << 3 << 16 << QStringLiteral("Write successful !");
+    QTest::newRow("reply lacks lines")
+        << Tracker { .replyLines = 11 } << K::ReplyIncomplete << 3 << 0
+        << status::writeReadIncomplete({ 12, 13, 14, 15, 16, 17 });
+    QTest::newRow("no answer") << Tracker { .answersSetup = false } << K::NoAnswer << 20 << 0
+                               << status::ConnectionFails() + status::NothingWritten();
+}
+
+// A Write with no backup kept of its device reads the tracker first and keeps the reply; a
+// read that did not end in a backup sends no field command.
+void TestEngine::writeReadsFirstWithoutABackup()
+{
+    QFETCH(Tracker, tracker);
+    QFETCH(Outcome::Kind, kind);
+    QFETCH(int, requests);
+    QFETCH(int, fieldCommands);
+    QFETCH(QString, statusEnd);
+
+    QDir(backupFolderPath()).removeRecursively();
+    FakeRig rig(tracker);
+    loadFactoryValues(rig.fields);
+    const Outcome outcome = ended<Outcome>([&](auto done) { rig.engine.writeConfig(done); });
+    showWriteEnd(rig.view, outcome);
+
+    QCOMPARE(outcome.kind, kind);
+    QVERIFY(outcome.readFirst);
+    QCOMPARE(outcome.endedInRead, kind != Outcome::Kind::Done);
+    QCOMPARE(rig.link.sent.size(), requests + fieldCommands);
+    QCOMPARE(rig.link.sent.at(requests - 1), kind == Outcome::Kind::NoAnswer ? "@SETUP" : "@DISP");
+    QVERIFY2(rig.view.status.endsWith(statusEnd), qPrintable(rig.view.status));
+    QCOMPARE(outcome.backup.path.isEmpty(), kind != Outcome::Kind::Done);
+    if (kind == Outcome::Kind::Done)
+        QVERIFY(QFile::exists(outcome.backup.path));
+    QVERIFY(!QFile::exists(settingsFilePath()));
+    QVERIFY(!rig.link.isOpen());
+    QVERIFY(rig.view.enabled[0] && rig.view.enabled[1]);
+    QCOMPARE(rig.view.captions[0], QStringLiteral("Read Config"));
 }
 
 // Verify opens PortName's port with START's configuration, compares only a complete reply,

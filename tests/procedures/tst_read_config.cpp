@@ -355,14 +355,18 @@ void TestReadConfig::readKeepsTheTrackersRecordBesideTheForm()
     QCOMPARE(rig.programEnded, 0);
 }
 
-// A reply cut short gives no record to keep, while the window's Read shows what came.
+// A reply cut short gives no record to keep, while the window's Read shows what came and names
+// the lines that did not.
 void TestReadConfig::incompleteReplyGivesNoTrackersRecord()
 {
     ProcedureRig rig({ .replyLines = 9 });
     QVERIFY(rig.ready());
     rig.click(Control::ReadConfig);
 
-    QCOMPARE(rig.window->statusText(), status::ConnectionSuccessful() + status::ReadSuccessfully());
+    QCOMPARE(rig.window->statusText(),
+        status::ConnectionSuccessful()
+            + QStringLiteral("Read incomplete , the reply lacks lines 09, 10, 12, 13, 14, 15, 16, "
+                             "17 ; the form shows the lines that came ."));
     QCOMPARE(rig.lastRead.kind, Outcome::Kind::ReplyIncomplete);
     QCOMPARE(rig.lastRead.missingLines, (QList<int> { 9, 10, 12, 13, 14, 15, 16, 17 }));
     QVERIFY(!rig.lastRead.trackerRecord());

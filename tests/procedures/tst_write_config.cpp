@@ -1,14 +1,25 @@
 #include "ProcedureRig.h"
 #include "fields/FieldTable.h"
+#include "link/StateFolder.h"
 #include "procedures/StatusTexts.h"
 #include "protocol/ReceiveState.h"
 #include "protocol/RefusalTexts.h"
 #include "tests/support/FactoryCommands.h"
+#include "tests/support/FieldComparison.h"
+#include "tests/support/SampleReplies.h"
 #include "tests/support/TextHolding.h"
 
+#include <QDir>
 #include <QTest>
 
 using namespace ve715;
+
+Q_DECLARE_METATYPE(sim::SimOptions)
+
+namespace {
+const QByteArray SetupRequest = "@SETUP";
+const QByteArray DisplayRequest = "@DISP";
+} // namespace
 
 class TestWriteConfig : public QObject {
     Q_OBJECT
@@ -28,6 +39,11 @@ private slots:
     void missingPortIsReportedThenTheCorrectedOneUsed();
     void pulledCableStopsTheWrite();
     void loadDefaultDuringAWriteKeepsItsButtons();
+    void readBeforeWriteKeepsWhatTheTrackerHeld();
+    void readBeforeWriteThatFailsSendsNoFieldCommand_data();
+    void readBeforeWriteThatFailsSendsNoFieldCommand();
+    void aReadOfTheDeviceCountsAsTheBackup();
+    void emptyListsAreLeftOutAndNamed();
 };
 
 void TestWriteConfig::factoryValuesReachTheTrackerInOrderAndPaced()
@@ -105,6 +121,15 @@ void TestWriteConfig::refusedValueSendsNothing_data()
             << field << textHolding(field, QStringLiteral("@"))
             << caption + QStringLiteral(" holds \"@\" , which the tracker reads as a command .");
     }
+    // An editable list's text that is not exactly one of its items: its command would be left
+    // out under "Write successful !".
+    for (const char *value : { "250ms", "60MS", "60ms " })
+        QTest::addRow("PttDelay \"%s\"", value)
+            << Field::PttDelay << value
+            << QStringLiteral("PTT Delay ms takes only the values of its list .");
+    QTest::newRow("TransMode \"Warp\"")
+        << Field::TransMode << QStringLiteral("Warp")
+        << QStringLiteral("trans Mode takes only the values of its list .");
     QTest::newRow("StatusText with a forged callsign command")
         << Field::StatusText << QStringLiteral("AB\r\n@01EVIL9")
         << QStringLiteral("Status Text holds characters the tracker cannot store .");
@@ -164,7 +189,8 @@ void TestWriteConfig::valueChangedDuringTheWriteStopsIt()
         });
     rig.click(Control::WriteConfig);
 
-    QCOMPARE(rig.window->statusText(), status::WriteError() + reason);
+    QCOMPARE(rig.window->statusText(),
+        status::WriteError() + reason + status::partlyWritten(commandsSent, 16));
     QVERIFY(rig.idle());
     waitForStrayBytes();
     QList<QByteArray> expected;
@@ -278,7 +304,8 @@ void TestWriteConfig::pulledCableStopsTheWrite()
 
     QCOMPARE(rig.tracker->commands().size(), 3);
     QCOMPARE(rig.window->statusText(),
-        status::WriteError() + QStringLiteral("COM1 The port went away ."));
+        status::WriteError() + QStringLiteral("COM1 The port went away .")
+            + status::partlyWritten(3, 16));
     QVERIFY(rig.idle());
 }
 
@@ -300,6 +327,131 @@ void TestWriteConfig::loadDefaultDuringAWriteKeepsItsButtons()
     QVERIFY(!writeEnabled);
     QCOMPARE(rig.window->statusText(), status::WriteSuccessful());
     QVERIFY(rig.idle());
+}
+
+namespace {
+
+QStringList backupFiles()
+{
+    return QDir(backupFolderPath()).entryList({ QStringLiteral("*.ve715") }, QDir::Files);
+}
+
+// The rig with the Read before a Write on, as the window has it, and no backup yet.
+void readBeforeWrite(ProcedureRig &rig)
+{
+    QDir(backupFolderPath()).removeRecursively();
+    rig.engine->setReadBeforeWrite(true);
+}
+
+} // namespace
+
+// A Write with no backup of the tracker reads it first into a record of its own and keeps it;
+// the form (but the version text) and the settings file stay as they are, and the field
+// commands go out exactly as without the read.
+void TestWriteConfig::readBeforeWriteKeepsWhatTheTrackerHeld()
+{
+    ProcedureRig rig;
+    QVERIFY(rig.ready());
+    readBeforeWrite(rig);
+    rig.loadDefault();
+    rig.window->setText(Field::Callsign, QStringLiteral("DL2XYZ"));
+    rig.window->fields.setVersionText(QString());
+    const FieldRecord form = rig.window->fields;
+    QString captionDuringRead;
+    rig.atCommand(1, [&] { captionDuringRead = rig.window->buttonCaption(Control::ReadConfig); });
+    rig.click(Control::WriteConfig);
+
+    QList<QByteArray> expected { SetupRequest, SetupRequest, DisplayRequest };
+    for (const auto &command : samples::factoryCommands())
+        expected << command.bytes;
+    expected[3].replace("NOCALL", "DL2XYZ");
+    QCOMPARE(rig.commandBytes(), expected);
+    QCOMPARE(captionDuringRead, QStringLiteral("Stop"));
+    QCOMPARE(rig.window->statusText(), status::WriteSuccessful());
+    QVERIFY(rig.idle());
+    QVERIFY(rig.tracker->config().value(1).startsWith("DL2XYZ"));
+    QCOMPARE(rig.window->versionText(), QString::fromLatin1(sim::DefaultTrackerVersion));
+    rig.window->fields.setVersionText(QString());
+    QCOMPARE(fieldDifferences(rig.window->fields, form), QStringList());
+    QVERIFY(!QFile::exists(settingsFilePath()) || readSetting(QStringLiteral("par5")).isEmpty());
+
+    const QStringList backups = backupFiles();
+    QCOMPARE(backups.size(), 1);
+    QVERIFY2(backups.first().contains(QLatin1String("-NOCALL-")), qPrintable(backups.first()));
+}
+
+void TestWriteConfig::readBeforeWriteThatFailsSendsNoFieldCommand_data()
+{
+    QTest::addColumn<sim::SimOptions>("options");
+    QTest::addColumn<int>("stopAtCommand");
+    QTest::addColumn<QString>("status");
+
+    QTest::newRow("reply lacks lines") << sim::SimOptions { .replyLines
+        = 9 } << 0 << status::writeReadIncomplete({ 9, 10, 12, 13, 14, 15, 16, 17 });
+    QTest::newRow("stopped in the attempts")
+        << sim::SimOptions { .silent = true } << 3 << status::WriteStoppedBeforeCommands();
+    QTest::newRow("stopped in the display wait")
+        << sim::SimOptions {} << 3 << status::WriteStoppedBeforeCommands();
+}
+
+// A reply that lacks lines, or a stop, ends the Write before its first field command.
+void TestWriteConfig::readBeforeWriteThatFailsSendsNoFieldCommand()
+{
+    QFETCH(sim::SimOptions, options);
+    QFETCH(int, stopAtCommand);
+    QFETCH(QString, status);
+
+    ProcedureRig rig(options);
+    QVERIFY(rig.ready());
+    readBeforeWrite(rig);
+    rig.loadDefault();
+    if (stopAtCommand > 0)
+        rig.clickAtCommand(stopAtCommand, Control::ReadConfig);
+    rig.click(Control::WriteConfig);
+    waitForStrayBytes();
+
+    for (const QByteArray &bytes : rig.commandBytes())
+        QVERIFY2(bytes == SetupRequest || bytes == DisplayRequest, bytes.constData());
+    QCOMPARE(rig.window->statusText(), status);
+    QVERIFY(rig.idle());
+    QVERIFY(backupFiles().isEmpty());
+}
+
+// A complete Read of the device keeps the backup, so the Write after it sends only its field
+// commands; the Write after that Write reads again.
+void TestWriteConfig::aReadOfTheDeviceCountsAsTheBackup()
+{
+    ProcedureRig rig;
+    QVERIFY(rig.ready());
+    readBeforeWrite(rig);
+    rig.click(Control::ReadConfig);
+    QCOMPARE(backupFiles().size(), 1);
+    const qsizetype afterRead = rig.commandBytes().size();
+    rig.click(Control::WriteConfig);
+    QCOMPARE(rig.window->statusText(), status::WriteSuccessful());
+    QCOMPARE(rig.commandBytes().mid(afterRead).first(), samples::factoryCommands().first().bytes);
+    QCOMPARE(backupFiles().size(), 1);
+
+    const qsizetype afterWrite = rig.commandBytes().size();
+    rig.click(Control::WriteConfig);
+    QCOMPARE(rig.window->statusText(), status::WriteSuccessful());
+    QCOMPARE(rig.commandBytes().at(afterWrite), SetupRequest);
+    QCOMPARE(backupFiles().size(), 2);
+}
+
+// An empty PttDelay or TransMode and a grey check box send no command: the result names them.
+void TestWriteConfig::emptyListsAreLeftOutAndNamed()
+{
+    ProcedureRig rig;
+    QVERIFY(rig.ready());
+    rig.loadDefault();
+    rig.window->setText(Field::PttDelay, QString());
+    rig.window->setCheckValue(Field::Beep, CheckValue::Grey);
+    rig.click(Control::WriteConfig);
+
+    QCOMPARE(rig.tracker->commands().size(), samples::factoryCommands().size() - 2);
+    QCOMPARE(rig.window->statusText(),
+        status::WriteSuccessful() + status::leftOut({ Field::PttDelay, Field::Beep }));
 }
 
 QTEST_MAIN(TestWriteConfig)
