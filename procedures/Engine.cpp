@@ -64,7 +64,11 @@ Engine::~Engine()
 void Engine::run(
     Procedure *procedure, std::function<void()> finished, std::function<void()> superseded)
 {
-    supersedeRunning();
+    // The newer one opens the link afresh, as it would after the older one's end.
+    if (m_running) {
+        supersedeRunning();
+        m_link.close();
+    }
     m_running = procedure;
     m_superseded = std::move(superseded);
     QObject::connect(

@@ -112,6 +112,17 @@ struct ProcedureRig : TrackerRig {
         runToEnd<ve715::Outcome>([this](auto done) { engine->closeRequested(done); });
     }
 
+    // Starts an operation of the engine and runs the event loop until it has ended: its
+    // outcome, or a Superseded one when it did not end.
+    template <typename Outcome, typename Start> static Outcome ended(Start start)
+    {
+        if (std::optional<Outcome> outcome = ve715::test::runToEnd<Outcome>(std::move(start)))
+            return *outcome;
+        Outcome none;
+        none.kind = Outcome::Kind::Superseded;
+        return none;
+    }
+
     // Starts an operation of the engine and runs the event loop until it has ended, handing
     // its outcome to `ended` as it ends.
     template <typename Outcome, typename Start>

@@ -17,6 +17,9 @@
 #include <QFile>
 #include <QTest>
 
+#include <algorithm>
+#include <optional>
+
 using namespace ve715;
 
 Q_DECLARE_METATYPE(Outcome::Kind)
@@ -57,14 +60,16 @@ template <typename Outcome, typename Start> Outcome ended(Start start)
 // The engine on a fake link, with fields and a view in memory and a fake clock.
 struct FakeRig {
     FakeLink link;
-    test::FakeClock clock;
+    test::FakeClock ownClock;
+    Clock &clock; // its own, or one it shares with another rig
     FieldRecord fields;
     MemoryView view;
     int programEnded = 0;
     Engine engine { link, clock, fields, view, [this] { ++programEnded; } };
     int okSent = 0;
 
-    explicit FakeRig(Tracker tracker = {})
+    explicit FakeRig(Tracker tracker = {}, Clock *sharedClock = nullptr)
+        : clock(sharedClock ? *sharedClock : ownClock)
     {
         QFile::remove(settingsFilePath());
         view.port = QStringLiteral("COM1");
@@ -109,7 +114,21 @@ private slots:
     void writeReadsFirstWithoutABackup();
     void verifyNeedsTheWholeReplyAndStoresNothing();
     void exitOutcomes();
+    void aNewerOperationSupersedesAtOnce();
+    void yesInAProcedureEndsItBeforeTheExitRequests();
+    void twoEnginesRunSideBySide();
 };
+
+namespace {
+
+// Runs the event loop until `ready`; the fake clock moves on whenever the loop would sleep.
+void runUntil(const std::function<bool()> &ready)
+{
+    for (int pass = 0; pass < 100000 && !ready(); ++pass)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+} // namespace
 
 void TestEngine::readEndsWithItsOutcome_data()
 {
@@ -345,6 +364,97 @@ void TestEngine::exitOutcomes()
     QCOMPARE(rig.link.sent, (QList<QByteArray> { "@EXIT", "@EXIT" }));
     QCOMPARE(rig.view.questions,
         (QStringList { QStringLiteral("Areyou EXIT) ?"), QStringLiteral("Are you Exit ?") }));
+}
+
+// A Verify started while a Read tries supersedes it at once: the Read ends there, sends
+// nothing more and leaves the fields and the status line to the Verify.
+void TestEngine::aNewerOperationSupersedesAtOnce()
+{
+    FakeRig rig;
+    std::optional<ReadOutcome> read;
+    rig.engine.readConfig([&](const ReadOutcome &outcome) { read = outcome; });
+    runUntil([&] { return !rig.link.sent.isEmpty(); }); // in the wait after the first request
+
+    FieldRecord intended;
+    loadFactoryValues(intended);
+    std::optional<VerifyOutcome> verify;
+    rig.engine.verify(intended, [&](const VerifyOutcome &outcome) { verify = outcome; });
+    QVERIFY(read);
+    QCOMPARE(read->kind, Outcome::Kind::Superseded);
+    runUntil([&] { return verify.has_value(); });
+
+    QVERIFY(verify);
+    QCOMPARE(verify->kind, Outcome::Kind::Done);
+    QVERIFY(verify->comparison.differing.isEmpty());
+    // The answer to the Read's request arrives in the Verify's first wait, and is taken up at
+    // its next attempt, as every answer is.
+    QCOMPARE(rig.link.sent, (QList<QByteArray> { "@SETUP", "@SETUP", "@DISP" }));
+    QCOMPARE(rig.view.status, QStringLiteral("Connection is successful\r\n"));
+    QCOMPARE(rig.fields.text(Field::Callsign), QString()); // the Read's reply never came
+    QVERIFY(!rig.link.isOpen());
+    QVERIFY(!rig.engine.isRunning());
+}
+
+// Yes to the exit question while a Write runs: the Write ends where it stands, and the two
+// exit requests follow each other with nothing between them.
+void TestEngine::yesInAProcedureEndsItBeforeTheExitRequests()
+{
+    FakeRig rig;
+    rig.view.answer = true;
+    rig.engine.setReadBeforeWrite(false);
+    loadFactoryValues(rig.fields);
+    std::optional<Outcome> write;
+    rig.engine.writeConfig([&](const Outcome &outcome) { write = outcome; });
+    runUntil([&] { return rig.link.sent.size() == 3; });
+
+    const Outcome exit = ended<Outcome>([&](auto done) { rig.engine.exit(done); });
+    QVERIFY(write);
+    QCOMPARE(write->kind, Outcome::Kind::Superseded);
+    QCOMPARE(exit.commandsSent, 2);
+    QCOMPARE(rig.programEnded, 1);
+    QCOMPARE(rig.link.sent.size(), 5);
+    QCOMPARE(rig.link.sent.mid(3), (QList<QByteArray> { "@EXIT", "@EXIT" }));
+}
+
+// Two engines that share nothing but the event loop and the clock: each reads its own
+// tracker in the time one read takes alone.
+void TestEngine::twoEnginesRunSideBySide()
+{
+    test::FakeClock clock;
+    const auto readTime = [&clock](QList<FakeRig *> rigs) {
+        for (FakeRig *rig : rigs)
+            rig->openAsTheCommandLine();
+        const quint32 start = clock.nowMs();
+        QList<std::optional<ReadOutcome>> outcomes(rigs.size());
+        QList<quint32> took(rigs.size());
+        for (qsizetype i = 0; i < rigs.size(); ++i) {
+            rigs[i]->engine.read(5, [&, i](const ReadOutcome &outcome) {
+                outcomes[i] = outcome;
+                took[i] = clock.nowMs() - start;
+            });
+        }
+        runUntil([&] {
+            return std::all_of(outcomes.cbegin(), outcomes.cend(),
+                [](const std::optional<ReadOutcome> &outcome) { return outcome.has_value(); });
+        });
+        for (const std::optional<ReadOutcome> &outcome : outcomes) {
+            if (!outcome || !outcome->is(Outcome::Kind::Done))
+                return QList<quint32>();
+        }
+        return took;
+    };
+
+    FakeRig alone({}, &clock);
+    const QList<quint32> aloneTook = readTime({ &alone });
+    QCOMPARE(aloneTook.size(), 1);
+    FakeRig first({}, &clock);
+    FakeRig second({}, &clock);
+    const QList<quint32> bothTook = readTime({ &first, &second });
+    QCOMPARE(bothTook, (QList<quint32> { aloneTook[0], aloneTook[0] }));
+    QCOMPARE(first.link.sent, alone.link.sent);
+    QCOMPARE(second.link.sent, alone.link.sent);
+    QCOMPARE(fieldDifferences(first.fields, second.fields), QStringList());
+    QCOMPARE(first.fields.text(Field::Callsign), QStringLiteral("NOCALL"));
 }
 
 QTEST_MAIN(TestEngine)
