@@ -70,12 +70,25 @@ bool isDragEvent(const QEvent *event)
 } // namespace
 
 MainWindow::MainWindow(std::function<void()> endProgram)
+    : MainWindow(std::make_unique<SerialLink>(), nullptr, systemClock(), std::move(endProgram))
+{
+}
+
+MainWindow::MainWindow(Link &link, Clock &clock, std::function<void()> endProgram)
+    : MainWindow(nullptr, &link, clock, std::move(endProgram))
+{
+}
+
+MainWindow::MainWindow(
+    std::unique_ptr<Link> ownLink, Link *link, Clock &clock, std::function<void()> endProgram)
     : m_recentFiles(m_preferences)
     , m_form(new ConfigWindow(this))
     , m_progress(new QProgressBar(this))
     , m_view(*m_form, *m_progress, [this] { refresh(); })
+    , m_ownLink(std::move(ownLink))
+    , m_link(link ? *link : *m_ownLink)
     // The exit requests still reach the lasting log before the program ends.
-    , m_engine(m_link, systemClock(), *m_form, m_view,
+    , m_engine(m_link, clock, *m_form, m_view,
           [this, end = std::move(endProgram)] {
               m_lastingLog.flush();
               end ? end() : endProcessNow();
@@ -111,7 +124,7 @@ MainWindow::MainWindow(std::function<void()> endProgram)
         { .savedPortName = savedPortName, .probePorts = [this] { m_engine.probePorts(); } });
     m_startUpForm = FieldRecord(*m_form);
     // Beside the status line's reason, which the form keeps as it is: the device, and the fix.
-    connect(&m_link, &SerialLink::openFailed, this, [this] {
+    connect(&m_link, &Link::openFailed, this, [this] {
         if (const QString advice = status::linkAdvice(m_link); !advice.isEmpty())
             showWarning(advice);
     });

@@ -16,8 +16,12 @@
 #include <QMainWindow>
 
 #include <functional>
+#include <memory>
 
 class QLabel;
+namespace ve715 {
+class Clock;
+} // namespace ve715
 class QProgressBar;
 
 namespace ve715 {
@@ -40,6 +44,9 @@ class MainWindow : public QMainWindow {
 public:
     // endProgram ends the process at once; the default does so without returning.
     explicit MainWindow(std::function<void()> endProgram = {});
+    // On a link and a clock given from outside, which outlive the window: a test's fake link
+    // and fake clock. The other constructor's are a serial port and the system's clock.
+    MainWindow(Link &link, Clock &clock, std::function<void()> endProgram);
     ~MainWindow() override;
 
     ConfigWindow &form() { return *m_form; }
@@ -77,6 +84,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    MainWindow(
+        std::unique_ptr<Link> ownLink, Link *link, Clock &clock, std::function<void()> endProgram);
+
     // Names on the status bar the texts that Write sends whole though their boxes take fewer.
     void warnOfLongTexts();
     void connectForm();
@@ -130,7 +140,8 @@ private:
     ConfigWindow *m_form;
     QProgressBar *m_progress;
     MainWindowView m_view;
-    SerialLink m_link;
+    std::unique_ptr<Link> m_ownLink; // when none was given
+    Link &m_link;
     Engine m_engine;
     ConfigDocument m_document;
     VerifyMarks m_marks;

@@ -95,7 +95,6 @@ private slots:
     void menus_data();
     void menus();
     void modifiedFollowsTheUserAndTheReplacements();
-    void readAndWriteSetTheModifiedState();
     void aCallsignAsReadWritesAndLongTextsAreNamed();
     void undoGivesBackTheFormBeforeEachReplacement();
     void saveThenOpenGivesBackEveryField();
@@ -281,36 +280,6 @@ void MainWindowTest::modifiedFollowsTheUserAndTheReplacements()
     rig.click(Control::LoadDefault);
     QVERIFY(!window.isWindowModified());
     QCOMPARE(window.document().undoName(), texts::LoadDefaultName());
-}
-
-void MainWindowTest::readAndWriteSetTheModifiedState()
-{
-    MainWindowRig rig;
-    QVERIFY(rig.ready());
-    MainWindow &window = *rig.window;
-    const QString file = m_dir->filePath(QStringLiteral("read.ve715"));
-    QVERIFY(window.saveFile(file));
-
-    // The tracker answers at once: its factory values replace the empty form.
-    rig.click(Control::ReadConfig);
-    QVERIFY(statusLine(window).endsWith(QStringLiteral("Read successfully")));
-    QCOMPARE(rig.form().text(Field::Callsign), QStringLiteral("NOCALL"));
-    QVERIFY(window.isWindowModified());
-    QCOMPARE(window.document().undoName(), texts::ReadConfigName());
-
-    rig.click(Control::WriteConfig);
-    QCOMPARE(statusLine(window), QStringLiteral("Write successful !"));
-    QVERIFY(!window.isWindowModified());
-    QCOMPARE(window.document().state().filePath(), file);
-
-    // A read of the same values changes nothing and leaves nothing to undo.
-    rig.click(Control::ReadConfig);
-    QVERIFY(statusLine(window).endsWith(QStringLiteral("Read successfully")));
-    QVERIFY(!window.isWindowModified());
-    QCOMPARE(window.document().undoName(), texts::ReadConfigName());
-    window.actions().undo->trigger();
-    QCOMPARE(rig.form().text(Field::Callsign), QString());
-    QVERIFY(!window.document().canUndo());
 }
 
 // A tracker holding a five-character callsign shows it padded to six; Write sends it as it

@@ -8,6 +8,7 @@
 #include "procedures/WindowEnds.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/FakeLink.h"
+#include "tests/support/FakeTracker.h"
 #include "tests/support/FieldComparison.h"
 #include "tests/support/MemoryView.h"
 #include "tests/support/RunToEnd.h"
@@ -26,25 +27,7 @@ Q_DECLARE_METATYPE(Outcome::Kind)
 
 namespace {
 
-// How the tracker on the fake link behaves.
-struct Tracker {
-    bool answersSetup = true;
-    int replyLines = -1; // the display reply's first lines only; -1: all
-    bool echoes = false;
-    int okLimit = -1; // OK to this many field commands; -1: all
-};
-
-// The factory display reply, cut after its first `lines` lines.
-QByteArray displayReply(int lines)
-{
-    const QList<QByteArray> all = samples::DisplayAnswer.split('\n');
-    QByteArray reply;
-    for (qsizetype i = 0; i < all.size() && (lines < 0 || i < lines); ++i) {
-        if (!all[i].isEmpty())
-            reply += all[i] + '\n';
-    }
-    return reply;
-}
+using Tracker = test::FakeTracker;
 
 // What an operation came to; a default outcome that says so when it did not end.
 template <typename Outcome, typename Start> Outcome ended(Start start)
@@ -66,27 +49,13 @@ struct FakeRig {
     MemoryView view;
     int programEnded = 0;
     Engine engine { link, clock, fields, view, [this] { ++programEnded; } };
-    int okSent = 0;
 
     explicit FakeRig(Tracker tracker = {}, Clock *sharedClock = nullptr)
         : clock(sharedClock ? *sharedClock : ownClock)
     {
         QFile::remove(settingsFilePath());
         view.port = QStringLiteral("COM1");
-        link.answer = [this, tracker](const QByteArray &sent) -> QByteArray {
-            if (tracker.echoes)
-                return sent;
-            if (sent == "@SETUP")
-                return tracker.answersSetup ? "SETUP OK\r\n" : QByteArray();
-            if (sent == "@DISP")
-                return displayReply(tracker.replyLines);
-            if (sent == "@EXIT")
-                return {};
-            if (tracker.okLimit >= 0 && okSent >= tracker.okLimit)
-                return {};
-            ++okSent;
-            return "OK\r\n";
-        };
+        test::playTracker(link, tracker);
     }
 
     // The command line's way in: START's configuration, the port opened and settled.
