@@ -77,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const std::size_t length = std::min<std::size_t>(size - at, 1 + cuts() % longest);
         const QByteArray notification(reinterpret_cast<const char *>(data + at), qsizetype(length));
         const quint32 configLinesBefore = state.ConfigLines;
-        handler.MSComm1_OnComm(notification);
+        handler.handleReceived(notification);
         checkPromises(state, notification, fields, configLinesBefore);
         at += length;
     }

@@ -42,7 +42,7 @@ std::optional<int> codeOf(QStringView line, qsizetype n)
     return line[n - 1].unicode();
 }
 
-// What one pass of InterpretLine works on.
+// What one pass of interpretLine works on.
 struct Pass {
     FieldValues &fields;
     ReceiveState &state;
@@ -192,7 +192,7 @@ QString lineName(int line)
     return QStringLiteral("%1").arg(line, 2, 10, QLatin1Char('0'));
 }
 
-// In the order in which InterpretLine tests them: the version line, the wire table's lines
+// In the order in which interpretLine tests them: the version line, the wire table's lines
 // in ascending order, then the two acknowledgements.
 const std::vector<ReplyKind> &replyKinds()
 {
@@ -230,7 +230,7 @@ ReceiveHandler::ReceiveHandler(FieldValues &fields, ReceiveState &state)
 {
 }
 
-void ReceiveHandler::MSComm1_OnComm(const QByteArray &received)
+void ReceiveHandler::handleReceived(const QByteArray &received)
 {
     m_state.RxBytes = received;
 
@@ -250,7 +250,7 @@ void ReceiveHandler::MSComm1_OnComm(const QByteArray &received)
             lineSeenAsItIs = false;
         }
         if (!lineSeenAsItIs) {
-            InterpretLine();
+            interpretLine();
             lineSeenAsItIs = true;
         }
     }
@@ -258,7 +258,7 @@ void ReceiveHandler::MSComm1_OnComm(const QByteArray &received)
 
 // Every test runs on every pass, in the fixed order, each on the line as the earlier ones
 // left it.
-void ReceiveHandler::InterpretLine()
+void ReceiveHandler::interpretLine()
 {
     for (const ReplyKind &kind : replyKinds()) {
         if (!m_state.LineBuffer.startsWith(kind.name))

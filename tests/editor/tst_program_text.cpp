@@ -44,14 +44,14 @@ void ProgramTextTest::growingLineReachesTheBoxOnce()
     QSignalSpy newTexts(box, &QLineEdit::textChanged);
 
     QString text;
-    handler.MSComm1_OnComm(kind + ' ');
+    handler.handleReceived(kind + ' ');
     for (int i = 0; i < 1000; ++i) {
         const char character = char('a' + i % 26);
-        handler.MSComm1_OnComm(QByteArray(1, character));
+        handler.handleReceived(QByteArray(1, character));
         text += QLatin1Char(character);
         QCOMPARE(window.text(field), text);
     }
-    handler.MSComm1_OnComm("\r\n");
+    handler.handleReceived("\r\n");
 
     QTRY_COMPARE(box->text(), text);
     QCOMPARE(newTexts.count(), 1);

@@ -40,7 +40,7 @@ struct Receiver {
     void receive(const QByteArrayList &notifications)
     {
         for (const QByteArray &bytes : notifications)
-            handler.MSComm1_OnComm(bytes);
+            handler.handleReceived(bytes);
     }
 };
 
@@ -421,7 +421,7 @@ void TestReceive::valuesFollowEachCharacter()
     Receiver receiver;
     receiver.receive({ before });
     for (qsizetype i = 0; i < stream.size(); ++i) {
-        receiver.handler.MSComm1_OnComm(stream.mid(i, 1));
+        receiver.handler.handleReceived(stream.mid(i, 1));
         QCOMPARE(reader(receiver.fields), afterEachByte.at(i));
     }
 }
@@ -454,7 +454,7 @@ void TestReceive::floodWithoutLineFeed()
 
     Receiver receiver;
     for (qsizetype at = 0; at < flood.size(); at += 4096)
-        receiver.handler.MSComm1_OnComm(flood.mid(at, 4096));
+        receiver.handler.handleReceived(flood.mid(at, 4096));
     QCOMPARE(receiver.state.LineBuffer.size(), ReceiveHandler::LineBufferLimit);
     QCOMPARE(receiver.fields.text(Field::StatusText), receiver.state.LineBuffer.sliced(3));
 
