@@ -120,7 +120,7 @@ MainWindow::MainWindow(
     m_actions.readBeforeWrite->setChecked(m_preferences.readBeforeWrite());
     m_engine.setReadBeforeWrite(m_preferences.readBeforeWrite());
 
-    m_form->Form_Load(
+    m_form->runStartUp(
         { .savedPortName = savedPortName, .probePorts = [this] { m_engine.probePorts(); } });
     m_startUpForm = FieldRecord(*m_form);
     // Beside the status line's reason, which the form keeps as it is: the device, and the fix.

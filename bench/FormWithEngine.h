@@ -38,7 +38,7 @@ public:
         });
         connect(
             &window, &ConfigWindow::defaultsLoaded, this, [this] { m_engine.defaultsLoaded(); });
-        window.Form_Load({ .savedPortName = ve715::savedPortName,
+        window.runStartUp({ .savedPortName = ve715::savedPortName,
             .probePorts = [this] { m_engine.probePorts(); } });
     }
 

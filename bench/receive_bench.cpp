@@ -36,7 +36,7 @@ double medianMs(int runs, const std::function<void(ReceiveHandler &)> &work)
     std::vector<double> times;
     for (int run = 0; run < runs; ++run) {
         ConfigWindow window;
-        window.Form_Load();
+        window.runStartUp();
         QCoreApplication::processEvents(); // what the start-up left to the event loop
         ReceiveState state;
         ReceiveHandler handler(window, state);
@@ -96,7 +96,7 @@ LineCost intoTheShownWindow(
     const QByteArray &lines, qsizetype lineLength, qsizetype notificationSize)
 {
     ConfigWindow window;
-    window.Form_Load();
+    window.runStartUp();
     window.show();
     QCoreApplication::processEvents();
     ReceiveState state;

@@ -124,8 +124,7 @@ ConfigWindow::ConfigWindow(QWidget *parent)
 
     const auto button
         = [this](Control control) { return qobject_cast<QPushButton *>(widget(control)); };
-    connect(
-        button(Control::LoadDefault), &QPushButton::clicked, this, &ConfigWindow::Command0_Click);
+    connect(button(Control::LoadDefault), &QPushButton::clicked, this, &ConfigWindow::loadDefaults);
     connect(
         button(Control::ReadConfig), &QPushButton::clicked, this, &ConfigWindow::readConfigClicked);
     connect(button(Control::WriteConfig), &QPushButton::clicked, this,
@@ -170,7 +169,7 @@ void ConfigWindow::mapControls()
     m_hoverLabel = qobject_cast<HoverLabel *>(named("Label20"_L1));
 }
 
-void ConfigWindow::Form_Load(const StartUpSteps &steps)
+void ConfigWindow::runStartUp(const StartUpSteps &steps)
 {
     if (steps.savedPortName)
         setText(Control::PortName, steps.savedPortName());
@@ -403,7 +402,7 @@ QComboBox *ConfigWindow::comboBox(Field field) const
     return qobject_cast<QComboBox *>(widget(field));
 }
 
-void ConfigWindow::Command0_Click()
+void ConfigWindow::loadDefaults()
 {
     emit loadingDefaults();
     loadFactoryValues(*this);

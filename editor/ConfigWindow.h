@@ -39,7 +39,7 @@ public:
     ~ConfigWindow() override;
 
     // Runs once, after construction and before the window is first shown.
-    void Form_Load(const StartUpSteps &steps = {});
+    void runStartUp(const StartUpSteps &steps = {});
 
     // The configuration fields. Setting a combo box's text from the program runs no rule; a
     // list-only combo box only ever takes one of its items (or nothing, for an empty or
@@ -96,7 +96,7 @@ public:
     // Load Default (the click on Command0): the factory values, and both procedure buttons
     // enabled. Whoever runs procedures decides when the buttons are enabled, through
     // defaultsLoaded(); without a receiver the window enables them at once.
-    void Command0_Click();
+    void loadDefaults();
 
 signals:
     void readConfigClicked();  // Command1

@@ -135,7 +135,7 @@ void MainWindowTest::formKeepsItsSizeAndEveryControlItsPlace()
 {
     MainWindowRig rig;
     ConfigWindow alone;
-    alone.Form_Load({ .savedPortName = [] { return QStringLiteral("COM1"); }, .probePorts = {} });
+    alone.runStartUp({ .savedPortName = [] { return QStringLiteral("COM1"); }, .probePorts = {} });
     rig.window->show();
     alone.show();
     QVERIFY(QTest::qWaitForWindowExposed(rig.window.get()));

@@ -165,7 +165,7 @@ void ColoursTest::readableOnEveryDesktop()
 
     QApplication::setPalette(before);
     ConfigWindow window;
-    window.Form_Load();
+    window.runStartUp();
     window.setStatusText(QStringLiteral("Default Load Successed"));
     QVERIFY(showActive(window));
     QApplication::setPalette(desktop);

@@ -37,7 +37,7 @@ void ProgramTextTest::growingLineReachesTheBoxOnce()
     QFETCH(QByteArray, kind);
     QFETCH(Field, field);
     ConfigWindow window;
-    window.Form_Load();
+    window.runStartUp();
     ReceiveState state;
     ReceiveHandler handler(window, state);
     auto *box = qobject_cast<QLineEdit *>(window.widget(field));
@@ -62,7 +62,7 @@ void ProgramTextTest::growingLineReachesTheBoxOnce()
 void ProgramTextTest::userEditsTheLatestText()
 {
     ConfigWindow window;
-    window.Form_Load();
+    window.runStartUp();
     QVERIFY(showActive(window));
     QWidget *box = window.widget(Field::StatusText);
 
@@ -81,7 +81,7 @@ void ProgramTextTest::userEditsTheLatestText()
 void ProgramTextTest::repeatedSsidLeavesTheBoxAsItIs()
 {
     ConfigWindow window;
-    window.Form_Load();
+    window.runStartUp();
     QVERIFY(showActive(window));
     auto *ssid = qobject_cast<QComboBox *>(window.widget(Field::Ssid));
     QSignalSpy newTexts(ssid->lineEdit(), &QLineEdit::textChanged);
