@@ -249,7 +249,7 @@ bool benchReplyLatency()
     }
     mapCom1To(wire.slavePath());
     Tool tool;
-    // The link as START leaves it while a procedure waits for the tracker's lines.
+    // The link as startLink() leaves it while a procedure waits for the tracker's lines.
     SerialLink &link = tool.engine.link();
     configureLink(link, StartConfiguration {});
     if (!link.open()) {

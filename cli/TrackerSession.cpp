@@ -67,7 +67,7 @@ void TrackerSession::open(
         m_view.printNote(
             texts::commandPrefix(m_command) + status::portIs(m_portName, resolution.port->device));
 
-    // START's configuration, with the values that Read Config stores for it.
+    // startLink()'s configuration, with the values that Read Config stores for it.
     configureLink(m_link, StartConfiguration {});
     if (const std::optional<quint16> number = comPortNumber(m_portName))
         m_link.setCommPort(*number); // mapped again as the link opens, as in the window

@@ -36,7 +36,7 @@ public:
     // empty path. A log that cannot be opened or written is said once on standard error and
     // the session goes on without it; concluded() then turns success into a failure.
     void logTo(const QString &path);
-    // Resolves PORT, opens it with START's line settings and lets it settle for 200 ms.
+    // Resolves PORT, opens it with startLink()'s line settings and lets it settle for 200 ms.
     void open(const QString &portArgument, const PortEnvironment &environment, const Next &next);
     // Read's connection attempts, until the tracker answers the setup request.
     void handshake(int attempts, const Next &next);

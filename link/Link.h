@@ -71,7 +71,7 @@ public:
     QString devicePath() const { return m_config.devicePath; }
     void setDevicePath(const QString &path) { m_config.devicePath = path; }
 
-    // Whether START has given the link its configuration since the program started.
+    // Whether startLink() has given the link its configuration since the program started.
     bool configuredByStart() const { return m_configuredByStart; }
     void setConfiguredByStart() { m_configuredByStart = true; }
 

@@ -9,7 +9,7 @@ class QSerialPort;
 
 namespace ve715 {
 
-// The tool's one serial line to the tracker, a serial port. Only START and the start-up
+// The tool's one serial line to the tracker, a serial port. Only startLink() and the start-up
 // probe change its configuration.
 class SerialLink : public Link {
     Q_OBJECT

@@ -58,7 +58,7 @@ public:
 
     // The window's procedures.
 
-    // Read Config into the fields: stores the port settings, runs START and the Read exchange
+    // Read Config into the fields: stores the port settings, runs startLink() and the Read exchange
     // of twenty attempts. A stop in the display wait keeps what came.
     void readConfig(Done<ReadOutcome> done);
     // The Stop button while a read or a Verify tries: the link closes, the button reads

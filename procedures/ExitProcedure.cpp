@@ -36,7 +36,7 @@ void ExitProcedure::start(const QString &question)
         return ask();
     run.begin();
     run.holdButtons();
-    if (START(m_parts.view, m_parts.link))
+    if (startLink(m_parts.view, m_parts.link))
         return m_settling->start();
     ask();
 }

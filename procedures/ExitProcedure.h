@@ -16,7 +16,7 @@ struct EngineParts;
 
 // Leaving the tool, by the Exit button or by a close request: asks first, and on Yes sends
 // the tracker the exit request twice and ends the program at once. Outside a procedure it
-// opens the link first as START does; beside a running procedure it uses that one's link,
+// opens the link first as startLink() does; beside a running procedure it uses that one's link,
 // and on Yes `takeOver` ends that procedure where it stands, so that nothing else goes out
 // between the exit requests.
 class ExitProcedure final : public Procedure {
@@ -35,7 +35,7 @@ private:
     void proceed() override { }
     void ask();
     void exitRequestsSent();
-    // What No leaves: the window as it was, START's report going with the link it opened.
+    // What No leaves: the window as it was, startLink()'s report going with the link it opened.
     void restore();
 
     EngineParts &m_parts;

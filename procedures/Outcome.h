@@ -63,7 +63,7 @@ struct Outcome {
     bool endedInRead = false;
 
     // LinkFailed: why, and the port as the user knows it; startSaid when the port failed as
-    // START opened it, which has said why on the status line.
+    // startLink() opened it, which has said why on the status line.
     LinkError linkError = LinkError::None;
     QString port;
     bool startSaid = false;

@@ -42,11 +42,11 @@ void ReadConfig::start()
         QString::number(StopBits), QString(QLatin1Char(Parity)), QString::number(DataBits),
         QString::number(Handshaking), bufferSize, bufferSize);
 
-    // A START that could not open the port has said why on the status line; that reason
+    // A startLink() that could not open the port has said why on the status line; that reason
     // stays, and the tool goes back to idle. A settings file that did not take the port
-    // chosen would give START an older one.
+    // chosen would give startLink() an older one.
     const bool started = m_outcome.settingsStored.ok()
-        ? START(view, m_parts.link)
+        ? startLink(view, m_parts.link)
         : startOnPort(view, m_parts.link, view.portName());
     if (!started)
         return notStarted();
@@ -66,7 +66,7 @@ void ReadConfig::settled()
 void ReadConfig::notStarted()
 {
     const Link &link = m_parts.link;
-    // A stop in START's wait has released the procedure already.
+    // A stop in startLink()'s wait has released the procedure already.
     m_outcome.kind = link.lastError() == LinkError::None && !m_parts.run.isRunning()
         ? Outcome::Kind::Stopped
         : Outcome::Kind::LinkFailed;

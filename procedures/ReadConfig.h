@@ -9,7 +9,7 @@ class ReadExchange;
 class Settling;
 struct EngineParts;
 
-// The window's Read Config into the fields: stores the port settings, runs START and the Read
+// The window's Read Config into the fields: stores the port settings, runs startLink() and the Read
 // exchange of twenty attempts. A stop in the display wait keeps what came.
 class ReadConfig final : public Procedure {
     Q_OBJECT
@@ -23,7 +23,7 @@ public:
 private:
     void proceed() override { }
     void settled();
-    // START could not open the port, or the link closed in its wait.
+    // startLink() could not open the port, or the link closed in its wait.
     void notStarted();
     void exchanged();
 

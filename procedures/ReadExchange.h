@@ -14,7 +14,7 @@ class Link;
 struct ReceiveState;
 struct EngineParts;
 
-// The Read exchange on a link that is open and settled (START has run), in its two halves:
+// The Read exchange on a link that is open and settled (startLink() has run), in its two halves:
 // the connection attempts, then the display request, with the tracker's lines decoded into a
 // target of its own for its length. Read Config and Verify run both; the command line also
 // connects alone before a write, and asks for the configuration alone after it.

@@ -7,7 +7,7 @@ namespace ve715 {
 class Link;
 class ProcedureView;
 
-// START's last step on a link it has just opened: 200 ms for the tracker's first bytes, which
+// startLink()'s last step on a link it has just opened: 200 ms for the tracker's first bytes, which
 // are then dropped. Not settled when the link closed in the wait (a stop, or the device went
 // away, which the status line then says).
 class Settling final : public Procedure {

@@ -102,7 +102,7 @@ bool openConfigured(ProcedureView &view, Link &link, const QString &portText,
 
 } // namespace
 
-bool START(ProcedureView &view, Link &link)
+bool startLink(ProcedureView &view, Link &link)
 {
     // An open link belongs to a running procedure; it refuses a new configuration and a
     // second open.

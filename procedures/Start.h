@@ -12,7 +12,7 @@ namespace ve715 {
 class ProcedureView;
 class Link;
 
-// The values START takes from the settings file; the defaults are those that the Read Config
+// The values startLink() takes from the settings file; the defaults are those that the Read Config
 // procedure stores there.
 struct StartConfiguration {
     quint16 commPort = 1;
@@ -25,7 +25,7 @@ struct StartConfiguration {
 // on, or what keeps the text from naming a port.
 std::optional<SettingFault> readPortNumber(const QString &portText, quint16 &port);
 
-// Configures the link as START does, from the given values instead of the settings file:
+// Configures the link as startLink() does, from the given values instead of the settings file:
 // the tracker's line settings, the port number, the handshaking number, receive threshold 1,
 // binary input and the buffer sizes. The link is not opened.
 void configureLink(Link &link, const StartConfiguration &configuration);
@@ -36,14 +36,14 @@ void configureLink(Link &link, const StartConfiguration &configuration);
 // read as a number in the range of its item, or the port does not open, the link stays closed
 // and keeps its configuration, and the status line says which port failed and why. A link that
 // is open already is left as it is. Returns whether the link is open at the end.
-bool START(ProcedureView &view, Link &link);
+bool startLink(ProcedureView &view, Link &link);
 
-// START's opening on a link configured already: opens it and shows "ComPort", the port text
-// and " is Open , Connecting....." on the status line; a failure to open is reported as START
+// startLink()'s opening on a link configured already: opens it and shows "ComPort", the port text
+// and " is Open , Connecting....." on the status line; a failure to open is reported as startLink()
 // reports it, with the port text.
 bool openAndSay(ProcedureView &view, Link &link, const QString &portText);
 
-// START with what Read Config stores instead of what the settings file holds: the port of
+// startLink() with what Read Config stores instead of what the settings file holds: the port of
 // portName ("COM3") and the tracker's line (link/TrackerLine.h). For a settings file that
 // could not take them, so that the port the user chose is used, not the one the file still
 // names.

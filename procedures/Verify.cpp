@@ -33,7 +33,7 @@ void Verify::start(const FieldValues &intended)
     run.showReading();
 
     // The port Write would use: the link's own once a Read or a Write has opened it, otherwise
-    // START's configuration for PortName's port, which goes again once Verify has closed it.
+    // startLink()'s configuration for PortName's port, which goes again once Verify has closed it.
     m_configuredBefore = m_parts.portChosen;
     m_configurationFound = link.configuration();
     bool opened = false;

@@ -87,10 +87,10 @@ private:
     Outcome m_outcome;
 };
 
-// The port Write uses: until START has configured the link (it raises no receive notifications
-// before), START's configuration for the port in PortName, so that the acknowledgements arrive;
-// the settings file stays as it is. Opens it; false with the reason it cannot be opened, as
-// Write reports it, in `outcome`.
+// The port Write uses: until startLink() has configured the link (it raises no receive
+// notifications before), startLink()'s configuration for the port in PortName, so that the
+// acknowledgements arrive; the settings file stays as it is. Opens it; false with the reason it
+// cannot be opened, as Write reports it, in `outcome`.
 bool openWriteLink(ProcedureView &view, Link &link, Outcome &outcome);
 
 // A write that stops before its first command: the value Write would stop at, if any.

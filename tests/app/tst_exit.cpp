@@ -177,10 +177,10 @@ void TestExit::noKeepsTheToolRunning()
     QVERIFY(rig.window->isVisible());
     QVERIFY(!rig.engine().link().isOpen());
     QVERIFY(rig.tracker->commands().isEmpty());
-    // START ran, and its report went with its link: the window is as it was before the click.
+    // startLink() ran, and its report went with its link: the window is as it was before the click.
     QCOMPARE(shownAtTheQuestion, QStringLiteral("ComPortCOM1 is Open , Connecting....."));
     QCOMPARE(rig.form().statusText(), before);
-    // The link keeps START's configuration for a later Write Config.
+    // The link keeps startLink()'s configuration for a later Write Config.
     QCOMPARE(rig.engine().link().rThreshold(), 1);
     QCOMPARE(rig.engine().link().commPort(), quint16(1));
 }
@@ -222,7 +222,7 @@ void TestExit::withoutSettingsTheQuestionIsStillAsked()
 
 void TestExit::noSecondProcedureStartsInsideTheExitWaits()
 {
-    // During START's wait: a Write Config click does nothing, Load Default loads its values,
+    // During startLink()'s wait: a Write Config click does nothing, Load Default loads its values,
     // and on No the buttons are enabled as Load Default wants them.
     MainWindowRig rig;
     QVERIFY(rig.ready());

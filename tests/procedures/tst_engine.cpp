@@ -58,7 +58,7 @@ struct FakeRig {
         test::playTracker(link, tracker);
     }
 
-    // The command line's way in: START's configuration, the port opened and settled.
+    // The command line's way in: startLink()'s configuration, the port opened and settled.
     void openAsTheCommandLine()
     {
         configureLink(link, StartConfiguration {});
@@ -283,7 +283,7 @@ void TestEngine::writeReadsFirstWithoutABackup()
     QCOMPARE(rig.view.captions[0], QStringLiteral("Read Config"));
 }
 
-// Verify opens PortName's port with START's configuration, compares only a complete reply,
+// Verify opens PortName's port with startLink()'s configuration, compares only a complete reply,
 // and gives the link its own configuration back; the settings file stays unwritten.
 void TestEngine::verifyNeedsTheWholeReplyAndStoresNothing()
 {

@@ -41,10 +41,11 @@ QByteArray replaced(QByteArray settings, const QByteArray &line, const QByteArra
 
 } // namespace
 
-// START and its settling wait, as Read Config runs them: whether the link is open and settled.
+// startLink() and its settling wait, as Read Config runs them: whether the link is open and
+// settled.
 bool startAndSettle(ProcedureView &view, Link &link)
 {
-    if (!START(view, link))
+    if (!startLink(view, link))
         return false;
     Settling settling(systemClock(), view, link, nullptr);
     QEventLoop loop;
@@ -112,7 +113,7 @@ void StartTest::configuresAndOpensFromTheSettingsFile()
     MemoryView view;
     SerialLink link;
 
-    QVERIFY(START(view, link));
+    QVERIFY(startLink(view, link));
     QVERIFY(link.isOpen());
     QCOMPARE(link.commPort(), quint16(port));
     QCOMPARE(link.settings(), QStringLiteral("9600,n,8,1"));
@@ -192,7 +193,7 @@ void StartTest::failuresLeaveTheLinkClosed()
     MemoryView view;
     SerialLink link;
 
-    QVERIFY(!START(view, link));
+    QVERIFY(!startLink(view, link));
     QVERIFY(!link.isOpen());
     QCOMPARE(view.statusText(), "ComPort" + port + " Open Error , " + reason);
     // Configured only when the settings could be read.
@@ -226,7 +227,7 @@ void StartTest::unusableSettingsFileIsNamed()
     MemoryView view;
     SerialLink link;
 
-    QVERIFY(!START(view, link));
+    QVERIFY(!startLink(view, link));
     QVERIFY(!link.isOpen());
     QCOMPARE(
         view.statusText(), "ComPort Open Error , Settings file " + settingsFilePath() + problem);
@@ -276,7 +277,7 @@ void StartTest::handlesEarlyBytesAndDropsTheRest()
     MemoryView view;
     SerialLink link;
     // The receive handler takes what the first notification brings and leaves the rest
-    // waiting. The early bytes go out in the first pass of START's wait, the late ones once
+    // waiting. The early bytes go out in the first pass of startLink()'s wait, the late ones once
     // the first notification has been handled, so they cannot arrive together.
     QByteArray handled;
     connect(&link, &SerialLink::received, this, [&] {
@@ -311,7 +312,7 @@ void StartTest::closedDuringTheWait()
     QVERIFY(putCom1Settings(pty));
     MemoryView view;
     SerialLink link;
-    // In the first pass of START's wait, so that the loss has the whole wait to show.
+    // In the first pass of startLink()'s wait, so that the loss has the whole wait to show.
     QTimer::singleShot(0, this, [&] {
         if (stopClick)
             link.close();
@@ -334,7 +335,7 @@ void StartTest::leavesAnOpenLinkAsItIs()
     QVERIFY(
         putSettingsFile(readConfigSettings("COM2") + "[Ports]\r\n" + portLine(1, pty.slavePath())));
 
-    QVERIFY(START(view, link));
+    QVERIFY(startLink(view, link));
     QVERIFY(link.isOpen());
     QCOMPARE(link.commPort(), quint16(1));
     QCOMPARE(link.rThreshold(), 0);

@@ -277,7 +277,7 @@ void TestWriteConfig::unreadableSsidSendsNothing()
     QVERIFY(rig.idle());
 }
 
-// Until START has run, every write takes its port from PortName anew.
+// Until startLink() has run, every write takes its port from PortName anew.
 void TestWriteConfig::missingPortIsReportedThenTheCorrectedOneUsed()
 {
     ProcedureRig rig;
