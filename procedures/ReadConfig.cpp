@@ -38,7 +38,7 @@ void ReadConfig::start()
         view.setPortName(comPortName(portName));
     using namespace trackerline;
     const QString bufferSize = QString::number(BufferSize);
-    m_outcome.settingsStored = WriteCommSet(view.portName(), QString::number(BaudRate),
+    m_outcome.settingsStored = storePortSettings(view.portName(), QString::number(BaudRate),
         QString::number(StopBits), QString(QLatin1Char(Parity)), QString::number(DataBits),
         QString::number(Handshaking), bufferSize, bufferSize);
 

@@ -754,7 +754,7 @@ void MainWindowTest::leavingAsksToSaveAModifiedForm()
     const QString file = m_dir->filePath(QStringLiteral("leave.ve715"));
     QVERIFY(window.saveFile(file));
     // The port settings a first Read Config stores, which the exit procedure opens the link with.
-    WriteCommSet(QStringLiteral("COM1"), QStringLiteral("9600"), QStringLiteral("1"),
+    storePortSettings(QStringLiteral("COM1"), QStringLiteral("9600"), QStringLiteral("1"),
         QStringLiteral("n"), QStringLiteral("8"), QStringLiteral("0"), QStringLiteral("2048"),
         QStringLiteral("2048"));
     if (modified)

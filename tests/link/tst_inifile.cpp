@@ -36,7 +36,7 @@ const QByteArray FreshFile = "[ZIVIver]\r\npar5=COM3\r\npar4=9600\r\npar1=1\r\np
 
 void storeReadConfigSettings()
 {
-    WriteCommSet(QStringLiteral("COM3"), QStringLiteral("9600"), QStringLiteral("1"),
+    storePortSettings(QStringLiteral("COM3"), QStringLiteral("9600"), QStringLiteral("1"),
         QStringLiteral("n"), QStringLiteral("8"), QStringLiteral("0"), QStringLiteral("2048"),
         QStringLiteral("2048"));
 }

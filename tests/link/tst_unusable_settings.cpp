@@ -210,7 +210,7 @@ void TestUnusableSettings::writeCommSetReportsItsFile()
 
     const QString settings = QStringLiteral("2048");
     const IniFileStatus written
-        = WriteCommSet(QStringLiteral("COM2"), QStringLiteral("9600"), QStringLiteral("1"),
+        = storePortSettings(QStringLiteral("COM2"), QStringLiteral("9600"), QStringLiteral("1"),
             QStringLiteral("n"), QStringLiteral("8"), QStringLiteral("0"), settings, settings);
     QCOMPARE(written.problem, Problem::Unwritable);
     QCOMPARE(written.path, settingsFilePath());

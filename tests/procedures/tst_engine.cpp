@@ -317,7 +317,7 @@ void TestEngine::verifyNeedsTheWholeReplyAndStoresNothing()
 void TestEngine::exitOutcomes()
 {
     FakeRig rig;
-    WriteCommSet(QStringLiteral("COM1"), QStringLiteral("9600"), QStringLiteral("1"),
+    storePortSettings(QStringLiteral("COM1"), QStringLiteral("9600"), QStringLiteral("1"),
         QStringLiteral("n"), QStringLiteral("8"), QStringLiteral("0"), QStringLiteral("2048"),
         QStringLiteral("2048"));
     rig.view.answer = false;
