@@ -23,7 +23,7 @@ ConfigurationRequest::ConfigurationRequest(
 void ConfigurationRequest::start()
 {
     m_link.send(commands::Display);
-    m_rx.LineBuffer.clear();
+    m_rx.lineSoFar.clear();
     m_rx.SetupAck = 0;
     m_rx.WholeConfigLines = 0;
     m_linesBefore = m_rx.ConfigLines;

@@ -7,7 +7,7 @@ namespace ve715 {
 class Link;
 struct ReceiveState;
 
-// The display request after an acknowledged connection: sends it, empties LineBuffer, clears
+// The display request after an acknowledged connection: sends it, empties lineSoFar, clears
 // SetupAck and the record of whole lines, and waits 1000 ms while the receive handler decodes
 // the tracker's lines.
 class ConfigurationRequest final : public Procedure {

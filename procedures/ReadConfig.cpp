@@ -93,7 +93,7 @@ void ReadConfig::exchanged()
         if (m_outcome.is(Outcome::Kind::Done))
             keepTrackerBackup(m_parts, m_outcome);
         returnToIdle(m_parts.run, m_parts.link);
-        m_parts.rx.LineBuffer.clear();
+        m_parts.rx.lineSoFar.clear();
         m_parts.run.release();
     }
     end();

@@ -82,7 +82,7 @@ void Verify::exchanged()
     // A stop has closed the link and released the procedure already.
     if (!m_outcome.is(Outcome::Kind::Stopped)) {
         m_parts.link.close();
-        m_parts.rx.LineBuffer.clear();
+        m_parts.rx.lineSoFar.clear();
     }
     run.setButtons(m_buttonsBefore);
     run.offerNewRead();

@@ -180,7 +180,7 @@ void WriteConfig::readEnded()
     m_outcome.endedInRead = true;
     // Both buttons free again, after a stop too: nothing was written.
     returnToIdle(m_parts.run, m_parts.link);
-    m_parts.rx.LineBuffer.clear();
+    m_parts.rx.lineSoFar.clear();
     m_parts.run.release();
     end();
 }
@@ -196,7 +196,7 @@ void WriteConfig::finish(bool sent)
         m_parts.rx.WriteAck = 0;
     returnToIdle(m_parts.run, m_parts.link);
     if (sent)
-        m_parts.rx.LineBuffer.clear();
+        m_parts.rx.lineSoFar.clear();
     m_parts.run.release();
     end();
 }

@@ -172,7 +172,7 @@ void applyWriteAck(const Pass &pass)
 {
     pass.state.WriteAck = 1;
     ++pass.state.OkLines;
-    pass.state.LineBuffer.clear();
+    pass.state.lineSoFar.clear();
 }
 
 struct ReplyKind {
@@ -241,12 +241,12 @@ void ReceiveHandler::handleReceived(const QByteArray &received)
     bool lineSeenAsItIs = false;
     for (const char byte : std::as_const(m_state.RxBytes)) {
         if (byte == LineFeed) {
-            if (const ReplyKind *kind = configurationKindOf(m_state.LineBuffer))
+            if (const ReplyKind *kind = configurationKindOf(m_state.lineSoFar))
                 m_state.WholeConfigLines |= lineBit(*kind);
-            m_state.LineBuffer.clear();
+            m_state.lineSoFar.clear();
             lineSeenAsItIs = false;
-        } else if (byte != CarriageReturn && m_state.LineBuffer.size() < LineBufferLimit) {
-            m_state.LineBuffer.append(QChar(uchar(byte))); // Latin-1
+        } else if (byte != CarriageReturn && m_state.lineSoFar.size() < LineBufferLimit) {
+            m_state.lineSoFar.append(QChar(uchar(byte))); // Latin-1
             lineSeenAsItIs = false;
         }
         if (!lineSeenAsItIs) {
@@ -261,11 +261,11 @@ void ReceiveHandler::handleReceived(const QByteArray &received)
 void ReceiveHandler::interpretLine()
 {
     for (const ReplyKind &kind : replyKinds()) {
-        if (!m_state.LineBuffer.startsWith(kind.name))
+        if (!m_state.lineSoFar.startsWith(kind.name))
             continue;
         if (kind.isConfiguration)
             ++m_state.ConfigLines;
-        const Pass pass { *m_fields, m_state, m_state.LineBuffer };
+        const Pass pass { *m_fields, m_state, m_state.lineSoFar };
         if (kind.apply) {
             kind.apply(pass);
             continue;

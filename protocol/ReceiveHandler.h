@@ -10,14 +10,14 @@ namespace ve715 {
 class FieldValues;
 struct ReceiveState;
 
-// The receive handler: assembles the tracker's reply lines in LineBuffer and, after every
+// The receive handler: assembles the tracker's reply lines in lineSoFar and, after every
 // byte, interprets the line as it stands (interpretLine), writing decoded values straight
 // into the fields and setting SetupAck or WriteAck. A line is read by its first two
 // characters alone, whatever procedure runs. Lines as the tracker sends them, for example:
 //     "00 VE715 V1.3"  "01 NOCALL9"  "06 >/"  "14 0PP"  "15 0!3035.00N/11417.00ErPHG1010"
 class ReceiveHandler {
 public:
-    // Real reply lines are a few dozen characters long. LineBuffer keeps at most this many;
+    // Real reply lines are a few dozen characters long. lineSoFar keeps at most this many;
     // the further characters of a longer line are dropped until its line feed, so that a
     // flood without line feeds (a wrong baud rate, a runaway device) costs a constant time
     // per byte instead of a pass over an ever longer line.

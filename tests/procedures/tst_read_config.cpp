@@ -103,7 +103,7 @@ void TestReadConfig::acknowledgementIsSeenAtTheSecondAttempt()
     QCOMPARE(rig.window->text(Field::Callsign), QStringLiteral("NOCALL"));
     QCOMPARE(rig.window->text(Field::Frequency), QStringLiteral("144.6400"));
     QVERIFY(rig.idle());
-    QVERIFY(rig.session->receiveState().LineBuffer.isEmpty());
+    QVERIFY(rig.session->receiveState().lineSoFar.isEmpty());
 }
 
 // Two engines, each on a link of its own to a simulated tracker of its own, in one event loop:

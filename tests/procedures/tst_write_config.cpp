@@ -70,7 +70,7 @@ void TestWriteConfig::factoryValuesReachTheTrackerInOrderAndPaced()
     QCOMPARE(rig.window->statusText(), status::WriteSuccessful());
     QVERIFY(rig.idle());
     QCOMPARE(rig.session->receiveState().WriteAck, quint8(0));
-    QVERIFY(rig.session->receiveState().LineBuffer.isEmpty());
+    QVERIFY(rig.session->receiveState().lineSoFar.isEmpty());
 }
 
 namespace {

@@ -109,7 +109,7 @@ void TestProtocolOverPty::repliesFillTheFields()
     QCOMPARE(m_fields->text(Field::MapFixLat), QString("45"));
     QCOMPARE(m_fields->text(Field::Frequency), QString("144.6400"));
     QCOMPARE(m_fields->checkValue(Field::Beep), CheckValue::Checked);
-    QVERIFY(state.LineBuffer.isEmpty());
+    QVERIFY(state.lineSoFar.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestProtocolOverPty)
