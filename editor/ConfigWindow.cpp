@@ -296,19 +296,19 @@ void ConfigWindow::setButtonCaption(Control button, const QString &caption)
 
 QString ConfigWindow::statusText() const
 {
-    return StatusLine;
+    return m_statusText;
 }
 
 void ConfigWindow::setStatusText(const QString &text)
 {
-    StatusLine = text;
+    m_statusText = text;
     m_statusLabel->setText(
         QString(text).replace(QLatin1StringView("\r\n"), QLatin1StringView("\n")));
 }
 
 void ConfigWindow::appendStatusText(const QString &text)
 {
-    setStatusText(StatusLine + text);
+    setStatusText(m_statusText + text);
 }
 
 bool ConfigWindow::statusTextFits(const QString &text) const

@@ -135,7 +135,7 @@ private:
     QLabel *m_versionLabel = nullptr;   // Label17
     QLabel *m_statusLabel = nullptr;    // Label19
     HoverLabel *m_hoverLabel = nullptr; // Label20
-    QString StatusLine; // as the procedures set it, with "\r\n" where a new line starts
+    QString m_statusText; // as the procedures set it, with "\r\n" where a new line starts
     Hover m_hover = Hover::NotYet;
     bool m_applyingLook = false; // the window's own palette change while it takes its colours
 };
