@@ -69,7 +69,7 @@ public:
     QString buttonCaption(Control button) const;
     void setButtonCaption(Control button, const QString &caption);
 
-    // StatusLine: replaced or extended by the procedures; "\r\n" starts a new line.
+    // The status line: replaced or extended by the procedures; "\r\n" starts a new line.
     QString statusText() const;
     void setStatusText(const QString &text);
     void appendStatusText(const QString &text);

@@ -28,8 +28,8 @@ template <typename T> std::optional<SettingFault> readWholeNumber(const QString 
     return std::nullopt;
 }
 
-// Steps 2, 3, 6 and 7: the configuration from the settings file, or the reason why it cannot
-// be read.
+// The configuration from the settings file (par0, par5, InBuff and OutBuff), or the reason
+// why it cannot be read.
 std::optional<QString> readConfiguration(const QString &portText, StartConfiguration &configuration)
 {
     // A file that is there but unusable is no first run.
