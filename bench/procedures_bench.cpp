@@ -62,7 +62,7 @@ double elapsedMs(const QElapsedTimer &timer)
 void mapCom1To(const QString &device)
 {
     QFile::remove(settingsFilePath());
-    WriteINI(QStringLiteral("Ports"), QStringLiteral("COM1"), device, settingsFilePath());
+    writeIniValue(QStringLiteral("Ports"), QStringLiteral("COM1"), device, settingsFilePath());
 }
 
 // The tool as the user sees it: the form shown, with the engine behind it, PortName on COM1.

@@ -30,7 +30,7 @@ IniFileStatus checkSettingsFile()
 
 QString readSetting(const QString &key)
 {
-    return ReadINI(Section, key, settingsFilePath());
+    return readIniValue(Section, key, settingsFilePath());
 }
 
 IniFileStatus storePortSettings(const QString &portName, const QString &baudRate,
@@ -49,7 +49,7 @@ IniFileStatus storePortSettings(const QString &portName, const QString &baudRate
     };
     for (const auto &[key, value] : settings) {
         const IniFileStatus status
-            = WriteINI(Section, QString::fromLatin1(key), value, settingsFilePath());
+            = writeIniValue(Section, QString::fromLatin1(key), value, settingsFilePath());
         if (!status.ok())
             return status;
     }

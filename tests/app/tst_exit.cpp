@@ -245,7 +245,7 @@ void TestExit::yesWithoutSettingsOpensNoUnconfiguredPort()
     // tracker, but without stored settings it is no port the user chose.
     MainWindowRig rig;
     QVERIFY(rig.ready());
-    WriteINI(QStringLiteral("Ports"), QStringLiteral("COM16"), rig.tracker->slavePath(),
+    writeIniValue(QStringLiteral("Ports"), QStringLiteral("COM16"), rig.tracker->slavePath(),
         settingsFilePath());
     QuestionAnswerer answerer(QuestionAnswerer::pressYes);
     rig.click(Control::Exit);

@@ -157,8 +157,9 @@ void PortsTest::listFollowsTheSettingsFilesEntries()
     QVERIFY(pty->isValid());
     const QString device = pty->slavePath();
     const termios before = pty->lineSettings();
-    QVERIFY(WriteINI(QStringLiteral("Ports"), QStringLiteral("COM12"), device, settingsFilePath())
-                .ok());
+    QVERIFY(
+        writeIniValue(QStringLiteral("Ports"), QStringLiteral("COM12"), device, settingsFilePath())
+            .ok());
     rig.window->portWatch().check();
     QCOMPARE(rig.form().portNames(), probed + QStringList { "COM12" });
     QCOMPARE(rig.window->statusBar()->currentMessage(), QStringLiteral("COM12 is now ") + device);

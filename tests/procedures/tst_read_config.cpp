@@ -175,8 +175,8 @@ void TestReadConfig::portNameIsMadeToBeginWithCom()
     rig.click(Control::ReadConfig);
 
     QCOMPARE(rig.window->text(Control::PortName), stored);
-    QCOMPARE(
-        ReadINI(QStringLiteral("ZIVIver"), QStringLiteral("par5"), settingsFilePath()), stored);
+    QCOMPARE(readIniValue(QStringLiteral("ZIVIver"), QStringLiteral("par5"), settingsFilePath()),
+        stored);
     QVERIFY(rig.idle());
 }
 
@@ -276,7 +276,7 @@ void TestReadConfig::leftOverAcknowledgementStaysWithItsDevice()
     QVERIFY(dir.isValid());
     const QString link = dir.filePath("tracker");
     QVERIFY(QFile::link(sameDevice ? rig.tracker->slavePath() : other.slavePath(), link));
-    QVERIFY(WriteINI("Ports", "COM3", link, settingsFilePath()).ok());
+    QVERIFY(writeIniValue("Ports", "COM3", link, settingsFilePath()).ok());
 
     rig.click(Control::ReadConfig);
     QCOMPARE(rig.session->receiveState().SetupAck, quint8(1));
