@@ -21,6 +21,8 @@ public:
         , m_engine(m_link, ve715::systemClock(), window, m_view, [] {})
     {
         using ve715::ConfigWindow;
+        // Write Config's own pacing: the read before a write is a Read's, measured as one.
+        m_engine.setReadBeforeWrite(false);
         connect(&window, &ConfigWindow::readConfigClicked, this, [this] {
             if (m_link.isOpen())
                 m_engine.stop();

@@ -280,7 +280,10 @@ bool benchReplyLatency()
         watch.lineSent(text);
     });
     sender.start(IntervalMs);
-    QTest::qWait((Lines + 5) * IntervalMs);
+    // The procedures' wait: the event loop runs, sleeping between the events.
+    QEventLoop waiting;
+    QTimer::singleShot((Lines + 5) * IntervalMs, Qt::PreciseTimer, &waiting, &QEventLoop::quit);
+    waiting.exec();
     link.close();
 
     const std::vector<double> &shownMs = watch.shownMs;
