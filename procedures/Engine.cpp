@@ -41,7 +41,16 @@ Engine::Engine(Link &link, Clock &clock, FieldValues &fields, ProcedureView &vie
     , m_view(view)
     , m_receiveHandler(fields, m_rx)
     , m_run(view)
-    , m_parts { link, clock, view, fields, m_rx, m_receiveHandler, m_run }
+    , m_parts { .link = link,
+        .clock = clock,
+        .view = view,
+        .fields = fields,
+        .rx = m_rx,
+        .handler = m_receiveHandler,
+        .run = m_run,
+        .portChosen = false,
+        .readBeforeWrite = true,
+        .backedUpDevice = {} }
     , m_endProgram(endProgram ? std::move(endProgram) : endProcessNow)
 {
     QObject::connect(
