@@ -111,6 +111,59 @@ inline QString opened(const QString &fileName)
 {
     return QCoreApplication::translate("AppTexts", "Opened %1 .").arg(fileName);
 }
+inline QString FormName()
+{
+    return QCoreApplication::translate("AppTexts", "The form");
+}
+inline QString BackupsWindowTitle()
+{
+    return QCoreApplication::translate("AppTexts", "Backups");
+}
+inline QStringList backupsHeader()
+{
+    return { QCoreApplication::translate("AppTexts", "Date"),
+        QCoreApplication::translate("AppTexts", "Callsign-SSID"),
+        QCoreApplication::translate("AppTexts", "Device"),
+        QCoreApplication::translate("AppTexts", "Tracker version") };
+}
+inline QString CompareWithFormButton()
+{
+    return QCoreApplication::translate("AppTexts", "Compare with the &Form");
+}
+inline QString CompareTwoButton()
+{
+    return QCoreApplication::translate("AppTexts", "Compare the &Two");
+}
+inline QString WriteBackupButton()
+{
+    return QCoreApplication::translate("AppTexts", "&Write to the Tracker");
+}
+// The summary above the table of a comparison of backups: which record is in which column.
+inline QString backupComparedWith(const QString &window, const QString &other)
+{
+    return QCoreApplication::translate("AppTexts", "%1 (Window) beside %2 (Tracker) :")
+        .arg(window, other);
+}
+inline QString MessagesWindowTitle()
+{
+    return QCoreApplication::translate("AppTexts", "Messages");
+}
+inline QString copyOfBackup(const QString &backupName)
+{
+    return QCoreApplication::translate("AppTexts", "Untitled (copy of %1)").arg(backupName);
+}
+inline QString openedCopyOfBackup(const QString &backupName)
+{
+    return QCoreApplication::translate("AppTexts",
+        "Opened a copy of the backup %1 : backups are never rewritten , Save asks for a new name .")
+        .arg(backupName);
+}
+inline QString backupNotRewritten(const QString &folder)
+{
+    return QCoreApplication::translate(
+        "AppTexts", "Backups are never rewritten : save the form outside %1 .")
+        .arg(folder);
+}
 inline QString templateApplied(const QString &fileName)
 {
     return QCoreApplication::translate("AppTexts", "Applied %1 .").arg(fileName);

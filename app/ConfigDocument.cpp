@@ -4,7 +4,9 @@
 #include "app/RecentFiles.h"
 #include "fields/ConfigFile.h"
 #include "fields/FieldTable.h"
+#include "link/StateFolder.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace ve715 {
@@ -68,11 +70,19 @@ ConfigDocument::Outcome ConfigDocument::open(const QString &path)
 
     m_history.push(texts::OpenName(), currentState());
     applyConfig(*load.config, m_form);
-    m_state.opened(file);
-    m_recentFiles.add(file);
+    // However it was opened: a backup shows what a tracker held, so it is never the form's
+    // file, and Open Recent does not offer it.
+    const bool backup = liesInBackupFolder(file);
+    if (backup) {
+        m_state.openedCopy(QFileInfo(file).fileName());
+    } else {
+        m_state.opened(file);
+        m_recentFiles.add(file);
+    }
     emit formReplaced();
     emit stateChanged();
-    QStringList message { texts::opened(QFileInfo(file).fileName()) };
+    QStringList message { backup ? texts::openedCopyOfBackup(QFileInfo(file).fileName())
+                                 : texts::opened(QFileInfo(file).fileName()) };
     message << loadNotes(*load.config, QFileInfo(file).fileName());
     return { true, message.join(QStringLiteral("\r\n")) };
 }
@@ -103,6 +113,8 @@ ConfigDocument::Outcome ConfigDocument::applyTemplate(const QString &path, const
 ConfigDocument::Outcome ConfigDocument::save(const QString &path)
 {
     const QString file = QFileInfo(path).absoluteFilePath();
+    if (liesInBackupFolder(file))
+        return { false, texts::backupNotRewritten(QDir::toNativeSeparators(backupFolderPath())) };
     QString error;
     if (!saveConfigFile(file, m_form, m_form.versionText(), &error))
         return { false, error };

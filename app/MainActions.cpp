@@ -62,6 +62,8 @@ MainActions createMainActions(QMainWindow &window)
         = addAction(tracker, QCoreApplication::translate("MainActions", "Load &Default"));
     tracker->addSeparator();
     actions.ports = addAction(tracker, QCoreApplication::translate("MainActions", "&Ports\u2026"));
+    actions.backups
+        = addAction(tracker, QCoreApplication::translate("MainActions", "Bac&kups\u2026"));
     actions.verifyAfterWrite
         = addAction(tracker, QCoreApplication::translate("MainActions", "Verify &after Write"));
     actions.verifyAfterWrite->setCheckable(true);
@@ -71,6 +73,7 @@ MainActions createMainActions(QMainWindow &window)
 
     QMenu *view = bar->addMenu(QCoreApplication::translate("MainActions", "&View"));
     actions.serialLog = addAction(view, QCoreApplication::translate("MainActions", "&Serial Log"));
+    actions.messages = addAction(view, QCoreApplication::translate("MainActions", "&Messages"));
     actions.verifyResult
         = addAction(view, QCoreApplication::translate("MainActions", "&Verify Result"));
 

@@ -25,7 +25,9 @@ struct MainActions {
     QAction *verifyAfterWrite = nullptr; // checkable
     QAction *readBeforeWrite = nullptr;  // checkable
     QAction *ports = nullptr;
+    QAction *backups = nullptr;
     QAction *serialLog = nullptr;
+    QAction *messages = nullptr;
     QAction *verifyResult = nullptr;
     QAction *userGuide = nullptr;
     QAction *about = nullptr;

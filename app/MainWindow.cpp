@@ -1,8 +1,11 @@
 #include "app/MainWindow.h"
 
 #include "app/AppTexts.h"
+#include "app/BackupsWindow.h"
 #include "app/Diagnostics.h"
+#include "app/ElidingStatusBar.h"
 #include "app/FormEdits.h"
+#include "app/MessagesWindow.h"
 #include "app/PathLabel.h"
 #include "app/PortListWatch.h"
 #include "app/PortsWindow.h"
@@ -11,6 +14,7 @@
 #include "app/VerifyWindow.h"
 #include "editor/ConfigWindow.h"
 #include "fields/Backups.h"
+#include "fields/ConfigFile.h"
 #include "fields/FieldRecord.h"
 #include "fields/FieldTable.h"
 #include "fields/ValueWords.h"
@@ -153,6 +157,8 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::buildStatusBar()
 {
+    m_statusBar = new ElidingStatusBar(this);
+    setStatusBar(m_statusBar);
     QStatusBar *bar = statusBar();
     bar->setSizeGripEnabled(false);
     m_pathLabel = new PathLabel(bar);
@@ -220,6 +226,8 @@ void MainWindow::connectActions()
         m_engine.setReadBeforeWrite(on);
     });
     connect(m_actions.serialLog, &QAction::triggered, this, &MainWindow::showSerialLog);
+    connect(m_actions.messages, &QAction::triggered, this, &MainWindow::showMessages);
+    connect(m_actions.backups, &QAction::triggered, this, &MainWindow::showBackups);
     connect(m_actions.ports, &QAction::triggered, this, &MainWindow::showPorts);
     connect(m_actions.verifyResult, &QAction::triggered, this, &MainWindow::showVerifyResult);
     connect(m_actions.userGuide, &QAction::triggered, this, &MainWindow::openUserGuide);
@@ -342,37 +350,46 @@ void MainWindow::showVerifyEnd(const VerifyOutcome &outcome)
     }
     m_trackerVersion = outcome.record.versionText();
 
-    const Comparison &comparison = outcome.comparison;
-    const FieldRecord &tracker = outcome.record;
     m_marks.clearAll();
+    const ComparedRows compared = compareRows(*m_form, outcome.record);
+    for (const Field field : compared.differing)
+        m_marks.mark(field, valueWords(valueOf(outcome.record, field), WordColumn::Window));
+    // The whole result is in the Verify window; the status line keeps a summary that fits.
+    m_view.setStatusText(m_form->statusTextFits(compared.summary)
+            ? compared.summary
+            : texts::verifyDiffersSeeWindow(int(compared.differing.size())));
+    verifyWindow().showResult(compared.summary, compared.rows);
+    refresh();
+    showVerifyResult();
+}
+
+MainWindow::ComparedRows MainWindow::compareRows(
+    const FieldValues &window, const FieldValues &other) const
+{
+    const Comparison comparison = compareAsWritten(window, other);
+    ComparedRows compared;
     QStringList differing;
     QStringList notCompared;
-    QList<VerifyRow> rows;
     for (const FieldInfo &info : fieldTable()) {
         VerifyRow row;
         row.field = fieldDisplayName(info.field);
-        row.windowValue = valueWords(valueOf(*m_form, info.field), WordColumn::Window);
-        row.trackerValue = valueWords(valueOf(tracker, info.field), WordColumn::Window);
+        row.windowValue = valueWords(valueOf(window, info.field), WordColumn::Window);
+        row.trackerValue = valueWords(valueOf(other, info.field), WordColumn::Window);
         if (comparison.differing.contains(info.field)) {
             row.result = VerifyRow::Result::Differs;
-            m_marks.mark(info.field, row.trackerValue);
             differing << row.field;
+            compared.differing << info.field;
         } else if (comparison.notCompared.contains(info.field)) {
             row.result = VerifyRow::Result::NotCompared;
             row.why = texts::WriteWouldNotSend();
             notCompared << row.field;
         }
-        rows << row;
+        compared.rows << row;
     }
-    QString result = differing.isEmpty() ? texts::VerifySame() : texts::verifyDiffers(differing);
+    compared.summary = differing.isEmpty() ? texts::VerifySame() : texts::verifyDiffers(differing);
     if (!notCompared.isEmpty())
-        result += QStringLiteral("\r\n") + texts::notCompared(notCompared);
-    // The whole result is in the Verify window; the status line keeps a summary that fits.
-    m_view.setStatusText(
-        m_form->statusTextFits(result) ? result : texts::verifyDiffersSeeWindow(differing.size()));
-    verifyWindow().showResult(result, rows);
-    refresh();
-    showVerifyResult();
+        compared.summary += QStringLiteral("\r\n") + texts::notCompared(notCompared);
+    return compared;
 }
 
 void MainWindow::exitFromButton()
@@ -422,7 +439,8 @@ bool MainWindow::openFile(const QString &path)
     m_view.setStatusText(outcome.message);
     if (outcome.done) {
         m_engine.defaultsLoaded();
-        m_preferences.setLastFolder(QFileInfo(m_document.state().filePath()).path());
+        if (!m_document.state().filePath().isEmpty())
+            m_preferences.setLastFolder(QFileInfo(m_document.state().filePath()).path());
         warnOfLongTexts();
     }
     return outcome.done;
@@ -622,6 +640,59 @@ void MainWindow::showSerialLog()
     m_logWindow->show();
     m_logWindow->raise();
     m_logWindow->activateWindow();
+}
+
+void MainWindow::showBackups()
+{
+    if (!m_backupsWindow) {
+        m_backupsWindow = new BackupsWindow(this);
+        connect(m_backupsWindow, &BackupsWindow::compareWithForm, this,
+            [this](const QString &backup) { compareBackups(*m_form, texts::FormName(), backup); });
+        connect(m_backupsWindow, &BackupsWindow::compareTwo, this,
+            [this](const QString &first, const QString &second) {
+                const ConfigLoad load = loadConfigFile(first);
+                if (!load.config)
+                    return showWarning(load.error);
+                compareBackups(load.config->fields, QFileInfo(first).fileName(), second);
+            });
+        connect(m_backupsWindow, &BackupsWindow::writeToTracker, this, &MainWindow::writeBackup);
+    }
+    m_backupsWindow->refresh();
+    m_backupsWindow->show();
+    m_backupsWindow->raise();
+    m_backupsWindow->activateWindow();
+}
+
+void MainWindow::compareBackups(
+    const FieldValues &window, const QString &windowName, const QString &backup)
+{
+    const ConfigLoad load = loadConfigFile(backup);
+    if (!load.config)
+        return showWarning(load.error);
+    const ComparedRows compared = compareRows(window, load.config->fields);
+    verifyWindow().showResult(texts::backupComparedWith(windowName, QFileInfo(backup).fileName())
+            + QStringLiteral("\r\n") + compared.summary,
+        compared.rows);
+    refresh();
+    showVerifyResult();
+}
+
+// As Open replaces the form (the question about changes first, one Undo step), then the
+// ordinary Write.
+void MainWindow::writeBackup(const QString &backup)
+{
+    if (procedureRuns() || !settleChanges() || !openFile(backup))
+        return;
+    clickFormButton(Control::WriteConfig);
+}
+
+void MainWindow::showMessages()
+{
+    if (!m_messagesWindow)
+        m_messagesWindow = new MessagesWindow(*m_statusBar, this);
+    m_messagesWindow->show();
+    m_messagesWindow->raise();
+    m_messagesWindow->activateWindow();
 }
 
 void MainWindow::showPorts()

@@ -6,6 +6,7 @@
 #include "app/Preferences.h"
 #include "app/RecentFiles.h"
 #include "app/VerifyMarks.h"
+#include "app/VerifyWindow.h"
 #include "editor/Controls.h"
 #include "fields/FieldRecord.h"
 #include "link/LastingLog.h"
@@ -25,6 +26,10 @@ class Clock;
 class QProgressBar;
 
 namespace ve715 {
+
+class BackupsWindow;
+class ElidingStatusBar;
+class MessagesWindow;
 
 class ConfigWindow;
 class PathLabel;
@@ -126,6 +131,19 @@ private:
 
     void openUserGuide();
     void showSerialLog();
+    void showMessages();
+    void showBackups();
+    void compareBackups(
+        const FieldValues &window, const QString &windowName, const QString &backup);
+    void writeBackup(const QString &backup);
+    // The form (or another record, in the Window column) beside a record by the bytes Write
+    // would send, as Verify's table shows them.
+    struct ComparedRows {
+        QList<VerifyRow> rows;
+        QList<Field> differing;
+        QString summary;
+    };
+    ComparedRows compareRows(const FieldValues &window, const FieldValues &other) const;
     void showVerifyResult();
     VerifyWindow &verifyWindow();
     void showPorts();
@@ -151,6 +169,9 @@ private:
     VerifyWindow *m_verifyWindow = nullptr; // made with the first result
     PortListWatch *m_portWatch;
     PortsWindow *m_portsWindow = nullptr; // made when first asked for
+    ElidingStatusBar *m_statusBar = nullptr;
+    MessagesWindow *m_messagesWindow = nullptr; // made when first asked for
+    BackupsWindow *m_backupsWindow = nullptr;   // made when first asked for
     MainActions m_actions;
     PathLabel *m_pathLabel = nullptr;
     QLabel *m_modifiedLabel = nullptr;

@@ -39,7 +39,7 @@ QMap<quint16, QString> PortListWatch::presentPorts(const PortEnvironment &enviro
         return m_seen;
     QMap<quint16, QString> ports;
     for (const PortMapping &mapping : environment.mapPorts()) {
-        if (mapping.present)
+        if (mapping.present && (!environment.wouldOpen || environment.wouldOpen(mapping.device)))
             ports.insert(mapping.port, mapping.device);
     }
     return ports;

@@ -14,10 +14,9 @@ namespace ve715 {
 class ConfigWindow;
 
 // Keeps PortName's list in step with the devices as they come and go: every two seconds it
-// lists the devices (never opening one: that would assert DTR) and inserts or removes the
-// items of the COM numbers whose device appeared or went. PortName's text stays. The list
-// that the start-up probe filled is the starting point; only what changes after it is
-// applied.
+// lists the devices that would open (never opening one: that would assert DTR) and inserts or
+// removes the items of the COM numbers whose device appeared or went. PortName's text stays. The
+// list that the start-up probe filled is the starting point; only what changes after it is applied.
 class PortListWatch : public QObject {
     Q_OBJECT
 

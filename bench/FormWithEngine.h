@@ -45,6 +45,7 @@ public:
     }
 
     ve715::SerialLink &link() { return m_link; }
+    ve715::Engine &engine() { return m_engine; }
 
     // Runs the event loop until the running procedure has ended; at once when none runs.
     void waitForEnd()

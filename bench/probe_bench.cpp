@@ -3,7 +3,6 @@
 #include "app/FormView.h"
 #include "editor/ConfigWindow.h"
 #include "link/IniFile.h"
-#include "link/SerialLink.h"
 #include "link/SettingsFile.h"
 #include "procedures/StartUp.h"
 
@@ -22,10 +21,9 @@ double medianProbeMs(int rounds)
     for (int i = 0; i < rounds; ++i) {
         ve715::ConfigWindow window;
         ve715::FormView view(window);
-        ve715::SerialLink link;
         QElapsedTimer timer;
         timer.start();
-        ve715::probePorts(view, link);
+        ve715::probePorts(view);
         times.push_back(double(timer.nsecsElapsed()) / 1e6);
     }
     std::sort(times.begin(), times.end());

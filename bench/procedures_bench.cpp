@@ -3,7 +3,9 @@
 // soon a reply line that has reached the port shows in its field, and what the serial log
 // adds to the CPU of a Read Config.
 //
-//     ve715_bench_procedures [write] [read] [reply] [log]     (none: all four)
+// And what the Read before a Write (the backup of a tracker not read yet) adds to a Write.
+//
+//     ve715_bench_procedures [write] [backup] [read] [reply] [log]     (none: all five)
 
 #include "BenchEnvironment.h"
 #include "FormWithEngine.h"
@@ -13,12 +15,14 @@
 #include "link/SerialLink.h"
 #include "link/SerialLog.h"
 #include "link/SettingsFile.h"
+#include "link/StateFolder.h"
 #include "procedures/Start.h"
 #include "procedures/StatusTexts.h"
 #include "sim/PseudoTerminal.h"
 #include "sim/SimTracker.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
@@ -125,21 +129,21 @@ private:
     QString m_slavePath;
 };
 
-bool benchWriteConfig()
+// The median of whole Write Configs against the in-process simulator, with the Read before
+// it or without; a negative number when a run failed.
+double medianWriteMs(bool readFirst, int runs, std::vector<double> &totalMs)
 {
-    // The sixteen pauses of Write Config: 8 x 200, 500, 500, 2 x 200, 300, 500, 2 x 200.
-    constexpr double NominalMs = 4200;
-    constexpr int Runs = 5;
-    std::vector<double> totalMs;
-    for (int run = 0; run < Runs; ++run) {
+    for (int run = 0; run < runs; ++run) {
         sim::SimTracker tracker;
         if (!tracker.start()) {
             std::printf("write: the simulated tracker did not start: %s\n",
                 qPrintable(tracker.errorString()));
-            return false;
+            return -1;
         }
         mapCom1To(tracker.slavePath());
+        QDir(backupFolderPath()).removeRecursively();
         Tool tool;
+        tool.engine.engine().setReadBeforeWrite(readFirst);
         tool.click(Control::LoadDefault);
         QElapsedTimer timer;
         timer.start();
@@ -148,10 +152,39 @@ bool benchWriteConfig()
         if (tool.window.statusText() != status::WriteSuccessful()) {
             std::printf(
                 "write: run %d ended with \"%s\"\n", run + 1, qPrintable(tool.window.statusText()));
-            return false;
+            return -1;
         }
         totalMs.push_back(ms);
     }
+    return percentile(totalMs, 0.5);
+}
+
+// A Write with no backup of the tracker yet reads it first: two setup requests (the tracker
+// answers the first in the wait after it), the display request with its 1000 ms wait, the
+// backup saved.
+bool benchReadBeforeWrite()
+{
+    constexpr int Runs = 5;
+    std::vector<double> alone;
+    std::vector<double> withRead;
+    const double aloneMs = medianWriteMs(false, Runs, alone);
+    const double withReadMs = medianWriteMs(true, Runs, withRead);
+    if (aloneMs < 0 || withReadMs < 0)
+        return false;
+    std::printf("Write Config alone: median %.1f ms; with the Read before it: median %.1f ms "
+                "(+%.1f ms; nominal pauses of the read 200 + 500 + 1000 ms), %d runs each\n",
+        aloneMs, withReadMs, withReadMs - aloneMs, Runs);
+    return true;
+}
+
+bool benchWriteConfig()
+{
+    // The sixteen pauses of Write Config: 8 x 200, 500, 500, 2 x 200, 300, 500, 2 x 200.
+    constexpr double NominalMs = 4200;
+    constexpr int Runs = 5;
+    std::vector<double> totalMs;
+    if (medianWriteMs(false, Runs, totalMs) < 0)
+        return false;
     const double median = percentile(totalMs, 0.5);
     std::printf("Write Config, in-process simulator, %d runs: median %.1f ms (%.1f ms over the "
                 "nominal %.0f ms), min %.1f ms, max %.1f ms (target: median under 4250 ms)\n",
@@ -437,12 +470,14 @@ int main(int argc, char *argv[])
 
     QStringList wanted = QApplication::arguments().mid(1);
     if (wanted.isEmpty())
-        wanted = { QStringLiteral("write"), QStringLiteral("read"), QStringLiteral("reply"),
-            QStringLiteral("log") };
+        wanted = { QStringLiteral("write"), QStringLiteral("backup"), QStringLiteral("read"),
+            QStringLiteral("reply"), QStringLiteral("log") };
     bool ok = true;
     for (const QString &name : std::as_const(wanted)) {
         if (name == QLatin1String("write"))
             ok &= benchWriteConfig();
+        else if (name == QLatin1String("backup"))
+            ok &= benchReadBeforeWrite();
         else if (name == QLatin1String("read"))
             ok &= benchSilentReadConfig();
         else if (name == QLatin1String("reply"))
@@ -450,7 +485,8 @@ int main(int argc, char *argv[])
         else if (name == QLatin1String("log"))
             ok &= benchReadConfigLogged();
         else {
-            std::printf("unknown benchmark %s (write, read, reply, log)\n", qPrintable(name));
+            std::printf(
+                "unknown benchmark %s (write, backup, read, reply, log)\n", qPrintable(name));
             ok = false;
         }
     }

@@ -61,6 +61,17 @@ Command::Parsed Command::parse(const QStringList &arguments) const
         standardOutput() << helpText();
         return { nullptr, exitcode::Done };
     }
+    for (const QCommandLineOption &option : options()) {
+        const QStringList values = parser->values(option);
+        if (option.valueName().isEmpty() || values.size() < 2
+            || repeatableOptions().contains(option.names().constLast()))
+            continue;
+        const QString name = dashed(option.names().constLast());
+        if (option.names().contains(QStringLiteral("output"))
+            || option.names().contains(QStringLiteral("log")))
+            return { nullptr, usageError(texts::repeatedFileOption(name)) };
+        printError(texts::repeatedOption(name, values.constLast()));
+    }
     const QStringList given = parser->positionalArguments();
     const QList<PositionalArgument> expected = positionalArguments();
     if (given.size() < expected.size())

@@ -34,6 +34,10 @@ public:
     virtual QList<PositionalArgument> positionalArguments() const { return {}; }
     // Besides -h/--help, which every command has.
     virtual QList<QCommandLineOption> options() const { return {}; }
+    // The options with a value that may be given more than once, by their long names; of
+    // any other, a repeat keeps the last value with a warning, but a repeated --output or
+    // --log is a usage error (the files would each get a part).
+    virtual QStringList repeatableOptions() const { return {}; }
 
     using Finished = std::function<void(int exitCode)>;
     // Runs the command with the arguments after the program's name, the command's name first.

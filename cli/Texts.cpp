@@ -86,6 +86,19 @@ QString unknownArgument(const QString &argument)
     return QCoreApplication::translate("CliTexts", "unknown argument \"%1\".").arg(argument);
 }
 
+QString repeatedFileOption(const QString &option)
+{
+    return QCoreApplication::translate("CliTexts", "%1 is given more than once; give it once.")
+        .arg(option);
+}
+
+QString repeatedOption(const QString &option, const QString &last)
+{
+    return QCoreApplication::translate(
+        "CliTexts", "warning: %1 is given more than once; the last, \"%2\", counts.")
+        .arg(option, last);
+}
+
 QString unknownOption(const QString &option)
 {
     return QCoreApplication::translate("CliTexts", "unknown option \"%1\".").arg(option);

@@ -26,6 +26,9 @@ QString windowLibraryFailed(const QString &reason);
 QString helpHint(const QString &command); // for the program itself when empty
 QString helpOptionDescription();
 QString unknownArgument(const QString &argument);
+// A repeated --output or --log, a usage error; any other repeated option with a value.
+QString repeatedFileOption(const QString &option);
+QString repeatedOption(const QString &option, const QString &last);
 QString unknownOption(const QString &option);
 QString missingValue(const QString &option);
 QString missingArgument(const QString &name);

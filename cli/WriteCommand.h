@@ -17,6 +17,10 @@ public:
     void start(const QStringList &arguments, const Finished &finished) override;
 
 private:
+    QStringList repeatableOptions() const override
+    {
+        return { QStringLiteral("set"), QStringLiteral("keep") };
+    }
     QList<QCommandLineOption> ownOptions() const override
     {
         return { m_set, m_keep, m_noBackup, m_noVerify };

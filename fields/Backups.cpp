@@ -2,12 +2,17 @@
 
 #include "fields/ConfigFile.h"
 #include "fields/FieldTexts.h"
+#include "files/OwnLink.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QMap>
+#include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QSaveFile>
 
 #include <algorithm>
 
@@ -16,6 +21,8 @@ namespace ve715 {
 namespace {
 
 const QString Extension = QStringLiteral(".ve715");
+// How long a backup waits for another program's pruning to number it.
+constexpr int LockWaitMs = 2000;
 
 QString lockPath(const QString &folder)
 {
@@ -30,19 +37,107 @@ QString withSuffix(const QString &fileName, int number)
     return fileName.chopped(Extension.size()) + u'_' + QString::number(number) + Extension;
 }
 
-// A name claimed by a new empty file of its own, or why none could be.
-QString claimName(const QDir &folder, const QString &fileName, QString *error)
+// The order in which backups were made: "NUMBER NAME" lines, kept in the folder and changed
+// only under its lock.
+QString sequencePath(const QString &folder)
+{
+    return QDir(folder).filePath(QStringLiteral(".sequence"));
+}
+
+QMap<QString, qint64> readSequence(const QString &folder)
+{
+    QMap<QString, qint64> numbers;
+    QFile file(sequencePath(folder));
+    if (!file.open(QIODevice::ReadOnly))
+        return numbers;
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        const qsizetype blank = line.indexOf(' ');
+        bool ok = false;
+        const qint64 number = line.left(blank).toLongLong(&ok);
+        if (blank > 0 && ok)
+            numbers.insert(QString::fromUtf8(line.mid(blank + 1)), number);
+    }
+    return numbers;
+}
+
+void writeSequence(const QString &folder, const QMap<QString, qint64> &numbers)
+{
+    QSaveFile file(sequencePath(folder));
+    if (!file.open(QIODevice::WriteOnly))
+        return;
+    for (auto it = numbers.cbegin(); it != numbers.cend(); ++it)
+        file.write(QByteArray::number(it.value()) + ' ' + it.key().toUtf8() + '\n');
+    file.commit();
+}
+
+// The finished file takes the first free name: a rename that never replaces a file, so a
+// backup is there whole or not at all, and two programs never take the same name.
+QString placeUnderFreeName(
+    const QString &written, const QDir &folder, const QString &fileName, QString *error)
 {
     for (int number = 1;; ++number) {
         const QString path = folder.filePath(withSuffix(fileName, number));
-        QFile claim(path);
-        if (claim.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        if (QFile::rename(written, path))
             return path;
         if (!QFileInfo::exists(path)) {
-            *error = fieldtexts::cannotSave(path, claim.errorString());
+            *error = fieldtexts::cannotSave(path, QFile(written).errorString());
+            QFile::remove(written);
             return {};
         }
     }
+}
+
+// Oldest first: those made before the sequence by their files' modification times, then the
+// others by their numbers.
+QStringList backupsOldestFirst(const QDir &dir, const QMap<QString, qint64> &numbers)
+{
+    QStringList backups;
+    for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden))
+        if (isBackupFileName(name))
+            backups << name;
+    const auto key = [&](const QString &name) {
+        const auto number = numbers.constFind(name);
+        return number == numbers.cend()
+            ? std::pair { 0, QFileInfo(dir.filePath(name)).lastModified().toMSecsSinceEpoch() }
+            : std::pair { 1, *number };
+    };
+    std::stable_sort(backups.begin(), backups.end(),
+        [&](const QString &a, const QString &b) { return key(a) < key(b); });
+    return backups;
+}
+
+// What a program killed while writing a backup left: its hidden partial file, once that
+// program is gone (known where /proc shows the running programs).
+void removeAbandonedPartials(QDir &dir, const QStringList &names)
+{
+    if (!QFileInfo::exists(QStringLiteral("/proc/self")))
+        return;
+    static const QRegularExpression partial(
+        QStringLiteral("^\\.partial-([0-9]+)-[0-9a-f]+\\.ve715$"));
+    for (const QString &name : names) {
+        const QRegularExpressionMatch match = partial.match(name);
+        if (match.hasMatch() && !QFileInfo::exists(QStringLiteral("/proc/") + match.captured(1)))
+            dir.remove(name);
+    }
+}
+
+// Under the folder's lock: the oldest backups beyond the newest `keep` go, but never
+// `justMade`; the sequence forgets the names that are gone.
+void pruneLocked(const QString &folder, int keep, const QString &justMade)
+{
+    QDir dir(folder);
+    QMap<QString, qint64> numbers = readSequence(folder);
+    QStringList backups = backupsOldestFirst(dir, numbers);
+    backups.removeAll(justMade);
+    const qsizetype excess = backups.size() + (justMade.isEmpty() ? 0 : 1) - keep;
+    for (qsizetype i = 0; i < excess; ++i)
+        dir.remove(backups[i]);
+    const QStringList present = dir.entryList(QDir::Files | QDir::Hidden);
+    removeAbandonedPartials(dir, present);
+    const qsizetype before = numbers.size();
+    numbers.removeIf([&present](const auto &entry) { return !present.contains(entry.key()); });
+    if (numbers.size() != before)
+        writeSequence(folder, numbers);
 }
 
 } // namespace
@@ -84,20 +179,38 @@ bool isBackupFileName(const QString &fileName)
 BackupSave saveBackup(
     const QString &folder, const FieldValues &tracker, const QString &device, const QDateTime &when)
 {
+    if (const QString problem = files::foreignLinkProblem(folder); !problem.isEmpty())
+        return { {}, fieldtexts::backupNotKept(fieldtexts::folderNotUsed(folder, problem)) };
     if (!QDir().mkpath(folder))
         return { {}, fieldtexts::backupNotKept(fieldtexts::folderNotMade(folder)) };
     QString error;
-    const QString path = claimName(QDir(folder),
+    // Written whole under a name no backup has, then given its own: a program killed on the
+    // way leaves no empty or half backup.
+    const QString written = QDir(folder).filePath(
+        QStringLiteral(".partial-%1-%2.ve715")
+            .arg(QCoreApplication::applicationPid())
+            .arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0')));
+    if (!saveConfigFile(written, tracker, tracker.versionText(), &error)) {
+        QFile::remove(written);
+        return { {}, fieldtexts::backupNotKept(error) };
+    }
+    // Waited for a little: the number says which backups are the newest.
+    QLockFile lock(lockPath(folder));
+    const bool locked = lock.tryLock(LockWaitMs);
+    const QString path = placeUnderFreeName(written, QDir(folder),
         backupFileName(when, tracker.text(Field::Callsign), tracker.text(Field::Ssid), device),
         &error);
     if (path.isEmpty())
         return { {}, fieldtexts::backupNotKept(error) };
-    // The claimed empty file is replaced whole, or goes again.
-    if (!saveConfigFile(path, tracker, tracker.versionText(), &error)) {
-        QFile::remove(path);
-        return { {}, fieldtexts::backupNotKept(error) };
+    if (locked) {
+        QMap<QString, qint64> numbers = readSequence(folder);
+        qint64 next = 1;
+        for (const qint64 number : std::as_const(numbers))
+            next = std::max(next, number + 1);
+        numbers.insert(QFileInfo(path).fileName(), next);
+        writeSequence(folder, numbers);
+        pruneLocked(folder, KeptBackups, QFileInfo(path).fileName());
     }
-    pruneBackups(folder, KeptBackups);
     return { path, {} };
 }
 
@@ -105,20 +218,12 @@ void pruneBackups(const QString &folder, int keep)
 {
     // Never waited for: a write's commands are due. The program that holds it prunes now, and
     // a backup it does not see yet is counted by the next one.
+    if (!files::foreignLinkProblem(folder).isEmpty())
+        return;
     QLockFile lock(lockPath(folder));
     if (!lock.tryLock(0))
         return;
-    QDir dir(folder);
-    QStringList backups;
-    for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden))
-        if (isBackupFileName(name))
-            backups << name;
-    if (backups.size() <= keep)
-        return;
-    // The time leads every name, so the names sort oldest first.
-    std::sort(backups.begin(), backups.end());
-    for (qsizetype i = 0; i < backups.size() - keep; ++i)
-        dir.remove(backups[i]);
+    pruneLocked(folder, keep, {});
 }
 
 } // namespace ve715

@@ -14,9 +14,13 @@ class FieldValues;
 //   20261225-153146-123-DL1ABC-9-TTYUSB0.ve715
 //
 // Several programs may keep backups in the same folder at once (a fleet written from a
-// script): a name is claimed by creating the file exclusively, and a name already taken gets
-// a numeric suffix ("..._2.ve715"). The newest KeptBackups stay; older ones go, and nothing
-// in the folder that is not named as a backup is ever removed.
+// script): a backup is written whole under a hidden name first and then renamed to its own
+// without replacing any file, a name already taken getting a numeric suffix ("..._2.ve715"),
+// so a backup is complete or absent. The newest KeptBackups stay: which are the newest says a
+// sequence number that each backup gets under the folder's lock (".sequence"), not the clock
+// in its name, which may have been set ahead; backups made before the sequence count by
+// their files' modification times, as older than every numbered one. The backup just made
+// never goes, and nothing in the folder that is not named as a backup is ever removed.
 
 inline constexpr int KeptBackups = 500;
 
@@ -37,7 +41,7 @@ struct BackupSave {
 BackupSave saveBackup(const QString &folder, const FieldValues &tracker, const QString &device,
     const QDateTime &when = QDateTime::currentDateTime());
 
-// Removes the oldest backups, by the time in their names, beyond the newest `keep`, under a
+// Removes the oldest backups, in the order they were made, beyond the newest `keep`, under a
 // lock on the folder; while another program holds it nothing is removed (that one is
 // pruning). Files named otherwise stay.
 void pruneBackups(const QString &folder, int keep);

@@ -1,5 +1,6 @@
 #include "fields/ConfigFile.h"
 
+#include "fields/DuplicateKeys.h"
 #include "fields/EnablingRules.h"
 #include "fields/FieldTable.h"
 #include "fields/FieldTexts.h"
@@ -191,6 +192,8 @@ ConfigLoad parseConfig(const QByteArray &bytes, const QString &fileName)
         return refused(fieldtexts::notJson(lineAt(bytes, parseError.offset)));
     if (!document.isObject())
         return refused(fieldtexts::NotAnObject());
+    if (const std::optional<DuplicateKey> duplicate = findDuplicateKey(bytes))
+        return refused(fieldtexts::duplicateKey(duplicate->key, duplicate->line));
     const QJsonObject top = document.object();
 
     if (const QString refusal = formatRefusal(top); !refusal.isEmpty())

@@ -46,6 +46,12 @@ inline QString notJson(int line)
 {
     return QCoreApplication::translate("FieldTexts", "it is not JSON (line %1)").arg(line);
 }
+inline QString duplicateKey(const QString &key, int line)
+{
+    return QCoreApplication::translate("FieldTexts", "it holds the key \"%1\" twice (line %2)")
+        .arg(key)
+        .arg(line);
+}
 inline QString tooLarge(int kibibytes)
 {
     return QCoreApplication::translate("FieldTexts", "it is larger than %1 KiB").arg(kibibytes);
@@ -119,6 +125,11 @@ inline QString ignored(const QString &file, const QStringList &keys)
 inline QString folderNotMade(const QString &folder)
 {
     return QCoreApplication::translate("FieldTexts", "Cannot make the folder %1 .").arg(folder);
+}
+inline QString folderNotUsed(const QString &folder, const QString &reason)
+{
+    return QCoreApplication::translate("FieldTexts", "The folder %1 is not used : %2 .")
+        .arg(folder, reason);
 }
 inline QString backupNotKept(const QString &why)
 {

@@ -34,6 +34,16 @@ inline QString SomethingElse()
     return QCoreApplication::translate("FileTexts", "something else");
 }
 
+inline QString ForeignLink()
+{
+    return QCoreApplication::translate(
+        "FileTexts", "it is a symbolic link, and it or what it points to does not belong to you");
+}
+inline QString DanglingLink()
+{
+    return QCoreApplication::translate("FileTexts", "it is a symbolic link to nothing");
+}
+
 inline QString notRegularFile(const QString &what)
 {
     return QCoreApplication::translate("FileTexts", "it is %1, not a regular file").arg(what);

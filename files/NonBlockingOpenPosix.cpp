@@ -12,8 +12,10 @@ namespace ve715::files {
 
 QString openRegularForReading(QFile &file, const QString &path)
 {
+    // A tty given as a file is refused after the open: it must not become this process's
+    // controlling terminal meanwhile.
     const int descriptor
-        = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (descriptor < 0)
         return qt_error_string(errno);
     // The file owns the descriptor from here and closes it whatever happens.

@@ -46,6 +46,9 @@ QString outputTargetProblem(const QString &path)
         if (error == ENOENT) {
             if (const QString folder = missingFolder(path); !folder.isEmpty())
                 return filetexts::folderMissing(folder);
+            // A link to nothing: saving would make a file wherever it points.
+            if (QFileInfo(path).isSymLink())
+                return filetexts::DanglingLink();
         }
         return {};
     }

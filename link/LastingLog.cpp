@@ -1,5 +1,6 @@
 #include "link/LastingLog.h"
 
+#include "files/OwnLink.h"
 #include "link/LinkTexts.h"
 #include "link/SerialLog.h"
 #include "link/StateFolder.h"
@@ -71,22 +72,28 @@ bool LastingLog::rotateIfFull(qint64 adding)
     return true;
 }
 
+QString LastingLog::write(const QByteArray &text)
+{
+    // A link that is not all the user's own is not followed.
+    if (const QString problem = files::foreignLinkProblem(m_path); !problem.isEmpty())
+        return problem;
+    if (!QDir().mkpath(QFileInfo(m_path).absolutePath()))
+        return lastingLogFolderUnmade();
+    QFile file(m_path);
+    if (!rotateIfFull(text.size()))
+        return lastingLogNotRotated();
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+        return file.errorString();
+    if (file.write(text) != text.size() || !file.flush())
+        return file.errorString();
+    return {};
+}
+
 void LastingLog::append(const QByteArray &text)
 {
     if (m_path.isEmpty())
         return;
-    QString reason;
-    if (!QDir().mkpath(QFileInfo(m_path).absolutePath())) {
-        reason = lastingLogFolderUnmade();
-    } else {
-        QFile file(m_path);
-        if (!rotateIfFull(text.size()))
-            reason = lastingLogNotRotated();
-        else if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
-            reason = file.errorString();
-        else if (file.write(text) != text.size() || !file.flush())
-            reason = file.errorString();
-    }
+    const QString reason = write(text);
     if (reason.isEmpty() || m_failed)
         return;
     m_failed = true;

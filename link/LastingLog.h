@@ -48,6 +48,8 @@ signals:
 private:
     void appendNewLines();
     void append(const QByteArray &text);
+    // Appends the text to the file; why it could not, or nothing.
+    QString write(const QByteArray &text);
     bool rotateIfFull(qint64 adding);
 
     const SerialLog &m_log;

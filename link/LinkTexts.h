@@ -32,6 +32,12 @@ inline QString holderText(const QList<PortHolder> &holders)
                                  .arg(holder.pid);
         (holder.certain ? certain : possible) << name;
     }
+    // A device that every program holds (a pin to /dev/null) would fill a screen.
+    constexpr qsizetype MostNamed = 3;
+    if (certain.size() > MostNamed)
+        return QCoreApplication::translate("LinkTexts", "%1 and %2 more")
+            .arg(certain.constFirst())
+            .arg(certain.size() - 1);
     if (!certain.isEmpty())
         return certain.join(QStringLiteral(", "));
     if (!possible.isEmpty())

@@ -14,6 +14,7 @@
 namespace ve715 {
 namespace {
 
+#ifndef Q_OS_LINUX
 // "FTDI FT232R USB UART (0403:6001)" and "A50285BI"; empty for a port without USB data.
 UsbAdapter adapterOf(const QSerialPortInfo &info)
 {
@@ -31,6 +32,45 @@ UsbAdapter adapterOf(const QSerialPortInfo &info)
     }
     return { text, info.serialNumber() };
 }
+#endif
+
+#ifdef Q_OS_LINUX
+QString sysfsText(const QString &folder, const char *name)
+{
+    QFile file(folder + u'/' + QLatin1String(name));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll()).trimmed();
+}
+
+// From sysfs: the USB device above the tty, with the same words QSerialPortInfo gives. Asking
+// QSerialPortInfo instead would open every serial8250 tty to ask its UART, raising DTR.
+UsbAdapter adapterFromSysfs(const QString &device)
+{
+    const QString name = QFileInfo(QFileInfo(device).canonicalFilePath()).fileName();
+    if (name.isEmpty())
+        return {};
+    QString folder
+        = QFileInfo(QStringLiteral("/sys/class/tty/%1/device").arg(name)).canonicalFilePath();
+    while (folder.startsWith(QLatin1String("/sys/devices/"))
+        && !QFileInfo::exists(folder + QStringLiteral("/idVendor")))
+        folder = QFileInfo(folder).path();
+    if (!folder.startsWith(QLatin1String("/sys/devices/")))
+        return {};
+    QStringList names;
+    for (const char *file : { "manufacturer", "product" }) {
+        const QString text = sysfsText(folder, file);
+        if (!text.isEmpty() && !names.contains(text))
+            names << text;
+    }
+    QString text = names.join(u' ');
+    const QString ids
+        = sysfsText(folder, "idVendor").toLower() + u':' + sysfsText(folder, "idProduct").toLower();
+    if (ids.size() == 9)
+        text += text.isEmpty() ? ids : QStringLiteral(" (%1)").arg(ids);
+    return { text, sysfsText(folder, "serial") };
+}
+#endif
 
 } // namespace
 
@@ -59,25 +99,29 @@ IniFileStatus PortEnvironment::portStatus(quint16 port) const
 
 PortEnvironment PortEnvironment::ofSystem()
 {
+#ifdef Q_OS_LINUX
+    const auto describeAdapter = adapterFromSysfs;
+#else
     // QSerialPortInfo walks the whole device tree: once per command is enough.
     auto adapters = std::make_shared<std::optional<QList<QSerialPortInfo>>>();
+    const auto describeAdapter = [adapters](const QString &device) {
+        if (!*adapters)
+            *adapters = QSerialPortInfo::availablePorts();
+        // A [Ports] entry may name the device by a link such as /dev/serial/by-id/...
+        const QString path = QFileInfo(device).canonicalFilePath();
+        for (const QSerialPortInfo &info : **adapters) {
+            if (info.systemLocation() == path)
+                return adapterOf(info);
+        }
+        return UsbAdapter {};
+    };
+#endif
     return {
         .settingsFile = checkSettingsFile,
         .portsSection = [] { return readIniSection(QStringLiteral("Ports"), settingsFilePath()); },
         .pinFaults = [] { return judgePortPins(readIniBytes(settingsFilePath())); },
         .presentDevices = presentSerialDevices,
-        .describeAdapter =
-            [adapters](const QString &device) {
-                if (!*adapters)
-                    *adapters = QSerialPortInfo::availablePorts();
-                // A [Ports] entry may name the device by a link such as /dev/serial/by-id/...
-                const QString path = QFileInfo(device).canonicalFilePath();
-                for (const QSerialPortInfo &info : **adapters) {
-                    if (info.systemLocation() == path)
-                        return adapterOf(info);
-                }
-                return UsbAdapter {};
-            },
+        .describeAdapter = describeAdapter,
         .checkDevice =
             [](const QString &device) {
                 const DeviceState state = surveyDevice(device);
@@ -89,6 +133,7 @@ PortEnvironment PortEnvironment::ofSystem()
                     return PortCheck { LinkError::Busy, {}, holderText(state.holders) };
                 return PortCheck {};
             },
+        .wouldOpen = ve715::wouldOpen,
         // Shared, never deleted: the run's numbering outlives every environment.
         .numbering = std::shared_ptr<PortNumbering>(&PortNumbering::ofThisRun(), [](auto *) {}),
     };

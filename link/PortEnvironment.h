@@ -39,6 +39,9 @@ struct PortEnvironment {
     std::function<UsbAdapter(const QString &device)> describeAdapter;
     // Looks at the device without opening it (opening would assert DTR).
     std::function<PortCheck(const QString &device)> checkDevice;
+    // Whether the device would open, without opening it or looking for its holders (see
+    // wouldOpen() in link/PortSurvey.h); none: every present device would.
+    std::function<bool(const QString &device)> wouldOpen;
     // Which device each number means; none: numbered afresh at each look.
     std::shared_ptr<PortNumbering> numbering;
 

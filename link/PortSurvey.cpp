@@ -11,6 +11,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
+#ifdef Q_OS_LINUX
+#include <sys/statfs.h>
+#include <sys/sysmacros.h>
+#endif
 
 namespace ve715 {
 
@@ -75,14 +79,19 @@ bool holdsDevice(qint64 pid, const QString &real)
         [&](const QString &fd) { return QFileInfo(fds.filePath(fd)).symLinkTarget() == real; });
 }
 
-// The pid a lock file names (UUCP style: the number, perhaps padded; Qt's: its first line).
+// The pid a lock file names (UUCP style: the number, perhaps padded; Qt's: its first line), in
+// the folders where Qt's serial port and UUCP programs put them.
 qint64 lockFilePid(const QString &real)
 {
     QString name = real;
     if (name.startsWith(QLatin1String("/dev/")))
         name = name.mid(5);
     name.replace(u'/', u'_');
-    for (const QString &folder : { QStringLiteral("/var/lock"), QStringLiteral("/run/lock") }) {
+    static const QStringList folders { QStringLiteral("/var/lock"), QStringLiteral("/etc/locks"),
+        QStringLiteral("/var/spool/locks"), QStringLiteral("/var/spool/uucp"),
+        QStringLiteral("/tmp"), QStringLiteral("/var/tmp"), QStringLiteral("/var/lock/lockdev"),
+        QStringLiteral("/run/lock") };
+    for (const QString &folder : folders) {
         QFile lock(folder + QStringLiteral("/LCK..") + name);
         if (!lock.open(QIODevice::ReadOnly))
             continue;
@@ -91,6 +100,41 @@ qint64 lockFilePid(const QString &real)
             return pid;
     }
     return 0;
+}
+
+// A tty of the kernel's tty class, by its device number; pseudo-terminal slaves (devpts),
+// which sysfs does not list, count as ttys.
+bool isTtyDevice(const struct stat &info, const QByteArray &path)
+{
+    if (!S_ISCHR(info.st_mode))
+        return false;
+    struct statfs filesystem { };
+    constexpr long DevptsMagic = 0x1cd1;
+    if (::statfs(path.constData(), &filesystem) == 0 && long(filesystem.f_type) == DevptsMagic)
+        return true;
+    const QString entry = QStringLiteral("/sys/dev/char/%1:%2/subsystem")
+                              .arg(major(info.st_rdev))
+                              .arg(minor(info.st_rdev));
+    return QFileInfo(entry).canonicalFilePath() == QLatin1String("/sys/class/tty");
+}
+
+// A flock on the inode, as /proc/locks lists it: "1: FLOCK ADVISORY WRITE 4711 00:1a:42 0 EOF".
+bool isFlocked(const struct stat &info)
+{
+    QFile locks(QStringLiteral("/proc/locks"));
+    if (!locks.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray inode = QStringLiteral("%1:%2:%3")
+                                 .arg(major(info.st_dev), 2, 16, QLatin1Char('0'))
+                                 .arg(minor(info.st_dev), 2, 16, QLatin1Char('0'))
+                                 .arg(info.st_ino)
+                                 .toLatin1();
+    for (const QByteArray &line : locks.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() > 5 && fields[1] == "FLOCK" && fields[5] == inode)
+            return true;
+    }
+    return false;
 }
 
 QList<PortHolder> holdersOf(const QString &real)
@@ -146,6 +190,22 @@ DeviceState surveyDevice(const QString &device)
 #endif
     state.holders = holdersOf(real);
     return state;
+}
+
+bool wouldOpen(const QString &device)
+{
+    const QString real = realPath(device);
+#ifdef Q_OS_LINUX
+    const QByteArray path = QFile::encodeName(real);
+    struct stat info { };
+    if (::stat(path.constData(), &info) != 0 || !isTtyDevice(info, path))
+        return false;
+    if (::access(path.constData(), R_OK | W_OK) != 0)
+        return false;
+    return lockFilePid(real) == 0 && !isFlocked(info);
+#else
+    return QFileInfo::exists(real);
+#endif
 }
 
 } // namespace ve715

@@ -26,8 +26,16 @@ struct DeviceState {
     bool inUse() const;        // a certain holder was found
 };
 
-// Looks at the device: stat(2), access(2), lock files named LCK..name in /var/lock and /run/lock,
-// the /proc/*/fd entries this user may read, and a running ModemManager or brltty.
+// Looks at the device: stat(2), access(2), lock files named LCK..name in Qt's and the UUCP
+// lock folders, the /proc/*/fd entries this user may read, and a running ModemManager or
+// brltty.
 DeviceState surveyDevice(const QString &device);
+
+// Whether the device would open, learnt without opening it and without looking for its
+// holders (the start-up probe, the two-second listing): on Linux a character device of the tty
+// class (its /sys/dev/char entry; a pseudo-terminal, which sysfs does not list, counts too)
+// that access(2) lets the user read and write, with no live lock file in Qt's or the UUCP lock
+// folders and no flock on its inode in /proc/locks. Elsewhere: it is present.
+bool wouldOpen(const QString &device);
 
 } // namespace ve715

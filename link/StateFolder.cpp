@@ -22,4 +22,20 @@ QString backupFolderPath()
     return stateFolderPath() + QStringLiteral("/backups");
 }
 
+bool liesInBackupFolder(const QString &path)
+{
+    const QString folder = QFileInfo(backupFolderPath()).canonicalFilePath();
+    if (folder.isEmpty())
+        return false;
+    const QFileInfo file(path);
+    QString real = file.canonicalFilePath();
+    if (real.isEmpty()) {
+        const QString parent = QFileInfo(file.absolutePath()).canonicalFilePath();
+        if (parent.isEmpty())
+            return false;
+        real = parent + u'/' + file.fileName();
+    }
+    return real.startsWith(folder + u'/');
+}
+
 } // namespace ve715

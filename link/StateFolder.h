@@ -12,5 +12,8 @@ namespace ve715 {
 QString stateFolderPath();
 // Where the backups of trackers are kept: "backups" in the state folder.
 QString backupFolderPath();
+// Whether the file's real path (links resolved, its folder's when it does not exist yet) lies
+// in the backups folder: backups open as copies and are never written over.
+bool liesInBackupFolder(const QString &path);
 
 } // namespace ve715

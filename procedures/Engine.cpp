@@ -106,7 +106,7 @@ void Engine::supersedeRunning()
 
 void Engine::probePorts()
 {
-    ve715::probePorts(m_view, m_link);
+    ve715::probePorts(m_view);
 }
 
 // The link went away (cable pulled) under a read: said at once, with a new read offered on

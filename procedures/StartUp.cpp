@@ -1,6 +1,7 @@
 #include "procedures/StartUp.h"
 
-#include "link/Link.h"
+#include "link/PortNames.h"
+#include "link/PortSurvey.h"
 #include "link/PresentDevices.h"
 #include "link/SettingsFile.h"
 #include "procedures/ProcedureView.h"
@@ -12,17 +13,15 @@ QString savedPortName()
     return readSetting(QStringLiteral("par5"));
 }
 
-void probePorts(ProcedureView &view, Link &link)
+void probePorts(ProcedureView &view)
 {
     constexpr quint16 LastProbedPort = 16;
-    // The sixteen opens follow each other at once: the devices are listed once for all.
+    // The sixteen looks follow each other at once: the devices are listed once for all.
     const PresentDevicesSnapshot devices;
     for (quint16 port = 1; port <= LastProbedPort; ++port) {
-        link.setCommPort(port);
-        if (!link.open())
-            continue;
-        view.addPortName(link.portName(), link.lastDevice());
-        link.close();
+        const QString device = portDevice(port);
+        if (!device.isEmpty() && wouldOpen(device))
+            view.addPortName(QStringLiteral("COM%1").arg(port), device);
     }
 }
 

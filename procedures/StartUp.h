@@ -10,9 +10,10 @@ class Link;
 // At start-up, PortName's text: the saved par5 (empty without the file or the key).
 QString savedPortName();
 
-// At start-up, once the choice lists are filled: tries COM1 to COM16 in ascending order and lists
-// in PortName those that open, each with its device path. A port that does not open is left out
-// without a word. Afterwards the link is closed and its port number is 16.
-void probePorts(ProcedureView &view, Link &link);
+// At start-up, once the choice lists are filled: lists in PortName, in ascending order, those
+// of COM1 to COM16 whose device would open, each with its device path, opening none: opening a
+// port raises DTR, which resets boards and can wake a tracker's setup mode on a device nobody
+// chose. The others are left out without a word.
+void probePorts(ProcedureView &view);
 
 } // namespace ve715

@@ -19,7 +19,7 @@ VE715_TEST_PACKAGES=("${VE715_RUN_PACKAGES[@]}"
                      xvfb xauth matchbox-window-manager wmctrl xdotool x11-utils fonts-wqy-microhei
                      file desktop-file-utils appstream shared-mime-info
                      lintian mandoc groff shellcheck g++-mingw-w64-x86-64-posix
-                     python3-jsonschema)
+                     python3-jsonschema strace)
 
 ve715_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 

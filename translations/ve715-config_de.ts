@@ -241,6 +241,62 @@ Qt %4</translation>
         <source>Callsign %1 and Ssid %2 kept from the form .</source>
         <translation>Rufzeichen %1 und SSID %2 aus dem Formular behalten .</translation>
     </message>
+    <message>
+        <source>Untitled (copy of %1)</source>
+        <translation>Unbenannt (Kopie von %1)</translation>
+    </message>
+    <message>
+        <source>Opened a copy of the backup %1 : backups are never rewritten , Save asks for a new name .</source>
+        <translation>Eine Kopie der Sicherung %1 wurde geöffnet: Sicherungen werden nie überschrieben, Speichern fragt nach einem neuen Namen.</translation>
+    </message>
+    <message>
+        <source>Backups are never rewritten : save the form outside %1 .</source>
+        <translation>Sicherungen werden nie überschrieben: speichern Sie das Formular außerhalb von %1.</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>Meldungen</translation>
+    </message>
+    <message>
+        <source>The form</source>
+        <translation>Das Formular</translation>
+    </message>
+    <message>
+        <source>Backups</source>
+        <translation>Sicherungen</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Callsign-SSID</source>
+        <translation>Rufzeichen-SSID</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Gerät</translation>
+    </message>
+    <message>
+        <source>Tracker version</source>
+        <translation>Tracker-Version</translation>
+    </message>
+    <message>
+        <source>Compare with the &amp;Form</source>
+        <translation>Mit dem &amp;Formular vergleichen</translation>
+    </message>
+    <message>
+        <source>Compare the &amp;Two</source>
+        <translation>Die &amp;beiden vergleichen</translation>
+    </message>
+    <message>
+        <source>&amp;Write to the Tracker</source>
+        <translation>Auf den Tracker s&amp;chreiben</translation>
+    </message>
+    <message>
+        <source>%1 (Window) beside %2 (Tracker) :</source>
+        <translation>%1 (Fenster) neben %2 (Tracker):</translation>
+    </message>
 </context>
 <context>
     <name>CliTexts</name>
@@ -701,6 +757,14 @@ Rückgabewerte:
         <source>not written, as they hold none of their values: %1.</source>
         <translation>nicht geschrieben, da sie keinen ihrer Werte enthalten: %1.</translation>
     </message>
+    <message>
+        <source>%1 is given more than once; give it once.</source>
+        <translation>%1 ist mehrmals angegeben; geben Sie es einmal an.</translation>
+    </message>
+    <message>
+        <source>warning: %1 is given more than once; the last, &quot;%2&quot;, counts.</source>
+        <translation>Warnung: %1 ist mehrmals angegeben; die letzte Angabe, „%2“, gilt.</translation>
+    </message>
 </context>
 <context>
     <name>ControlTable</name>
@@ -1034,6 +1098,14 @@ Rückgabewerte:
         <source>No backup of the tracker was kept : %1</source>
         <translation>Keine Sicherung des Trackers wurde aufbewahrt : %1</translation>
     </message>
+    <message>
+        <source>it holds the key &quot;%1&quot; twice (line %2)</source>
+        <translation>es enthält den Schlüssel „%1“ zweimal (Zeile %2)</translation>
+    </message>
+    <message>
+        <source>The folder %1 is not used : %2 .</source>
+        <translation>Der Ordner %1 wird nicht benutzt: %2.</translation>
+    </message>
 </context>
 <context>
     <name>FileTexts</name>
@@ -1068,6 +1140,14 @@ Rückgabewerte:
     <message>
         <source>the folder %1 does not exist</source>
         <translation>der Ordner %1 existiert nicht</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to nothing</source>
+        <translation>es ist eine symbolische Verknüpfung, die ins Leere zeigt</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link, and it or what it points to does not belong to you</source>
+        <translation>es ist eine symbolische Verknüpfung, und sie oder ihr Ziel gehört nicht Ihnen</translation>
     </message>
 </context>
 <context>
@@ -1135,6 +1215,10 @@ Rückgabewerte:
     <message>
         <source> brltty takes USB serial adapters it finds : unless you use a braille display , sudo apt remove brltty .</source>
         <translation> brltty belegt USB-Seriell-Adapter, die es findet : wenn Sie keine Braillezeile benutzen , sudo apt remove brltty .</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 und %2 weitere</translation>
     </message>
 </context>
 <context>
@@ -1242,6 +1326,14 @@ Rückgabewerte:
     <message>
         <source>&amp;Back Up before Write</source>
         <translation>Vor dem Schreiben si&amp;chern</translation>
+    </message>
+    <message>
+        <source>&amp;Messages</source>
+        <translation>&amp;Meldungen</translation>
+    </message>
+    <message>
+        <source>Bac&amp;kups…</source>
+        <translation>Sic&amp;herungen…</translation>
     </message>
 </context>
 <context>

@@ -241,6 +241,62 @@ Qt %4</translation>
         <source>Callsign %1 and Ssid %2 kept from the form .</source>
         <translation>呼号 %1 和 SSID %2 保留自表单。</translation>
     </message>
+    <message>
+        <source>Untitled (copy of %1)</source>
+        <translation>未命名（%1 的副本）</translation>
+    </message>
+    <message>
+        <source>Opened a copy of the backup %1 : backups are never rewritten , Save asks for a new name .</source>
+        <translation>已打开备份 %1 的副本：备份永远不会被改写，保存时会询问新的文件名。</translation>
+    </message>
+    <message>
+        <source>Backups are never rewritten : save the form outside %1 .</source>
+        <translation>备份永远不会被改写：请将表单保存到 %1 之外。</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>消息</translation>
+    </message>
+    <message>
+        <source>The form</source>
+        <translation>表单</translation>
+    </message>
+    <message>
+        <source>Backups</source>
+        <translation>备份</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>Callsign-SSID</source>
+        <translation>呼号-SSID</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>Tracker version</source>
+        <translation>追踪器版本</translation>
+    </message>
+    <message>
+        <source>Compare with the &amp;Form</source>
+        <translation>与表单比较(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Compare the &amp;Two</source>
+        <translation>比较这两个(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Write to the Tracker</source>
+        <translation>写入追踪器(&amp;W)</translation>
+    </message>
+    <message>
+        <source>%1 (Window) beside %2 (Tracker) :</source>
+        <translation>%1（窗口）与 %2（追踪器）：</translation>
+    </message>
 </context>
 <context>
     <name>CliTexts</name>
@@ -698,6 +754,14 @@ Exit status:
         <source>not written, as they hold none of their values: %1.</source>
         <translation>未写入，因为它们没有任何可选值：%1。</translation>
     </message>
+    <message>
+        <source>%1 is given more than once; give it once.</source>
+        <translation>%1 被给出了多次；请只给出一次。</translation>
+    </message>
+    <message>
+        <source>warning: %1 is given more than once; the last, &quot;%2&quot;, counts.</source>
+        <translation>警告：%1 被给出了多次；以最后一个“%2”为准。</translation>
+    </message>
 </context>
 <context>
     <name>ControlTable</name>
@@ -1031,6 +1095,14 @@ Exit status:
         <source>No backup of the tracker was kept : %1</source>
         <translation>未保存追踪器的备份：%1</translation>
     </message>
+    <message>
+        <source>it holds the key &quot;%1&quot; twice (line %2)</source>
+        <translation>它两次包含键“%1”（第 %2 行）</translation>
+    </message>
+    <message>
+        <source>The folder %1 is not used : %2 .</source>
+        <translation>不使用文件夹 %1：%2。</translation>
+    </message>
 </context>
 <context>
     <name>FileTexts</name>
@@ -1065,6 +1137,14 @@ Exit status:
     <message>
         <source>the folder %1 does not exist</source>
         <translation>文件夹 %1 不存在</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to nothing</source>
+        <translation>它是一个指向不存在目标的符号链接</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link, and it or what it points to does not belong to you</source>
+        <translation>它是一个符号链接，而它本身或它指向的目标不属于你</translation>
     </message>
 </context>
 <context>
@@ -1132,6 +1212,10 @@ Exit status:
     <message>
         <source> brltty takes USB serial adapters it finds : unless you use a braille display , sudo apt remove brltty .</source>
         <translation> brltty 会占用它发现的 USB 串口适配器：如果不使用盲文显示器，请 sudo apt remove brltty。</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 及另外 %2 个</translation>
     </message>
 </context>
 <context>
@@ -1239,6 +1323,14 @@ Exit status:
     <message>
         <source>&amp;Back Up before Write</source>
         <translation>写入前备份(&amp;B)</translation>
+    </message>
+    <message>
+        <source>&amp;Messages</source>
+        <translation>消息(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Bac&amp;kups…</source>
+        <translation>备份(&amp;K)…</translation>
     </message>
 </context>
 <context>

@@ -1,4 +1,8 @@
+#include "app/AppTexts.h"
+#include "app/BackupsWindow.h"
 #include "app/MainActions.h"
+#include "app/Preferences.h"
+#include "app/VerifyWindow.h"
 #include "fields/Backups.h"
 #include "fields/ConfigFile.h"
 #include "fields/FactoryValues.h"
@@ -7,12 +11,16 @@
 #include "tests/app/MainWindowRig.h"
 #include "tests/support/FileContents.h"
 #include "tests/support/FileDialogAnswerer.h"
+#include "tests/support/QuestionAnswerer.h"
 
 #include <QAction>
 #include <QDir>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QStatusBar>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -28,6 +36,7 @@ private slots:
     void aReadKeepsWhatTheTrackerHeld();
     void onlyAWholeReplyIsKept();
     void aBackupThatCannotBeKeptIsSaidOnce();
+    void theBackupsWindowListsComparesAndWrites();
 
 private:
     QTemporaryDir m_files;
@@ -54,7 +63,8 @@ void LastingFilesTest::init()
 }
 
 // Read Config keeps the tracker's configuration, whatever the user typed meanwhile; Write
-// Config sends nothing for a backup of its own; File > Open Backup opens the folder.
+// Config sends nothing for a backup of its own; File > Open Backup opens the folder, and the
+// backup as a copy: an edit and a save leave its bytes as they were.
 void LastingFilesTest::aReadKeepsWhatTheTrackerHeld()
 {
     FieldRecord held;
@@ -97,11 +107,36 @@ void LastingFilesTest::aReadKeepsWhatTheTrackerHeld()
     QVERIFY(!rig.commandBytes().mid(commandsBefore).contains("@DISP"));
     QCOMPARE(backups(), kept);
 
+    const QByteArray keptBytes = fileBytes(kept.first());
     FileDialogAnswerer answerer(kept.first());
     rig.window->actions().openBackup->trigger();
     QCOMPARE(answerer.folders, QStringList { QDir(backupFolderPath()).absolutePath() });
-    QCOMPARE(rig.window->document().state().filePath(), kept.first());
+    QCOMPARE(rig.window->document().state().filePath(), QString());
+    const QString name = QFileInfo(kept.first()).fileName();
+    QCOMPARE(rig.window->windowTitle(),
+        "Untitled (copy of " + name + ")[*] - Duvidav VE715 APRS Tracker");
+    QVERIFY(!rig.window->isWindowModified());
     QCOMPARE(rig.form().text(Field::StatusText), held.text(Field::StatusText));
+    QVERIFY(!Preferences().recentFiles().contains(kept.first()));
+
+    // Saved over, through a link from elsewhere too: refused, the backup stays as it was.
+    rig.form().setText(Field::StatusText, QStringLiteral("EDITED"));
+    const QString link = m_files.filePath(QStringLiteral("link.ve715"));
+    QVERIFY(QFile::link(kept.first(), link));
+    for (const QString &path : { kept.first(), link }) {
+        QVERIFY(!rig.window->saveFile(path));
+        QCOMPARE(rig.form().statusText(),
+            "Backups are never rewritten : save the form outside " + backupFolderPath() + " .");
+    }
+    QCOMPARE(fileBytes(kept.first()), keptBytes);
+    // Opened through the link, it is a copy as well.
+    QVERIFY(rig.window->openFile(link));
+    QCOMPARE(rig.window->document().state().filePath(), QString());
+    QVERIFY(!Preferences().recentFiles().contains(link));
+    const QString elsewhere = m_files.filePath(QStringLiteral("mine.ve715"));
+    QVERIFY(rig.window->saveFile(elsewhere));
+    QCOMPARE(rig.window->document().state().filePath(), elsewhere);
+    QCOMPARE(fileBytes(kept.first()), keptBytes);
 }
 
 // A reply cut short by a hang-up keeps no backup.
@@ -161,6 +196,84 @@ void LastingFilesTest::theSerialLogOutlivesTheWindow()
     QCOMPARE(devices.last(), device);
     QCOMPARE(log.count(QStringLiteral("-> @DISP")), 2);
     QVERIFY(log.lastIndexOf(QStringLiteral("-> @DISP")) > log.lastIndexOf(QStringLiteral("=== ")));
+}
+
+// Tracker > Backups…: the backups newest first with their date, callsign and SSID, device and
+// tracker version; one beside the form or two beside each other in the Verify window's table;
+// one written to the tracker as Open would put it in the form, then by the ordinary Write.
+void LastingFilesTest::theBackupsWindowListsComparesAndWrites()
+{
+    MainWindowRig rig;
+    QVERIFY(rig.ready());
+    rig.window->actions().readBeforeWrite->setChecked(false);
+    FieldRecord older;
+    loadFactoryValues(older);
+    older.setText(Field::Callsign, QStringLiteral("DL1OLD"));
+    older.setVersionText(QStringLiteral("VE715 V1.2"));
+    FieldRecord newer = older;
+    newer.setText(Field::Callsign, QStringLiteral("DL2NEW"));
+    newer.setText(Field::Ssid, QStringLiteral("7"));
+    const QDateTime when(QDate(2026, 12, 25), QTime(15, 31, 46, 123));
+    const BackupSave first = saveBackup(backupFolderPath(), older, "/dev/ttyUSB0", when);
+    QFile made(first.path); // written a minute before the other
+    QVERIFY(made.open(QIODevice::ReadWrite));
+    QVERIFY(made.setFileTime(
+        QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+    made.close();
+    const BackupSave second
+        = saveBackup(backupFolderPath(), newer, "/dev/ttyACM1", when.addSecs(1));
+    QVERIFY(first.error.isEmpty() && second.error.isEmpty());
+
+    rig.window->actions().backups->trigger();
+    auto *window = rig.window->findChild<BackupsWindow *>();
+    QVERIFY(window);
+    auto *table = window->findChild<QTableWidget *>();
+    QCOMPARE(table->rowCount(), 2);
+    const auto rowText = [table](int row) {
+        QStringList cells;
+        for (int column = 0; column < table->columnCount(); ++column)
+            cells << table->item(row, column)->text();
+        return cells;
+    };
+    QCOMPARE(
+        rowText(0), (QStringList { "2026-12-25 15:31:47", "DL2NEW-7", "TTYACM1", "VE715 V1.2" }));
+    QCOMPARE(
+        rowText(1), (QStringList { "2026-12-25 15:31:46", "DL1OLD-9", "TTYUSB0", "VE715 V1.2" }));
+
+    const auto button = [window](const QString &text) {
+        for (QPushButton *button : window->findChildren<QPushButton *>()) {
+            if (button->text() == text)
+                return button;
+        }
+        return static_cast<QPushButton *>(nullptr);
+    };
+    table->selectRow(0);
+    rig.click(Control::LoadDefault);
+    button(texts::CompareWithFormButton())->click();
+    auto *verify = rig.window->findChild<VerifyWindow *>();
+    QVERIFY(verify && verify->isVisible());
+    QVERIFY2(verify->summary().startsWith(
+                 "The form (Window) beside " + QFileInfo(second.path).fileName()),
+        qPrintable(verify->summary()));
+    QVERIFY2(verify->summary().contains("Callsign"), qPrintable(verify->summary()));
+
+    table->selectAll();
+    button(texts::CompareTwoButton())->click();
+    QVERIFY2(verify->summary().contains("Callsign") && verify->summary().contains("SSID"),
+        qPrintable(verify->summary()));
+
+    table->clearSelection();
+    table->selectRow(1);
+    const qsizetype commandsBefore = rig.tracker->commands().size();
+    // The form holds Load Default's values: Discard them.
+    QuestionAnswerer answerer([](QMessageBox *box) { box->button(QMessageBox::Discard)->click(); });
+    button(texts::WriteBackupButton())->click();
+    rig.settle();
+    QCOMPARE(rig.form().text(Field::Callsign), QStringLiteral("DL1OLD"));
+    QCOMPARE(rig.window->document().undoName(), texts::OpenName());
+    QCOMPARE(rig.form().statusText(), QStringLiteral("Write successful !"));
+    QCOMPARE(rig.tracker->commands().size(), commandsBefore + 16);
+    QVERIFY(rig.tracker->config().value(1).startsWith("DL1OLD"));
 }
 
 QTEST_MAIN(LastingFilesTest)

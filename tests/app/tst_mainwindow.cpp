@@ -29,7 +29,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -116,6 +118,7 @@ private slots:
     void verifyNamesAndMarksTheFieldsThatDiffer();
     void verifyAfterWrite();
     void serialLogAndDiagnostics();
+    void longMessagesAreElidedAndKept();
     void serialLogAppendsToItsFile();
     void aLostLogIsSaidOnceInTheStatusBar();
     void unusableSettingsFileIsNamedAtOnceAndMapsNoPort_data();
@@ -200,6 +203,8 @@ void MainWindowTest::menus_data()
                            << "&Ports…" << QKeySequence();
     QTest::newRow("Serial Log") << "&View"
                                 << "&Serial Log" << QKeySequence();
+    QTest::newRow("Messages") << "&View"
+                              << "&Messages" << QKeySequence();
     QTest::newRow("User Guide") << "&Help"
                                 << "User &Guide" << QKeySequence(Qt::Key_F1);
     QTest::newRow("About") << "&Help"
@@ -962,6 +967,40 @@ void MainWindowTest::verifyAfterWrite()
     plain.click(Control::WriteConfig);
     QCOMPARE(statusLine(*plain.window), QStringLiteral("Write successful !"));
     QCOMPARE(plain.commandBytes().size(), 16);
+}
+
+// A message wider than the status bar is drawn elided, with the whole text in the tooltip;
+// View > Messages lists every message of the run with its time.
+void MainWindowTest::longMessagesAreElidedAndKept()
+{
+    MainWindowRig rig;
+    QVERIFY(rig.ready());
+    rig.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(rig.window.get()));
+    QStatusBar *bar = rig.window->statusBar();
+    const QString longMessage = texts::FormCleared() + QStringLiteral(" ") + texts::FormCleared();
+    bar->showMessage(QStringLiteral("short"));
+    QCOMPARE(bar->toolTip(), QString());
+    bar->showMessage(longMessage);
+    QVERIFY(bar->fontMetrics().horizontalAdvance(longMessage) > bar->width());
+    QCOMPARE(bar->currentMessage(), longMessage);
+    QCOMPARE(bar->toolTip(), longMessage);
+    QVERIFY(!bar->grab().isNull()); // drawn elided
+    bar->showMessage(QStringLiteral("short"));
+    QCOMPARE(bar->toolTip(), QString());
+
+    rig.window->actions().messages->trigger();
+    auto *messages = rig.window->findChild<QPlainTextEdit *>();
+    QVERIFY(messages);
+    const QStringList lines = messages->toPlainText().split(u'\n');
+    QVERIFY(lines.size() >= 3);
+    static const QRegularExpression timed(
+        QStringLiteral("^[0-9]{2}:[0-9]{2}:[0-9]{2}\\.[0-9]{3} "));
+    for (const QString &line : lines)
+        QVERIFY2(timed.match(line).hasMatch(), qPrintable(line));
+    QVERIFY(lines.at(lines.size() - 2).endsWith(longMessage));
+    bar->showMessage(QStringLiteral("later"));
+    QVERIFY(messages->toPlainText().endsWith(QStringLiteral(" later")));
 }
 
 void MainWindowTest::serialLogAndDiagnostics()

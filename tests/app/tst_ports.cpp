@@ -6,6 +6,7 @@
 #include "link/IniFile.h"
 #include "link/PortRows.h"
 #include "link/PresentDevices.h"
+#include "link/SettingsFile.h"
 #include "tests/support/Pty.h"
 
 #include <QComboBox>
@@ -13,11 +14,15 @@
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -45,6 +50,7 @@ struct Computer {
             .presentDevices = [this] { return present; },
             .describeAdapter = [this](const QString &device) { return adapters.value(device); },
             .checkDevice = [this](const QString &device) { return checks.value(device); },
+            .wouldOpen = {},
             .numbering = numbering,
         };
     }
@@ -75,6 +81,78 @@ QList<QStringList> cells(const QTableWidget &table)
     return rows;
 }
 
+// Which files a process opens, as strace sees it from outside: attached to a running process
+// (this one) or around a program it starts.
+class OpenTrace {
+public:
+    explicit OpenTrace(const QStringList &target)
+    {
+        m_strace.setReadChannel(QProcess::StandardError);
+        m_strace.start(QStringLiteral("strace"),
+            QStringList { "-f", "-e", "trace=open,openat,openat2", "-o", m_log } + target);
+    }
+    // Attached to this process once strace says so.
+    bool attached()
+    {
+        if (!m_strace.waitForStarted())
+            return false;
+        QByteArray said;
+        while (!said.contains("attached") && m_strace.waitForReadyRead(5000))
+            said += m_strace.readAllStandardError();
+        return said.contains("attached");
+    }
+    // The paths opened, once strace has ended (detached by SIGINT, or its program ended).
+    QStringList openedPaths(bool detach)
+    {
+        if (detach)
+            ::kill(pid_t(m_strace.processId()), SIGINT);
+        m_strace.waitForFinished(30000);
+        QFile log(m_log);
+        if (!log.open(QIODevice::ReadOnly))
+            return {};
+        static const QRegularExpression opened(
+            QStringLiteral(R"re(open(?:at2?)?\([^"]*"([^"]+)")re"));
+        QStringList paths;
+        for (const QByteArray &line : log.readAll().split('\n')) {
+            const QRegularExpressionMatch match = opened.match(QString::fromLocal8Bit(line));
+            if (match.hasMatch())
+                paths << match.captured(1);
+        }
+        return paths;
+    }
+
+private:
+    // Never left running, whatever the test came to.
+    struct Ender {
+        QProcess &strace;
+        ~Ender()
+        {
+            if (strace.state() != QProcess::NotRunning) {
+                ::kill(pid_t(strace.processId()), SIGINT);
+                strace.waitForFinished(30000);
+            }
+        }
+    };
+
+    QTemporaryDir m_folder;
+    QString m_log = m_folder.filePath(QStringLiteral("trace"));
+    QProcess m_strace;
+    Ender m_ender { m_strace };
+};
+
+// A serial device: a tty or a pseudo-terminal slave, or what [Ports] pins.
+QStringList serialDevicesAmong(const QStringList &paths, const QStringList &pinned)
+{
+    static const QRegularExpression serial(
+        QStringLiteral(R"(^/dev/(tty[A-Za-z]+[0-9]*|pts/[0-9]+|serial/))"));
+    QStringList found;
+    for (const QString &path : paths) {
+        if (serial.match(path).hasMatch() || pinned.contains(path))
+            found << path;
+    }
+    return found;
+}
+
 } // namespace
 
 // Tracker > Ports... and PortName's list as devices come and go.
@@ -89,6 +167,7 @@ private slots:
     void deniedPortNamesTheGroupAndTheFix();
     void portsWindowShowsTheTable();
     void portsWindowOpensFromTheMenuAndCloses();
+    void noSerialDeviceIsOpenedUnasked();
 };
 
 // The probe's list stays where nothing changed; a device that appears is inserted in number
@@ -289,6 +368,45 @@ void PortsTest::portsWindowShowsTheTable()
 
 // Tracker > Ports... opens it, looking anew every two seconds while shown; Esc, Ctrl+W and
 // Close close it.
+// Ports are opened only when the user chose them: neither the window's start (the probe that
+// fills PortName's list), nor the Ports window, nor "ports" (which Tab completion after -p
+// runs) opens a serial device, neither the pinned tracker nor this machine's own.
+void PortsTest::noSerialDeviceIsOpenedUnasked()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("strace")).isEmpty())
+        QSKIP("needs strace");
+    sim::SimTracker tracker;
+    QVERIFY(tracker.start());
+    Pty second;
+    QVERIFY(second.isValid());
+    const QStringList pinned { tracker.slavePath(), second.slavePath() };
+    QFile::remove(settingsFilePath());
+    writeIniValue(QStringLiteral("Ports"), QStringLiteral("COM1"), pinned[0], settingsFilePath());
+    writeIniValue(QStringLiteral("Ports"), QStringLiteral("COM2"), pinned[1], settingsFilePath());
+    QFile::remove(Preferences::defaultFilePath());
+
+    OpenTrace window({ QStringLiteral("-p"), QString::number(QCoreApplication::applicationPid()) });
+    if (!window.attached())
+        QSKIP("strace cannot attach to this process here");
+    {
+        MainWindow main([] {});
+        const QStringList probed = main.form().portNames();
+        main.actions().ports->trigger();
+        auto *ports = main.findChild<PortsWindow *>();
+        QVERIFY(ports);
+        QTRY_VERIFY(ports->findChild<QTableWidget *>()->rowCount() >= 2);
+        QVERIFY(probed.contains(QStringLiteral("COM1")) && probed.contains(QStringLiteral("COM2")));
+    }
+    const QStringList windowOpened = window.openedPaths(true);
+    QVERIFY(windowOpened.contains(settingsFilePath())); // the trace saw the window start
+    QCOMPARE(serialDevicesAmong(windowOpened, pinned), QStringList());
+
+    OpenTrace ports({ QStringLiteral(VE715_CONFIG_PROGRAM), QStringLiteral("ports") });
+    const QStringList portsOpened = ports.openedPaths(false);
+    QVERIFY(portsOpened.contains(settingsFilePath()));
+    QCOMPARE(serialDevicesAmong(portsOpened, pinned), QStringList());
+}
+
 void PortsTest::portsWindowOpensFromTheMenuAndCloses()
 {
     MainWindowRig rig;

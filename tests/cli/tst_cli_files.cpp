@@ -386,9 +386,11 @@ void CliFilesTest::writeRefusesBeforeThePort_data()
     QTest::newRow("attempts of 0")
         << "factory.ve715" << QStringList { "--attempts", "0" } << 2
         << prefix + "--attempts takes a whole number from 1 to 1000." + hint;
+    // After the -p that every row is given: the last one counts, with a warning.
     QTest::newRow("an empty port")
         << "factory.ve715" << QStringList { "-p", "" } << 2
-        << prefix + "-p needs a port: COMn, a device path or auto." + hint;
+        << prefix + "warning: --port is given more than once; the last, \"\", counts.\n" + prefix
+            + "-p needs a port: COMn, a device path or auto." + hint;
     QTest::newRow("a DelayTime of 15 given by --set")
         << "factory.ve715" << QStringList { "--set", "DelayTime=15", "--set", "Ssid=05" } << 5
         << prefix + "factory.ve715: DelayTime: Delay Time Value Must be 0000-9999 .\n" + prefix

@@ -129,26 +129,49 @@ void CliFrameworkTest::commandHelp()
 
 void CliFrameworkTest::usageErrors_data()
 {
+    QTest::addColumn<QString>("command");
     QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("err");
     const QString hint = QStringLiteral(" See \"ve715-config ports --help\".\n");
-    QTest::newRow("a long option it does not have") << QStringList { "--port",
-        "COM1" } << "ve715-config ports: unknown option \"--port\"." + hint;
-    QTest::newRow("a short one") << QStringList { "-x" }
+    QTest::newRow("a long option it does not have")
+        << "ports" << QStringList { "--port", "COM1" } << 2
+        << "ve715-config ports: unknown option \"--port\"." + hint;
+    QTest::newRow("a short one") << "ports" << QStringList { "-x" } << 2
                                  << "ve715-config ports: unknown option \"-x\"." + hint;
     QTest::newRow("an argument too many")
-        << QStringList { "COM1" } << "ve715-config ports: unexpected argument \"COM1\"." + hint;
-    QTest::newRow("help and a wrong option: the error wins") << QStringList { "--help",
-        "--all" } << "ve715-config ports: unknown option \"--all\"." + hint;
+        << "ports" << QStringList { "COM1" } << 2
+        << "ve715-config ports: unexpected argument \"COM1\"." + hint;
+    QTest::newRow("help and a wrong option: the error wins")
+        << "ports" << QStringList { "--help", "--all" } << 2
+        << "ve715-config ports: unknown option \"--all\"." + hint;
+    // Each file would get a part: "read -o a -o b" wrote only b.
+    const QString readHint = QStringLiteral(" See \"ve715-config read --help\".\n");
+    QTest::newRow("a repeated --output")
+        << "read" << QStringList { "-o", "a", "--output", "b" } << 2
+        << "ve715-config read: --output is given more than once; "
+           "give it once."
+            + readHint;
+    QTest::newRow("a repeated --log") << "read" << QStringList { "--log", "a", "--log", "b" } << 2
+                                      << "ve715-config read: --log is given more than once; give "
+                                         "it once."
+            + readHint;
+    QTest::newRow("any other repeat: the last counts, with a warning")
+        << "read" << QStringList { "-p", "COM1", "--port", "/nonexistent/tty" } << 3
+        << "ve715-config read: warning: --port is given more than once; the last, "
+           "\"/nonexistent/tty\", counts.\n"
+           "ve715-config read: /nonexistent/tty: No such port .\n";
 }
 
 void CliFrameworkTest::usageErrors()
 {
+    QFETCH(QString, command);
     QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
     QFETCH(QString, err);
     const CommandRegistry registry;
-    const CommandOutcome outcome = runCommand(*registry.command(u"ports"), arguments);
-    QCOMPARE(outcome.exitCode, 2);
+    const CommandOutcome outcome = runCommand(*registry.command(command), arguments);
+    QCOMPARE(outcome.exitCode, exitCode);
     QCOMPARE(outcome.out, QString());
     QCOMPARE(outcome.err, err);
 }

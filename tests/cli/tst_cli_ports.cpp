@@ -47,6 +47,7 @@ PortEnvironment computer(const Entries &ports, const Devices &present,
         .presentDevices = [present] { return present; },
         .describeAdapter = [adapters](const QString &device) { return adapters.value(device); },
         .checkDevice = [checks](const QString &device) { return checks.value(device); },
+        .wouldOpen = {},
         .numbering = {},
     };
 }

@@ -32,6 +32,7 @@ private slots:
     void signalsStopLikeStop_data();
     void signalsStopLikeStop();
     void aBurstOfSignalsWhileHeldStopsOnce();
+    void aSignalDuringTheExitRequestsGivesItsCode();
     void aTerminalKeepsEachStepsResult();
     void eightTrackersAtOnce();
     void oneProcessPerDevice();
@@ -248,6 +249,26 @@ void CliProgramTest::signalsStopLikeStop()
     QVERIFY(simulator.commands().size() < (duringWrite ? 2 + 16 : 20));
 }
 
+// A verify that found differences is stopped by Ctrl+C between its two exit requests: the
+// signal's 130 holds over the comparison's 6.
+void CliProgramTest::aSignalDuringTheExitRequestsGivesItsCode()
+{
+    ve715::sim::SimTracker simulator;
+    QVERIFY(simulator.start());
+    QTemporaryDir configHome;
+    ProgramRun run(
+        { "verify", m_files.path("club.ve715"), "-p", simulator.slavePath() }, configHome.path());
+    connect(&simulator, &ve715::sim::SimTracker::commandReceived, this,
+        [&](const ve715::sim::ReceivedCommand &command) {
+            if (command.bytes == "@EXIT")
+                ::kill(pid_t(run.process().processId()), SIGINT);
+        });
+    const ProgramOutcome outcome = run.finish();
+    QVERIFY2(outcome.exitCode == 130, outcome.err.constData());
+    QVERIFY2(outcome.err.contains("stopped by SIGINT"), outcome.err.constData());
+    QVERIFY(outcome.out.contains("Callsign"));
+}
+
 // Every stop signal at once, many times over, while the program cannot run (held by
 // SIGSTOP): it ends as stopped by one of them, with that signal's code and message, and sends
 // no exit request.
@@ -422,8 +443,9 @@ void CliProgramTest::brokenPinMapsNoComPort_data()
     QTest::addColumn<QByteArray>("settings"); // "TRACKER" stands for the simulator's device
     QTest::addColumn<int>("line");            // 0: COM1 maps to the tracker
 
+    const QString text = QStringLiteral("[Ports]\r\nCOM1=TRACKER\r\n");
     const QByteArray utf16 = QByteArray("\xFF\xFE", 2)
-        + QByteArray(reinterpret_cast<const char *>(u"[Ports]\r\nCOM1=TRACKER\r\n"), 50);
+        + QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
     QTest::newRow("a header without its bracket") << QByteArray("[Ports\r\nCOM1=TRACKER\r\n") << 1;
     QTest::newRow("line ends of CR alone") << QByteArray("[Ports]\rCOM1=TRACKER\r") << 1;
     QTest::newRow("UTF-16 with its mark") << utf16 << 1;

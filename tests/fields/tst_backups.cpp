@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <unistd.h>
+
 using namespace ve715;
 
 // The backups of trackers: their names, how a name is claimed, and which files pruning takes.
@@ -20,6 +22,9 @@ private slots:
     void aTakenNameGetsASuffixAndTheFirstFileStays();
     void pruningRemovesOnlyTheOldestBackups();
     void aFolderThatCannotBeMadeIsSaid();
+    void futureNamedBackupsGoInTheOrderTheyWereMade();
+    void aBackupIsCompleteOrAbsent();
+    void aFolderLinkedToAnotherUsersIsNotUsed();
 };
 
 namespace {
@@ -93,8 +98,8 @@ void BackupsTest::aTakenNameGetsASuffixAndTheFirstFileStays()
     QCOMPARE(fileBytes(b.path), configBytes(second, QString()));
 }
 
-// Of six backups three stay, the newest by the time in their names (whatever the order the
-// files were made in); a file of the user's and names that only look alike stay.
+// Of six backups made before the sequence three stay, the newest by their files' times, not by
+// the time in their names; a file of the user's and names that only look alike stay.
 void BackupsTest::pruningRemovesOnlyTheOldestBackups()
 {
     QTemporaryDir folder;
@@ -108,6 +113,17 @@ void BackupsTest::pruningRemovesOnlyTheOldestBackups()
         "20240101-000000-000-NOCALL-9-COM1.ve715.txt", "20240101-NOCALL.ve715" };
     for (const QString &name : backups + others)
         QVERIFY(writeFile(dir.filePath(name), "{}"));
+    // Made in this order, whatever the clock said.
+    const QDateTime made(QDate(2026, 1, 1), QTime(12, 0));
+    const QStringList madeInOrder { "20261225-090000-000-DL1ABC-9-TTYUSB0_2.ve715",
+        "20261225-100000-000-DL2XYZ-1-TTYACM0.ve715", "20261225-090000-000-DL1ABC-9-TTYUSB0.ve715",
+        "20240101-000000-000-NOCALL-9-COM1.ve715", "20251231-235959-999---PTS-3.ve715",
+        "20261224-120000-500-DL1ABC-9-TTYUSB0.ve715" };
+    for (qsizetype i = 0; i < madeInOrder.size(); ++i) {
+        QFile file(dir.filePath(madeInOrder[i]));
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(made.addSecs(i), QFileDevice::FileModificationTime));
+    }
     QStringList all = backups + others;
     all.sort();
 
@@ -121,10 +137,7 @@ void BackupsTest::pruningRemovesOnlyTheOldestBackups()
 
     pruneBackups(folder.path(), 3);
     const QStringList left = dir.entryList(QDir::Files, QDir::Name);
-    QStringList expected = others
-        + QStringList { "20261225-090000-000-DL1ABC-9-TTYUSB0.ve715",
-              "20261225-090000-000-DL1ABC-9-TTYUSB0_2.ve715",
-              "20261225-100000-000-DL2XYZ-1-TTYACM0.ve715" };
+    QStringList expected = others + madeInOrder.mid(3);
     expected.sort();
     QCOMPARE(left, expected);
 
@@ -143,6 +156,79 @@ void BackupsTest::aFolderThatCannotBeMadeIsSaid()
     QCOMPARE(save.path, QString());
     QCOMPARE(save.error,
         "No backup of the tracker was kept : Cannot make the folder " + file + "/backups .");
+}
+
+// A clock once set ahead named some backups for 2099: pruning goes by the order the backups
+// were made, so the backup just made stays and is the one named in the message, and of the
+// numbered ones the first made goes first.
+void BackupsTest::futureNamedBackupsGoInTheOrderTheyWereMade()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QDir dir(folder.path());
+    const QDateTime ahead(QDate(2099, 1, 1), QTime(0, 0));
+    // Made before the sequence, a full folder of them.
+    for (int i = 0; i < KeptBackups; ++i) {
+        const QString name = backupFileName(ahead.addSecs(i), "DL1ABC", "9", "/dev/ttyUSB0");
+        QVERIFY(writeFile(dir.filePath(name), "{}"));
+    }
+    const BackupSave now = saveBackup(folder.path(), factoryRecord(), "/dev/ttyUSB0", When);
+    QCOMPARE(now.error, QString());
+    QVERIFY(QFile::exists(now.path));
+    QCOMPARE(dir.entryList({ "*.ve715" }, QDir::Files).size(), KeptBackups);
+
+    const BackupSave later
+        = saveBackup(folder.path(), factoryRecord(), "/dev/ttyUSB0", ahead.addYears(-70));
+    QVERIFY(QFile::exists(later.path));
+    QVERIFY(QFile::exists(now.path)); // numbered: newer than any made before the sequence
+    QCOMPARE(dir.entryList({ "*.ve715" }, QDir::Files).size(), KeptBackups);
+
+    pruneBackups(folder.path(), 1);
+    QCOMPARE(dir.entryList({ "*.ve715" }, QDir::Files),
+        QStringList { QFileInfo(later.path).fileName() });
+}
+
+// Nothing but whole backups under backup names: the hidden file a killed program left goes
+// once that program is gone, and no file of a backup's name is ever empty.
+void BackupsTest::aBackupIsCompleteOrAbsent()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QDir dir(folder.path());
+    // What a program killed while writing leaves: its pid is not running.
+    const QString abandoned = dir.filePath(".partial-999999999-0123456789abcdef.ve715");
+    QVERIFY(writeFile(abandoned, "{\"format\""));
+    const BackupSave save = saveBackup(folder.path(), factoryRecord(), "/dev/ttyUSB0", When);
+    QCOMPARE(save.error, QString());
+    QCOMPARE(dir.entryList({ "*.ve715" }, QDir::Files | QDir::Hidden),
+        QStringList { QFileInfo(save.path).fileName() });
+    QCOMPARE(fileBytes(save.path), configBytes(factoryRecord(), QString()));
+}
+
+// The backups folder as a link to another user's folder: no backup goes there, nothing there
+// is pruned.
+void BackupsTest::aFolderLinkedToAnotherUsersIsNotUsed()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QDir dir(folder.path());
+    QVERIFY(dir.mkdir("theirs"));
+    const QString theirs = dir.filePath("theirs");
+    const QString old = QDir(theirs).filePath("20240101-000000-000-NOCALL-9-COM1.ve715");
+    QVERIFY(writeFile(old, "{}"));
+    if (::chown(QFile::encodeName(theirs).constData(), 4321, 4321) != 0)
+        QSKIP("needs root to give a folder to another user");
+    const QString link = dir.filePath("backups");
+    QVERIFY(QFile::link(theirs, link));
+    const BackupSave save = saveBackup(link, factoryRecord(), "/dev/ttyUSB0", When);
+    QCOMPARE(save.path, QString());
+    QCOMPARE(save.error,
+        "No backup of the tracker was kept : The folder " + link
+            + " is not used : it is a symbolic link, and it or what it points to does not "
+              "belong to you .");
+    pruneBackups(link, 0);
+    QCOMPARE(QDir(theirs).entryList(QDir::Files | QDir::Hidden),
+        QStringList { QFileInfo(old).fileName() });
 }
 
 QTEST_GUILESS_MAIN(BackupsTest)

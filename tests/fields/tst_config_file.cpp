@@ -292,6 +292,15 @@ void TestConfigFile::refusesWithTheFirstOffendingKey_data()
 
     QTest::newRow("over 64 KiB") << fileOfSize(64 * 1024 + 1)
                                  << cannot + "it is larger than 64 KiB .";
+
+    // QJsonDocument would keep the last of them without a word.
+    QTest::newRow("format twice") << QByteArray("{\n  \"format\": \"other\",\n  \"format\": "
+                                                "\"ve715-config\",\n  \"formatVersion\": 1\n}")
+                                  << cannot + "it holds the key \"format\" twice (line 3) .";
+    QTest::newRow("a field twice, once escaped")
+        << QByteArray("{\"format\": \"ve715-config\", \"formatVersion\": 1, \"fields\": "
+                      "{\"Callsign\": \"A\", \"Call\\u0073ign\": \"B\"}}")
+        << cannot + "it holds the key \"Callsign\" twice (line 1) .";
 }
 
 // A refused file gives no configuration, so nothing of it can reach a form.

@@ -34,6 +34,8 @@ private slots:
     void readsOnlyARegularFileAndNeverBlocks();
     void readsAtMostTheLimitAndOneByte();
     void aTerminationSignalWaitsForTheSave();
+    void aSaveKeepsTheFilesOwnerAndMode();
+    void aLinkToNothingIsNoTarget();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -237,6 +239,37 @@ void FilesTest::aTerminationSignalWaitsForTheSave()
     }
     QCOMPARE(int(g_terminations), 1);
     ::sigaction(SIGTERM, &before, nullptr);
+}
+
+// Root saving over a user's file leaves it the user's, with its mode.
+void FilesTest::aSaveKeepsTheFilesOwnerAndMode()
+{
+    const QString path = m_dir->filePath("owned.ve715");
+    QVERIFY(writeFile(path, OldBytes));
+    QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0640), 0);
+    const uid_t other = 4321;
+    if (::chown(QFile::encodeName(path).constData(), other, other) != 0)
+        QSKIP("needs root to give the file to another user");
+    QVERIFY(saveAtomically(path, "new\n", nullptr));
+    struct stat info { };
+    QCOMPARE(::stat(QFile::encodeName(path).constData(), &info), 0);
+    QCOMPARE(info.st_uid, other);
+    QCOMPARE(info.st_gid, gid_t(other));
+    QCOMPARE(info.st_mode & 07777, mode_t(0640));
+    QCOMPARE(fileBytes(path), QByteArray("new\n"));
+}
+
+// "-o" onto a dangling link would make a file wherever the link points.
+void FilesTest::aLinkToNothingIsNoTarget()
+{
+    const QString pointedAt = m_dir->filePath("elsewhere/made-here");
+    QVERIFY(QDir().mkpath(m_dir->filePath("elsewhere")));
+    const QString link = m_dir->filePath("dangling.ve715");
+    QVERIFY(QFile::link(pointedAt, link));
+    QString said;
+    QVERIFY(!saveAtomically(link, OldBytes, &said));
+    QCOMPARE(said, QStringLiteral("it is a symbolic link to nothing"));
+    QVERIFY(!QFile::exists(pointedAt));
 }
 
 QTEST_GUILESS_MAIN(FilesTest)

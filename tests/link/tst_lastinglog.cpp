@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <unistd.h>
+
 using namespace ve715;
 
 // The serial log kept in the state folder across runs: what goes in, where, rotation, and a
@@ -23,6 +25,8 @@ private slots:
     void linesMadeJustBeforeTheEndAreKept();
     void rotatesAtOneMebibyteKeepingThreeFiles();
     void aFileThatCannotBeWrittenIsReportedOnce();
+    void aLinkIsFollowedOnlyWhenAllTheUsersOwn_data();
+    void aLinkIsFollowedOnlyWhenAllTheUsersOwn();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -121,6 +125,40 @@ void LastingLogTest::aFileThatCannotBeWrittenIsReportedOnce()
     QCOMPARE(failed.size(), 1);
     QVERIFY2(failed.first().first().toString().contains(blocker),
         qPrintable(failed.first().first().toString()));
+}
+
+void LastingLogTest::aLinkIsFollowedOnlyWhenAllTheUsersOwn_data()
+{
+    QTest::addColumn<bool>("targetAnothers");
+    QTest::addColumn<bool>("linkAnothers");
+    QTest::newRow("link and target the user's") << false << false;
+    QTest::newRow("the target another user's") << true << false;
+    QTest::newRow("the link another user's") << false << true;
+}
+
+// serial.log as a symbolic link: its lines go through it only when the link and its target
+// are the user's; otherwise the target is left alone and the reason said.
+void LastingLogTest::aLinkIsFollowedOnlyWhenAllTheUsersOwn()
+{
+    QFETCH(bool, targetAnothers);
+    QFETCH(bool, linkAnothers);
+    const QString target = m_dir->filePath(QStringLiteral("target"));
+    QVERIFY(writeFile(target, "mine\n"));
+    const QString path = m_dir->filePath(QStringLiteral("serial.log"));
+    QVERIFY(QFile::link(target, path));
+    const uid_t other = 4321;
+    if ((targetAnothers && ::chown(QFile::encodeName(target).constData(), other, other) != 0)
+        || (linkAnothers && ::lchown(QFile::encodeName(path).constData(), other, other) != 0))
+        QSKIP("needs root to give a file to another user");
+    SerialLog log;
+    LastingLog lasting(log, path);
+    QSignalSpy failed(&lasting, &LastingLog::failed);
+    lasting.beginProcedure(QStringLiteral("Read Config"), QStringLiteral("COM1"), {});
+    const bool followed = !targetAnothers && !linkAnothers;
+    QCOMPARE(failed.size(), followed ? 0 : 1);
+    QCOMPARE(fileBytes(target).startsWith("mine\n=== "), followed);
+    if (!followed)
+        QCOMPARE(fileBytes(target), QByteArray("mine\n"));
 }
 
 QTEST_GUILESS_MAIN(LastingLogTest)

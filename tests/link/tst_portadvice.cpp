@@ -79,6 +79,13 @@ void PortAdviceTest::busy_data()
         << "/dev/ttyUSB0 is held by perhaps ModemManager (pid 612) ; close that program and try "
            "again . ModemManager takes serial adapters it finds : sudo systemctl stop "
            "ModemManager , or disable it .";
+    Holders many;
+    for (qint64 pid = 100; pid < 150; ++pid)
+        many.append({ pid, pid == 100 ? "ve715-sim" : "bash", true });
+    QTest::newRow("fifty programs, as a device all hold")
+        << many
+        << "/dev/ttyUSB0 is held by ve715-sim (pid 100) and 49 more ; close that program and try "
+           "again .";
     QTest::newRow("brltty")
         << Holders { { 433, "brltty", true } }
         << "/dev/ttyUSB0 is held by brltty (pid 433) ; close that program and try again . brltty "

@@ -10,8 +10,12 @@
 
 #include <QEventLoop>
 #include <QSerialPort>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <sys/file.h>
+#include <sys/stat.h>
 
 using namespace ve715;
 
@@ -357,27 +361,36 @@ void StartTest::configureLinkWithoutTheSettingsFile()
     QVERIFY(!link.isOpen());
 }
 
+// The probe lists the ports that would open, without opening any: free ones, not those held by
+// another program (Qt's lock file, or a flock), missing, or pinned to what is no tty.
 void StartTest::probeListsThePortsThatOpen()
 {
-    Pty com1, com2, com3;
+    Pty com1, com2, com3, com4;
     QSerialPort otherProgram(com2.slavePath());
     QVERIFY(otherProgram.open(QIODevice::ReadWrite));
+    QFile flocked(com4.slavePath());
+    QVERIFY(flocked.open(QIODevice::ReadWrite));
+    QCOMPARE(::flock(flocked.handle(), LOCK_EX | LOCK_NB), 0);
+    QTemporaryDir folder;
+    const QString fifo = folder.filePath("fifo");
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString regular = folder.filePath("regular");
+    QFile file(regular);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
     QByteArray ports = "[Ports]\r\n" + portLine(3, com3.slavePath()) + portLine(1, com1.slavePath())
-        + portLine(2, com2.slavePath());
-    for (int n = 4; n <= 16; ++n)
+        + portLine(2, com2.slavePath()) + portLine(4, com4.slavePath()) + portLine(5, fifo)
+        + portLine(6, regular) + portLine(7, QStringLiteral("/dev/null"))
+        + portLine(8, QStringLiteral("/dev/zero"));
+    for (int n = 9; n <= 16; ++n)
         ports += portLine(n, QStringLiteral("/nonexistent/tty%1").arg(n));
     QVERIFY(putSettingsFile(readConfigSettings("COM5") + ports));
     MemoryView view;
-    SerialLink link;
 
-    probePorts(view, link);
+    probePorts(view);
     QCOMPARE(view.portList,
         (QList<std::pair<QString, QString>> {
             { "COM1", com1.slavePath() }, { "COM3", com3.slavePath() } }));
-    QVERIFY(!link.isOpen());
-    QCOMPARE(link.commPort(), quint16(16));
-    QCOMPARE(link.rThreshold(), 0); // the rest of the configuration is the initial one
-    QCOMPARE(link.inputMode(), SerialLink::InputMode::Text);
 }
 
 void StartTest::probeWithoutPortsListsNothing()
@@ -388,11 +401,9 @@ void StartTest::probeWithoutPortsListsNothing()
     QVERIFY(putSettingsFile(ports));
     MemoryView view;
     const QString statusBefore = view.statusText();
-    SerialLink link;
-    probePorts(view, link);
+    probePorts(view);
     QVERIFY(view.portList.isEmpty());
     QCOMPARE(view.statusText(), statusBefore);
-    QCOMPARE(link.commPort(), quint16(16));
 }
 
 void StartTest::savedPortName()
