@@ -13,6 +13,8 @@
 #include <QStringList>
 #include <QTextStream>
 
+#include <optional>
+
 namespace ve715 {
 
 namespace {
@@ -26,6 +28,23 @@ int print(const QString &text)
         return cli::exitcode::Done;
     cli::standardError() << texts::outputFailed() << Qt::endl;
     return cli::exitcode::Failure;
+}
+
+// A command runs in the command line's one event loop; the program ends with its exit code.
+int runCommandLine(int &argc, char **argv)
+{
+    QCoreApplication application(argc, argv);
+    cli::prepareCommandLine();
+    // Made after the translations are installed, so that the commands' texts are the user's.
+    const cli::CommandRegistry registry;
+    std::optional<int> exitCode;
+    cli::startCommand(registry, QCoreApplication::arguments().mid(1), [&exitCode](int code) {
+        exitCode = code;
+        QCoreApplication::exit(code);
+    });
+    if (!exitCode)
+        QCoreApplication::exec();
+    return *exitCode;
 }
 
 int refuse(const QString &problem)
@@ -47,7 +66,7 @@ std::variant<int, WindowStart> handleCommandLine(int &argc, char **argv)
     const cli::CommandRegistry registry;
     const QString &first = arguments.constFirst();
     if (registry.command(first))
-        return cli::runCommand(argc, argv);
+        return runCommandLine(argc, argv);
     // The answers below are the command line's too, in the user's language; the object is
     // gone before the window's application starts.
     const QCoreApplication shell(argc, argv);

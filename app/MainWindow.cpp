@@ -25,6 +25,7 @@
 #include "fields/FieldRecord.h"
 #include "fields/FieldTable.h"
 #include "fields/ValueWords.h"
+#include "link/Clock.h"
 #include "link/PortNames.h"
 #include "link/PortPins.h"
 #include "link/PortRows.h"
@@ -81,12 +82,25 @@ bool isDragEvent(const QEvent *event)
 } // namespace
 
 MainWindow::MainWindow(std::function<void()> endProgram)
+    : MainWindow(std::make_unique<SerialLink>(), nullptr, systemClock(), std::move(endProgram))
+{
+}
+
+MainWindow::MainWindow(Link &link, Clock &clock, std::function<void()> endProgram)
+    : MainWindow(nullptr, &link, clock, std::move(endProgram))
+{
+}
+
+MainWindow::MainWindow(
+    std::unique_ptr<Link> ownLink, Link *link, Clock &clock, std::function<void()> endProgram)
     : m_recentFiles(m_preferences)
     , m_form(new ConfigWindow(this))
     , m_progress(new QProgressBar(this))
     , m_view(*m_form, *m_progress, [this] { refresh(); })
+    , m_ownLink(std::move(ownLink))
+    , m_link(link ? *link : *m_ownLink)
     // The exit requests still reach the lasting log before the program ends.
-    , m_engine(m_link, *m_form, m_view,
+    , m_engine(m_link, clock, *m_form, m_view,
           [this, end = std::move(endProgram)] {
               m_lastingLog.flush();
               end ? end() : endProcessNow();
@@ -120,11 +134,11 @@ MainWindow::MainWindow(std::function<void()> endProgram)
     m_actions.readBeforeWrite->setChecked(m_preferences.readBeforeWrite());
     m_engine.setReadBeforeWrite(m_preferences.readBeforeWrite());
 
-    m_form->Form_Load(
+    m_form->runStartUp(
         { .savedPortName = savedPortName, .probePorts = [this] { m_engine.probePorts(); } });
     m_startUpForm = FieldRecord(*m_form);
     // Beside the status line's reason, which the form keeps as it is: the device, and the fix.
-    connect(&m_link, &SerialLink::openFailed, this, [this] {
+    connect(&m_link, &Link::openFailed, this, [this] {
         if (const QString advice = status::linkAdvice(m_link); !advice.isEmpty())
             showWarning(advice);
     });
@@ -259,17 +273,22 @@ void MainWindow::clickFormButton(Control button)
     qobject_cast<QAbstractButton *>(m_form->widget(button))->click();
 }
 
-template <typename Procedure> auto MainWindow::runProcedure(Procedure procedure)
+template <typename Result>
+void MainWindow::runProcedure(const std::function<void(Engine::Done<Result>)> &start,
+    std::function<void(const Result &)> ended)
 {
     ++m_procedureDepth;
     m_portWatch->setPaused(true);
     refresh();
-    const auto ended = qScopeGuard([this] {
+    start([this, ended = std::move(ended)](const Result &outcome) {
         --m_procedureDepth;
         m_portWatch->setPaused(procedureRuns());
         refresh();
+        if (ended)
+            ended(outcome);
+        if (!procedureRuns())
+            emit proceduresEnded();
     });
-    return procedure();
 }
 
 void MainWindow::logProcedureStart(const QString &procedure)
@@ -298,14 +317,16 @@ void MainWindow::readConfig()
     logProcedureStart(texts::ReadConfigName());
     m_document.replacing(texts::ReadConfigName());
     m_reading = Reading::ReadConfig;
-    const ReadOutcome outcome = runProcedure([this] { return m_engine.readConfig(); });
-    m_reading = Reading::None;
-    showReadEnd(m_view, m_link, outcome);
-    if (outcome.is(Outcome::Kind::Done))
-        m_trackerVersion = m_form->versionText();
-    m_document.replaced();
-    m_advice.refresh();
-    warnOfBackupFailure(outcome);
+    runProcedure<ReadOutcome>([this](auto done) { m_engine.readConfig(done); },
+        [this](const ReadOutcome &outcome) {
+            m_reading = Reading::None;
+            showReadEnd(m_view, m_link, outcome);
+            if (outcome.is(Outcome::Kind::Done))
+                m_trackerVersion = m_form->versionText();
+            m_document.replaced();
+            m_advice.refresh();
+            warnOfBackupFailure(outcome);
+        });
 }
 
 void MainWindow::warnOfBackupFailure(const Outcome &outcome)
@@ -321,17 +342,19 @@ void MainWindow::writeConfig()
     logProcedureStart(texts::WriteConfigName());
     warnOfLongTexts();
     m_reading = Reading::WriteBackup;
-    const Outcome outcome = runProcedure([this] { return m_engine.writeConfig(); });
-    m_reading = Reading::None;
-    showWriteEnd(m_view, outcome);
-    // The version text the read before the write brought.
-    if (outcome.readFirst && !outcome.endedInRead)
-        m_trackerVersion = m_form->versionText();
-    if (!outcome.is(Outcome::Kind::Done))
-        return;
-    m_document.written();
-    if (m_actions.verifyAfterWrite->isChecked())
-        verify();
+    runProcedure<Outcome>([this](auto done) { m_engine.writeConfig(done); },
+        [this](const Outcome &outcome) {
+            m_reading = Reading::None;
+            showWriteEnd(m_view, outcome);
+            // The version text the read before the write brought.
+            if (outcome.readFirst && !outcome.endedInRead)
+                m_trackerVersion = m_form->versionText();
+            if (!outcome.is(Outcome::Kind::Done))
+                return;
+            m_document.written();
+            if (m_actions.verifyAfterWrite->isChecked())
+                verify();
+        });
 }
 
 // Verify: the tracker's configuration into a record of its own, compared with the form by the
@@ -343,7 +366,12 @@ void MainWindow::verify()
     statusBar()->clearMessage();
     logProcedureStart(texts::VerifyName());
     m_reading = Reading::Verify;
-    const VerifyOutcome outcome = runProcedure([this] { return m_engine.verify(*m_form); });
+    runProcedure<VerifyOutcome>([this](auto done) { m_engine.verify(*m_form, done); },
+        [this](const VerifyOutcome &outcome) { showVerifyEnd(outcome); });
+}
+
+void MainWindow::showVerifyEnd(const VerifyOutcome &outcome)
+{
     m_reading = Reading::None;
     warnOfBackupFailure(outcome);
     // When the configuration did not arrive, the status line says why, as after a Read.
@@ -408,7 +436,7 @@ void MainWindow::exitFromButton()
     if (!settleChanges())
         return;
     logProcedureStart(texts::ExitName());
-    runProcedure([this] { return m_engine.exit(); });
+    runProcedure<Outcome>([this](auto done) { m_engine.exit(done); }, {});
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
@@ -418,7 +446,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
     if (!settleChanges())
         return;
     logProcedureStart(texts::ExitName());
-    runProcedure([this] { return m_engine.closeRequested(); });
+    runProcedure<Outcome>([this](auto done) { m_engine.closeRequested(done); }, {});
 }
 
 bool MainWindow::settleChanges()

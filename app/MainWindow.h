@@ -18,8 +18,12 @@
 #include <QMainWindow>
 
 #include <functional>
+#include <memory>
 
 class QLabel;
+namespace ve715 {
+class Clock;
+} // namespace ve715
 class QProgressBar;
 
 namespace ve715 {
@@ -47,6 +51,9 @@ class MainWindow : public QMainWindow {
 public:
     // endProgram ends the process at once; the default does so without returning.
     explicit MainWindow(std::function<void()> endProgram = {});
+    // On a link and a clock given from outside, which outlive the window: a test's fake link
+    // and fake clock. The other constructor's are a serial port and the system's clock.
+    MainWindow(Link &link, Clock &clock, std::function<void()> endProgram);
     ~MainWindow() override;
 
     ConfigWindow &form() { return *m_form; }
@@ -73,6 +80,12 @@ public:
     void showWarning(const QString &text);
     // The two-second check that keeps PortName's list in step with the devices.
     PortListWatch &portWatch() { return *m_portWatch; }
+    // A procedure of the engine runs, or the exit question is open.
+    bool procedureRuns() const { return m_procedureDepth > 0; }
+
+signals:
+    // The last running procedure has ended.
+    void proceduresEnded();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -81,15 +94,20 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    MainWindow(
+        std::unique_ptr<Link> ownLink, Link *link, Clock &clock, std::function<void()> endProgram);
+
     // Names on the status bar the texts that Write sends whole though their boxes take fewer.
     void warnOfLongTexts();
     void connectForm();
     void connectActions();
     void buildStatusBar();
 
-    // Runs one of the session's procedures; the file actions wait until it has ended.
-    template <typename Procedure> auto runProcedure(Procedure procedure);
-    bool procedureRuns() const { return m_procedureDepth > 0; }
+    // Starts one of the engine's procedures and hands its outcome to `ended`; the file
+    // actions wait until it has ended.
+    template <typename Result>
+    void runProcedure(const std::function<void(Engine::Done<Result>)> &start,
+        std::function<void(const Result &)> ended);
 
     // The lasting log's opening line of a procedure on the port the form names.
     void logProcedureStart(const QString &procedure);
@@ -99,6 +117,7 @@ private:
     void warnOfBackupFailure(const Outcome &outcome);
     void writeConfig();
     void verify();
+    void showVerifyEnd(const VerifyOutcome &outcome);
     void exitFromButton();
     // Save, Discard or Cancel for a modified form before the exit procedure; true to go on.
     bool settleChanges();
@@ -150,7 +169,8 @@ private:
     ConfigWindow *m_form;
     QProgressBar *m_progress;
     MainWindowView m_view;
-    SerialLink m_link;
+    std::unique_ptr<Link> m_ownLink; // when none was given
+    Link &m_link;
     Engine m_engine;
     ConfigDocument m_document;
     VerifyMarks m_marks;

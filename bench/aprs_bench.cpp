@@ -55,7 +55,7 @@ double formMs(bool &picturesRead)
     QElapsedTimer timer;
     timer.start();
     ve715::ConfigWindow form;
-    form.Form_Load();
+    form.runStartUp();
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))
         return -1;

@@ -168,7 +168,7 @@ bool benchStartToOpen()
 
 bool benchRead(const QString &folder)
 {
-    // START's settling wait, one attempt's wait (the "SE" is seen at the second), the second
+    // startLink()'s settling wait, one attempt's wait (the "SE" is seen at the second), the second
     // for the lines and the two 200 ms waits of the exit request.
     constexpr double NominalMs = 200 + 500 + 1000 + 400;
     constexpr int Runs = 5;

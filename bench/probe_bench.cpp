@@ -42,7 +42,7 @@ int main(int argc, char *argv[])
         medianProbeMs(Rounds));
 
     for (int port = 1; port <= 16; ++port) {
-        ve715::WriteINI(QStringLiteral("Ports"), QStringLiteral("COM%1").arg(port),
+        ve715::writeIniValue(QStringLiteral("Ports"), QStringLiteral("COM%1").arg(port),
             QStringLiteral("/nonexistent/tty%1").arg(port), ve715::settingsFilePath());
     }
     std::printf("Probe, all 16 ports mapped to absent devices: median %.2f ms (%d rounds)\n",

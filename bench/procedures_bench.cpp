@@ -16,7 +16,6 @@
 #include "link/SerialLog.h"
 #include "link/SettingsFile.h"
 #include "link/StateFolder.h"
-#include "link/WaitMs.h"
 #include "procedures/Start.h"
 #include "procedures/StatusTexts.h"
 #include "sim/PseudoTerminal.h"
@@ -67,7 +66,7 @@ double elapsedMs(const QElapsedTimer &timer)
 void mapCom1To(const QString &device)
 {
     QFile::remove(settingsFilePath());
-    WriteINI(QStringLiteral("Ports"), QStringLiteral("COM1"), device, settingsFilePath());
+    writeIniValue(QStringLiteral("Ports"), QStringLiteral("COM1"), device, settingsFilePath());
 }
 
 // The tool as the user sees it: the form shown, with the engine behind it, PortName on COM1.
@@ -81,8 +80,12 @@ struct Tool {
         window.show();
     }
 
-    // Returns when the click's handler has, that is when the procedure has ended.
-    void click(Control control) { QTest::mouseClick(window.widget(control), Qt::LeftButton); }
+    // Returns when the procedure the click starts has ended.
+    void click(Control control)
+    {
+        QTest::mouseClick(window.widget(control), Qt::LeftButton);
+        engine.waitForEnd();
+    }
 };
 
 // The simulated tracker as a process of its own, so that its CPU is not the tool's.
@@ -279,7 +282,7 @@ bool benchReplyLatency()
     }
     mapCom1To(wire.slavePath());
     Tool tool;
-    // The link as START leaves it while a procedure waits for the tracker's lines.
+    // The link as startLink() leaves it while a procedure waits for the tracker's lines.
     SerialLink &link = tool.engine.link();
     configureLink(link, StartConfiguration {});
     if (!link.open()) {
@@ -310,7 +313,10 @@ bool benchReplyLatency()
         watch.lineSent(text);
     });
     sender.start(IntervalMs);
-    WaitMs((Lines + 5) * IntervalMs);
+    // The procedures' wait: the event loop runs, sleeping between the events.
+    QEventLoop waiting;
+    QTimer::singleShot((Lines + 5) * IntervalMs, Qt::PreciseTimer, &waiting, &QEventLoop::quit);
+    waiting.exec();
     link.close();
 
     const std::vector<double> &shownMs = watch.shownMs;

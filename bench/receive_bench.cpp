@@ -36,7 +36,7 @@ double medianMs(int runs, const std::function<void(ReceiveHandler &)> &work)
     std::vector<double> times;
     for (int run = 0; run < runs; ++run) {
         ConfigWindow window;
-        window.Form_Load();
+        window.runStartUp();
         QCoreApplication::processEvents(); // what the start-up left to the event loop
         ReceiveState state;
         ReceiveHandler handler(window, state);
@@ -53,7 +53,7 @@ double medianMs(int runs, const std::function<void(ReceiveHandler &)> &work)
 void feed(ReceiveHandler &handler, const QByteArray &bytes, qsizetype notificationSize)
 {
     for (qsizetype at = 0; at < bytes.size(); at += notificationSize)
-        handler.MSComm1_OnComm(bytes.mid(at, notificationSize));
+        handler.handleReceived(bytes.mid(at, notificationSize));
 }
 
 // A status text line ("09") without end: the kind that sets the most per byte.
@@ -96,7 +96,7 @@ LineCost intoTheShownWindow(
     const QByteArray &lines, qsizetype lineLength, qsizetype notificationSize)
 {
     ConfigWindow window;
-    window.Form_Load();
+    window.runStartUp();
     window.show();
     QCoreApplication::processEvents();
     ReceiveState state;
@@ -112,7 +112,7 @@ LineCost intoTheShownWindow(
     QElapsedTimer total;
     total.start();
     for (qsizetype at = 0; at < lines.size(); at += notificationSize) {
-        timed([&] { handler.MSComm1_OnComm(lines.mid(at, notificationSize)); });
+        timed([&] { handler.handleReceived(lines.mid(at, notificationSize)); });
         timed([] { QCoreApplication::processEvents(); });
     }
     const double lineCount = double(lines.size()) / double(lineLength + 2);

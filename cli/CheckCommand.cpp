@@ -13,13 +13,8 @@
 
 namespace ve715::cli {
 CheckCommand::CheckCommand()
-    : Command(QStringLiteral("check"), texts::checkDescription())
+    : FileCommand(QStringLiteral("check"), texts::checkDescription(), MissingFields::Refused)
 {
-}
-
-QList<PositionalArgument> CheckCommand::positionalArguments() const
-{
-    return { { texts::FileName(), texts::configFileDescription() } };
 }
 
 QList<QCommandLineOption> CheckCommand::options() const
@@ -27,29 +22,21 @@ QList<QCommandLineOption> CheckCommand::options() const
     return { jsonOption() };
 }
 
-int CheckCommand::execute(const QStringList &arguments)
+int CheckCommand::executeWithFile(const QCommandLineParser &parser, const FileArgument &file)
 {
-    const Parsed parsed = parse(arguments);
-    if (!parsed.parser)
-        return parsed.exitCode;
-    const QString path = parsed.parser->positionalArguments().constFirst();
-    const std::optional<LoadedConfig> config
-        = loadConfigArgument(name(), path, MissingFields::Refused);
-    if (!config)
-        return exitcode::ConfigFile;
-
-    const QString fileName = QFileInfo(path).fileName();
-    const bool json = parsed.parser->isSet(jsonOption());
-    const auto [refusals, warnings] = judge(config->fields, json);
+    const LoadedConfig &config = file.config;
+    const QString fileName = QFileInfo(file.path).fileName();
+    const bool json = parser.isSet(jsonOption());
+    const auto [refusals, warnings] = judge(config.fields, json);
     const int exitCode = refusals.isEmpty() ? exitcode::Done : exitcode::Refused;
     if (json) {
         QJsonArray findings;
         for (const Refusal &refusal : refusals)
-            findings.append(finding(refusal.field, valueOf(config->fields, refusal.field),
+            findings.append(finding(refusal.field, valueOf(config.fields, refusal.field),
                 std::nullopt, refusal.code, refusal.reason));
         QJsonArray warningList;
         for (const TextWarning &warning : warnings)
-            warningList.append(finding(warning.field, valueOf(config->fields, warning.field),
+            warningList.append(finding(warning.field, valueOf(config.fields, warning.field),
                 std::nullopt, warning.code, warning.text));
         printJson(QJsonObject { { QStringLiteral("ok"), refusals.isEmpty() },
             { QStringLiteral("findings"), findings },

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 namespace ve715::cli {
@@ -17,8 +18,10 @@ struct PositionalArgument {
 };
 
 // One command of the command line ("ports", "read", ...): its name, a one-line description,
-// its positional arguments and options, and execute(), which runs it and returns its exit
-// code. Everything it says goes through the two shared streams (Streams.h).
+// its positional arguments and options, and start(), which runs it and hands its exit code to
+// `finished`: at once for a command that needs no tracker (its execute()), from the event loop
+// for one that talks to the tracker. Everything it says goes through the two shared streams
+// (Streams.h).
 class Command {
 public:
     virtual ~Command() = default;
@@ -36,7 +39,13 @@ public:
     // --log is a usage error (the files would each get a part).
     virtual QStringList repeatableOptions() const { return {}; }
 
+    using Finished = std::function<void(int exitCode)>;
     // Runs the command with the arguments after the program's name, the command's name first.
+    virtual void start(const QStringList &arguments, const Finished &finished)
+    {
+        finished(execute(arguments));
+    }
+    // A command that ends at once: runs it and returns its exit code.
     virtual int execute(const QStringList &arguments) = 0;
 
     QString helpText() const;

@@ -7,38 +7,48 @@
 
 namespace ve715::cli {
 
-ReadCommand::ReadCommand(PortEnvironment environment)
-    : TrackerCommand(QStringLiteral("read"), texts::readDescription(), std::move(environment))
+ReadCommand::ReadCommand(PortEnvironment environment, LinkSource linkSource)
+    : TrackerCommand(QStringLiteral("read"), texts::readDescription(), std::move(environment),
+        std::move(linkSource))
     , m_output({ QStringLiteral("o"), QStringLiteral("output") }, texts::outputOptionDescription(),
           texts::FileName())
 {
 }
 
-int ReadCommand::execute(const QStringList &arguments)
+void ReadCommand::start(const QStringList &arguments, const Finished &finished)
 {
     const TrackerParsed parsed = parseWithTracker(arguments);
     if (!parsed.parser)
-        return parsed.exitCode;
+        return finished(parsed.exitCode);
     const QCommandLineParser &parser = *parsed.parser;
-    const TrackerRequest &request = parsed.request;
+    const TrackerRequest request = parsed.request;
     const QString output = parser.isSet(m_output) ? parser.value(m_output) : StandardStream;
     // A target that cannot take the file is refused before the tracker is asked.
     if (!outputUsable(name(), output))
-        return exitcode::Failure;
+        return finished(exitcode::Failure);
 
-    TrackerSession session(name());
-    int exitCode = openSession(session, request);
-    if (exitCode == exitcode::Done)
-        exitCode = session.read(request.attempts);
-    if (exitCode == exitcode::Done)
-        session.keepBackup();
-    exitCode = session.endWith(exitCode, request.keepSetup);
-    if (exitCode != exitcode::Done)
-        return exitCode;
-    const FieldRecord &tracker = session.trackerFields();
-    return session.concluded(putConfig(name(), tracker, tracker.versionText(), output)
-            ? exitcode::Done
-            : exitcode::Failure);
+    TrackerSession &session = newSession();
+    runSteps(
+        {
+            [this, &session, request](const Next &next) { openSession(session, request, next); },
+            [&session, request](const Next &next) { session.read(request.attempts, next); },
+            [&session](const Next &next) {
+                session.keepBackup();
+                next(exitcode::Done);
+            },
+        },
+        [this, &session, request, output, finished](int exitCode) {
+            session.endWith(
+                exitCode, request.keepSetup, [this, &session, output, finished](int ended) {
+                    if (ended != exitcode::Done)
+                        return finished(ended);
+                    const FieldRecord &tracker = session.trackerFields();
+                    finished(
+                        session.concluded(putConfig(name(), tracker, tracker.versionText(), output)
+                                ? exitcode::Done
+                                : exitcode::Failure));
+                });
+        });
 }
 
 } // namespace ve715::cli

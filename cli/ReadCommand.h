@@ -8,9 +8,9 @@ namespace ve715::cli {
 // is written when the read fails.
 class ReadCommand final : public TrackerCommand {
 public:
-    explicit ReadCommand(PortEnvironment environment);
+    ReadCommand(PortEnvironment environment, LinkSource linkSource = LinkSource::serialPort());
 
-    int execute(const QStringList &arguments) override;
+    void start(const QStringList &arguments, const Finished &finished) override;
 
 private:
     QList<QCommandLineOption> ownOptions() const override { return { m_output }; }

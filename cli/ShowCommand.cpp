@@ -157,13 +157,8 @@ void printJsonFields(const LoadedConfig &config, const Judgement &judgement)
 } // namespace
 
 ShowCommand::ShowCommand()
-    : Command(QStringLiteral("show"), texts::showDescription())
+    : FileCommand(QStringLiteral("show"), texts::showDescription(), MissingFields::Noted)
 {
-}
-
-QList<PositionalArgument> ShowCommand::positionalArguments() const
-{
-    return { { texts::FileName(), texts::configFileDescription() } };
 }
 
 QList<QCommandLineOption> ShowCommand::options() const
@@ -171,22 +166,15 @@ QList<QCommandLineOption> ShowCommand::options() const
     return { jsonOption() };
 }
 
-int ShowCommand::execute(const QStringList &arguments)
+int ShowCommand::executeWithFile(const QCommandLineParser &parser, const FileArgument &file)
 {
-    const Parsed parsed = parse(arguments);
-    if (!parsed.parser)
-        return parsed.exitCode;
-    const std::optional<LoadedConfig> config
-        = loadConfigArgument(name(), parsed.parser->positionalArguments().constFirst());
-    if (!config)
-        return exitcode::ConfigFile;
-
-    const bool json = parsed.parser->isSet(jsonOption());
-    const Judgement judgement = judge(config->fields, json);
+    const LoadedConfig &config = file.config;
+    const bool json = parser.isSet(jsonOption());
+    const Judgement judgement = judge(config.fields, json);
     if (json)
-        printJsonFields(*config, judgement);
+        printJsonFields(config, judgement);
     else
-        printTable(*config, judgement);
+        printTable(config, judgement);
     return exitcode::Done;
 }
 

@@ -1,18 +1,19 @@
 #pragma once
 
-#include "cli/Command.h"
+#include "cli/FileCommand.h"
 
 namespace ve715::cli {
 
 // "show": a configuration file's fields as a two-column table under their captions in the
 // window, each value that Write would refuse marked with the reason.
-class ShowCommand final : public Command {
+class ShowCommand final : public FileCommand {
 public:
     ShowCommand();
 
-    QList<PositionalArgument> positionalArguments() const override;
     QList<QCommandLineOption> options() const override;
-    int execute(const QStringList &arguments) override;
+
+private:
+    int executeWithFile(const QCommandLineParser &parser, const FileArgument &file) override;
 };
 
 } // namespace ve715::cli

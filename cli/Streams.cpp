@@ -1,13 +1,9 @@
 #include "cli/Streams.h"
 
+#include "cli/Terminal.h"
+
 #include <QFile>
 #include <QTextStream>
-
-#ifdef Q_OS_WIN
-#include <io.h>
-#else
-#include <unistd.h>
-#endif
 
 #include <cstdio>
 
@@ -53,11 +49,7 @@ bool standardErrorIsTerminal()
 {
     if (standardError().device() != &processFile(fileno(stderr)))
         return false;
-#ifdef Q_OS_WIN
-    return _isatty(_fileno(stderr));
-#else
-    return ::isatty(STDERR_FILENO) && qgetenv("TERM") != "dumb";
-#endif
+    return standardErrorIsATerminal();
 }
 
 bool flushOutput()

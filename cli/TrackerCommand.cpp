@@ -3,15 +3,24 @@
 #include "cli/ExitCodes.h"
 #include "cli/Texts.h"
 #include "cli/TrackerSession.h"
+#include "link/Clock.h"
+#include "link/SerialLink.h"
 #include "procedures/ReadExchange.h"
 
 #include <QRegularExpression>
 
 namespace ve715::cli {
 
-TrackerCommand::TrackerCommand(QString name, QString description, PortEnvironment environment)
+LinkSource LinkSource::serialPort()
+{
+    return { [] { return std::make_unique<SerialLink>(); }, &systemClock() };
+}
+
+TrackerCommand::TrackerCommand(
+    QString name, QString description, PortEnvironment environment, LinkSource linkSource)
     : Command(std::move(name), std::move(description))
     , m_environment(std::move(environment))
+    , m_linkSource(std::move(linkSource))
     , m_port({ QStringLiteral("p"), QStringLiteral("port") }, texts::portOptionDescription(),
           texts::PortName(), QStringLiteral("auto"))
     , m_attempts(QStringLiteral("attempts"), texts::attemptsOptionDescription(ReadAttempts),
@@ -20,6 +29,22 @@ TrackerCommand::TrackerCommand(QString name, QString description, PortEnvironmen
     , m_quiet({ QStringLiteral("q"), QStringLiteral("quiet") }, texts::quietOptionDescription())
     , m_log(QStringLiteral("log"), texts::logOptionDescription(), texts::FileName())
 {
+}
+
+TrackerCommand::~TrackerCommand() = default;
+
+int TrackerCommand::execute(const QStringList &)
+{
+    Q_UNREACHABLE();
+    return exitcode::Failure;
+}
+
+TrackerSession &TrackerCommand::newSession()
+{
+    m_session.reset();
+    m_link = m_linkSource.makeLink();
+    m_session = std::make_unique<TrackerSession>(name(), *m_link, *m_linkSource.clock);
+    return *m_session;
 }
 
 QList<QCommandLineOption> TrackerCommand::options() const
@@ -53,11 +78,12 @@ TrackerCommand::TrackerParsed TrackerCommand::parseWithTracker(const QStringList
     return parsed;
 }
 
-int TrackerCommand::openSession(TrackerSession &session, const TrackerRequest &request) const
+void TrackerCommand::openSession(
+    TrackerSession &session, const TrackerRequest &request, const Next &next) const
 {
     session.view().setQuiet(request.quiet);
     session.logTo(request.logFile);
-    return session.open(request.port, m_environment);
+    session.open(request.port, m_environment, next);
 }
 
 } // namespace ve715::cli

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/Command.h"
+#include "cli/Steps.h"
 #include "link/PortEnvironment.h"
 
 #include <QCommandLineOption>
@@ -8,9 +9,26 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+#include <memory>
+
+namespace ve715 {
+class Clock;
+class Link;
+} // namespace ve715
+
 namespace ve715::cli {
 
 class TrackerSession;
+
+// Where a tracker command's link and clock come from: a serial port on the system's clock, or
+// a test's fake link and fake clock.
+struct LinkSource {
+    std::function<std::unique_ptr<Link>()> makeLink;
+    Clock *clock = nullptr;
+
+    static LinkSource serialPort();
+};
 
 // A command that talks to the tracker: besides its own options it takes -p/--port,
 // --attempts, --keep-setup, -q/--quiet and --log, checked here for all of them, and finds PORT
@@ -24,7 +42,9 @@ public:
     QList<QCommandLineOption> options() const final;
 
 protected:
-    TrackerCommand(QString name, QString description, PortEnvironment environment);
+    TrackerCommand(
+        QString name, QString description, PortEnvironment environment, LinkSource linkSource);
+    ~TrackerCommand() override;
 
     // What the tracker options ask for.
     struct TrackerRequest {
@@ -42,15 +62,23 @@ protected:
     };
     TrackerParsed parseWithTracker(const QStringList &arguments) const;
 
+    // A session of this run on a new link; it lives until the command runs again or goes.
+    TrackerSession &newSession();
     // Starts the log the request asks for and opens its port: the first steps of every
-    // tracker command, returning the exit code to end with, 0 to go on. A log that cannot be
-    // kept does not stop the command (see TrackerSession::concluded()).
-    int openSession(TrackerSession &session, const TrackerRequest &request) const;
+    // tracker command. A log that cannot be kept does not stop the command (see
+    // TrackerSession::concluded()).
+    void openSession(
+        TrackerSession &session, const TrackerRequest &request, const Next &next) const;
 
 private:
     virtual QList<QCommandLineOption> ownOptions() const { return {}; }
+    // A tracker command ends in the event loop only: start() is its face.
+    int execute(const QStringList &) final;
 
     PortEnvironment m_environment;
+    LinkSource m_linkSource;
+    std::unique_ptr<TrackerSession> m_session;
+    std::unique_ptr<Link> m_link;
     QCommandLineOption m_port;
     QCommandLineOption m_attempts;
     QCommandLineOption m_keepSetup;

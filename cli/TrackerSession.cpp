@@ -9,14 +9,15 @@
 #include "procedures/Start.h"
 #include "procedures/StatusTexts.h"
 
-#include <QScopeGuard>
 #include <QTextStream>
 
 namespace ve715::cli {
 
-TrackerSession::TrackerSession(QString command)
+TrackerSession::TrackerSession(QString command, Link &link, Clock &clock)
     : m_command(std::move(command))
     , m_view(standardError(), standardErrorIsTerminal())
+    , m_link(link)
+    , m_engine(link, clock, m_tracker, m_view)
 {
     connect(&m_stop, &files::StopSignals::stopRequested, this, [this] { m_link.close(); });
     m_log.watch(m_link);
@@ -51,13 +52,14 @@ int TrackerSession::concluded(int exitCode) const
     return exitCode == exitcode::Done && m_logLost ? exitcode::Failure : exitCode;
 }
 
-int TrackerSession::open(const QString &portArgument, const PortEnvironment &environment)
+void TrackerSession::open(
+    const QString &portArgument, const PortEnvironment &environment, const Next &next)
 {
     const PortResolution resolution = resolvePort(portArgument, environment);
     if (!resolution.warning.isEmpty())
         m_view.printNote(texts::commandPrefix(m_command) + resolution.warning);
     if (!resolution.port)
-        return fail(exitcode::Port, resolution.error);
+        return next(fail(exitcode::Port, resolution.error));
     m_portName = resolution.port->name;
     m_lastingLog.beginProcedure(m_command, m_portName, resolution.port->device);
     // Before the first byte, quiet or not: which device COMn means this time.
@@ -65,40 +67,44 @@ int TrackerSession::open(const QString &portArgument, const PortEnvironment &env
         m_view.printNote(
             texts::commandPrefix(m_command) + status::portIs(m_portName, resolution.port->device));
 
-    // START's configuration, with the values that Read Config stores for it.
+    // startLink()'s configuration, with the values that Read Config stores for it.
     configureLink(m_link, StartConfiguration {});
     if (const std::optional<quint16> number = comPortNumber(m_portName))
         m_link.setCommPort(*number); // mapped again as the link opens, as in the window
     else
         m_link.setDevicePath(resolution.port->device);
-    const Outcome opened = m_engine.openPort();
-    if (opened.is(Outcome::Kind::LinkFailed) && opened.linkError != LinkError::Lost)
-        return fail(exitcode::Port,
-            texts::portOpenFailure(m_portName, resolution.port->device,
-                status::linkFailureReason(m_link), status::linkAdvice(m_link)));
-    if (!opened.is(Outcome::Kind::Done))
-        return interrupted(opened);
-    return exitcode::Done;
+    m_engine.openPort([this, device = resolution.port->device, next](const Outcome &opened) {
+        if (opened.is(Outcome::Kind::LinkFailed) && opened.linkError != LinkError::Lost)
+            return next(fail(exitcode::Port,
+                texts::portOpenFailure(m_portName, device, status::linkFailureReason(m_link),
+                    status::linkAdvice(m_link))));
+        if (!opened.is(Outcome::Kind::Done))
+            return next(interrupted(opened));
+        next(exitcode::Done);
+    });
 }
 
-int TrackerSession::handshake(int attempts)
+void TrackerSession::handshake(int attempts, const Next &next)
 {
-    const Outcome connection = m_engine.connect(attempts);
-    switch (connection.kind) {
-    case Outcome::Kind::Done:
-        return exitcode::Done;
-    case Outcome::Kind::NoAnswer:
-        return fail(exitcode::NoAnswer,
-            connection.echoed ? texts::portEchoes(m_portName) : texts::noAnswer(attempts));
-    default:
-        return interrupted(connection);
-    }
+    m_engine.connect(attempts, [this, attempts, next](const Outcome &connection) {
+        switch (connection.kind) {
+        case Outcome::Kind::Done:
+            return next(exitcode::Done);
+        case Outcome::Kind::NoAnswer:
+            return next(fail(exitcode::NoAnswer,
+                connection.echoed ? texts::portEchoes(m_portName) : texts::noAnswer(attempts)));
+        default:
+            return next(interrupted(connection));
+        }
+    });
 }
 
-int TrackerSession::read(int attempts)
+void TrackerSession::read(int attempts, const Next &next)
 {
-    m_lastRead = m_engine.read(attempts);
-    return readEnded(m_lastRead, attempts);
+    m_engine.read(attempts, [this, attempts, next](const ReadOutcome &outcome) {
+        m_lastRead = outcome;
+        next(readEnded(m_lastRead, attempts));
+    });
 }
 
 int TrackerSession::readEnded(const ReadOutcome &outcome, int attempts)
@@ -117,19 +123,24 @@ int TrackerSession::readEnded(const ReadOutcome &outcome, int attempts)
     }
 }
 
-int TrackerSession::write(FieldValues &fields)
+void TrackerSession::write(FieldValues &fields, const Next &next)
 {
-    const Outcome written = m_engine.write(fields);
-    const texts::WriteProgress progress { written.commandsSent, written.commandsPlanned };
-    // Named after the result whatever it was, once field commands went out.
-    const auto leftOutSaid = qScopeGuard([&] {
-        if (written.commandsSent == 0 || written.leftOut.isEmpty())
-            return;
-        QStringList names;
-        for (const Field field : written.leftOut)
-            names << fieldInfo(field).name;
-        m_view.printNote(texts::commandPrefix(m_command) + texts::leftOut(names));
+    m_engine.write(fields, [this, next](const Outcome &written) {
+        const int exitCode = writeEnded(written);
+        // Named after the result whatever it was, once field commands went out.
+        if (written.commandsSent > 0 && !written.leftOut.isEmpty()) {
+            QStringList names;
+            for (const Field field : written.leftOut)
+                names << fieldInfo(field).name;
+            m_view.printNote(texts::commandPrefix(m_command) + texts::leftOut(names));
+        }
+        next(exitCode);
     });
+}
+
+int TrackerSession::writeEnded(const Outcome &written)
+{
+    const texts::WriteProgress progress { written.commandsSent, written.commandsPlanned };
     switch (written.kind) {
     case Outcome::Kind::Done:
         m_view.setStatusText(status::WriteSuccessful());
@@ -161,51 +172,54 @@ void TrackerSession::keepBackup()
         m_view.printNote(texts::commandPrefix(m_command) + save.error);
 }
 
-int TrackerSession::backUp()
+void TrackerSession::backUp(const Next &next)
 {
-    if (const int exitCode = requestConfiguration(texts::ReadingForBackup());
-        exitCode != exitcode::Done)
-        return exitCode;
-    const BackupSave save = saveTrackerBackup();
-    if (!save.error.isEmpty())
-        return fail(exitcode::Failure, save.error);
-    m_view.printNote(texts::commandPrefix(m_command) + texts::backupKept(save.path));
-    return exitcode::Done;
+    requestConfiguration(texts::ReadingForBackup(), [this, next](int exitCode) {
+        if (exitCode != exitcode::Done)
+            return next(exitCode);
+        const BackupSave save = saveTrackerBackup();
+        if (!save.error.isEmpty())
+            return next(fail(exitcode::Failure, save.error));
+        m_view.printNote(texts::commandPrefix(m_command) + texts::backupKept(save.path));
+        next(exitcode::Done);
+    });
 }
 
-int TrackerSession::readBack()
+void TrackerSession::readBack(const Next &next)
 {
-    return requestConfiguration(texts::ReadingBack());
+    requestConfiguration(texts::ReadingBack(), next);
 }
 
-int TrackerSession::requestConfiguration(const QString &status)
+void TrackerSession::requestConfiguration(const QString &status, const Next &next)
 {
     m_view.setStatusText(status);
-    m_lastRead = m_engine.readBack();
-    // Its line is the display request's; "Read successfully" is the read's.
-    if (m_lastRead.is(Outcome::Kind::Done))
-        return exitcode::Done;
-    return readEnded(m_lastRead, 0);
+    m_engine.readBack([this, next](const ReadOutcome &outcome) {
+        m_lastRead = outcome;
+        // Its line is the display request's; "Read successfully" is the read's.
+        if (m_lastRead.is(Outcome::Kind::Done))
+            return next(exitcode::Done);
+        next(readEnded(m_lastRead, 0));
+    });
 }
 
-int TrackerSession::end(bool keepSetup)
+void TrackerSession::endWith(int exitCode, bool keepSetup, const Next &next)
 {
-    if (!keepSetup && m_link.isOpen())
-        m_exitRequestsSent = m_engine.sendExitRequests();
-    m_link.close();
-    // A stop that no step has seen: it came after the last one, or during the exit requests.
-    if (m_stop.caught() && !m_stopSaid)
-        return interrupted({});
-    return exitcode::Done;
-}
-
-int TrackerSession::endWith(int exitCode, bool keepSetup)
-{
-    const int ended = end(keepSetup);
-    // A signal's code holds over what the steps came to: the command was stopped.
-    if (ended != exitcode::Done && m_stop.caught())
-        return ended;
-    return exitCode != exitcode::Done ? exitCode : ended;
+    const auto ended = [this, exitCode, next] {
+        m_link.close();
+        // A stop that no step has seen: it came after the last one, or during the exit
+        // requests.
+        const int stopped = m_stop.caught() && !m_stopSaid ? interrupted({}) : exitcode::Done;
+        // A signal's code holds over what the steps came to: the command was stopped.
+        if (stopped != exitcode::Done && m_stop.caught())
+            return next(stopped);
+        next(exitCode != exitcode::Done ? exitCode : stopped);
+    };
+    if (keepSetup || !m_link.isOpen())
+        return ended();
+    m_engine.sendExitRequests([this, ended](int sent) {
+        m_exitRequestsSent = sent;
+        ended();
+    });
 }
 
 int TrackerSession::interrupted(const Outcome &outcome, std::optional<texts::WriteProgress> write)

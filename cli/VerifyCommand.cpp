@@ -3,6 +3,7 @@
 #include "cli/ComparisonReport.h"
 #include "cli/ConfigFiles.h"
 #include "cli/ExitCodes.h"
+#include "cli/FileCommand.h"
 #include "cli/JsonOutput.h"
 #include "cli/Texts.h"
 #include "cli/TrackerSession.h"
@@ -11,8 +12,9 @@
 
 namespace ve715::cli {
 
-VerifyCommand::VerifyCommand(PortEnvironment environment)
-    : TrackerCommand(QStringLiteral("verify"), texts::verifyDescription(), std::move(environment))
+VerifyCommand::VerifyCommand(PortEnvironment environment, LinkSource linkSource)
+    : TrackerCommand(QStringLiteral("verify"), texts::verifyDescription(), std::move(environment),
+        std::move(linkSource))
 {
 }
 
@@ -26,33 +28,40 @@ QList<QCommandLineOption> VerifyCommand::ownOptions() const
     return { jsonOption() };
 }
 
-int VerifyCommand::execute(const QStringList &arguments)
+void VerifyCommand::start(const QStringList &arguments, const Finished &finished)
 {
     const TrackerParsed parsed = parseWithTracker(arguments);
     if (!parsed.parser)
-        return parsed.exitCode;
+        return finished(parsed.exitCode);
     const QCommandLineParser &parser = *parsed.parser;
-    const TrackerRequest &request = parsed.request;
+    const TrackerRequest request = parsed.request;
 
-    const QString path = parser.positionalArguments().constFirst();
-    const std::optional<LoadedConfig> config = loadConfigArgument(name(), path);
-    if (!config)
-        return exitcode::ConfigFile;
-    FieldRecord fields;
-    applyConfig(*config, fields);
+    std::optional<FileArgument> file = loadFileArgument(name(), parser);
+    if (!file)
+        return finished(exitcode::ConfigFile);
+    auto fields = std::make_shared<FieldRecord>();
+    applyConfig(file->config, *fields);
+    const bool json = parser.isSet(jsonOption());
+    const QStringList missing = file->config.missing;
+    const QString fileName = QFileInfo(file->path).fileName();
 
-    TrackerSession session(name());
-    int exitCode = openSession(session, request);
-    if (exitCode == exitcode::Done)
-        exitCode = session.read(request.attempts);
-    if (exitCode == exitcode::Done) {
-        const Comparison comparison = compareAsWritten(fields, session.trackerFields());
-        exitCode = parser.isSet(jsonOption())
-            ? reportComparisonJson(comparison, fields, session.trackerFields(), config->missing)
-            : reportComparison(comparison, fields, session.trackerFields(),
-                QFileInfo(path).fileName(), config->missing);
-    }
-    return session.concluded(session.endWith(exitCode, request.keepSetup));
+    TrackerSession &session = newSession();
+    runSteps(
+        {
+            [this, &session, request](const Next &next) { openSession(session, request, next); },
+            [&session, request](const Next &next) { session.read(request.attempts, next); },
+            [&session, fields, json, missing, fileName](const Next &next) {
+                const Comparison comparison = compareAsWritten(*fields, session.trackerFields());
+                next(json ? reportComparisonJson(
+                         comparison, *fields, session.trackerFields(), missing)
+                          : reportComparison(
+                              comparison, *fields, session.trackerFields(), fileName, missing));
+            },
+        },
+        [&session, request, finished](int exitCode) {
+            session.endWith(exitCode, request.keepSetup,
+                [&session, finished](int ended) { finished(session.concluded(ended)); });
+        });
 }
 
 } // namespace ve715::cli

@@ -8,10 +8,10 @@ namespace ve715::cli {
 // Write would send it; the fields that differ are listed with both values.
 class VerifyCommand final : public TrackerCommand {
 public:
-    explicit VerifyCommand(PortEnvironment environment);
+    VerifyCommand(PortEnvironment environment, LinkSource linkSource = LinkSource::serialPort());
 
     QList<PositionalArgument> positionalArguments() const override;
-    int execute(const QStringList &arguments) override;
+    void start(const QStringList &arguments, const Finished &finished) override;
 
 private:
     QList<QCommandLineOption> ownOptions() const override;

@@ -42,8 +42,9 @@ QStringList refusalLines(
 
 } // namespace
 
-WriteCommand::WriteCommand(PortEnvironment environment)
-    : TrackerCommand(QStringLiteral("write"), texts::writeDescription(), std::move(environment))
+WriteCommand::WriteCommand(PortEnvironment environment, LinkSource linkSource)
+    : TrackerCommand(QStringLiteral("write"), texts::writeDescription(), std::move(environment),
+        std::move(linkSource))
     , m_set(
           QStringLiteral("set"), texts::setOptionDescription(fieldNames()), texts::AssignmentName())
     , m_keep(QStringLiteral("keep"), texts::keepOptionDescription(), texts::FieldListName())
@@ -58,18 +59,18 @@ QList<PositionalArgument> WriteCommand::positionalArguments() const
     return { { texts::FileName(), texts::writeFileDescription() } };
 }
 
-int WriteCommand::execute(const QStringList &arguments)
+void WriteCommand::start(const QStringList &arguments, const Finished &finished)
 {
     const TrackerParsed parsed = parseWithTracker(arguments);
     if (!parsed.parser)
-        return parsed.exitCode;
+        return finished(parsed.exitCode);
     const QCommandLineParser &parser = *parsed.parser;
-    const TrackerRequest &request = parsed.request;
+    const TrackerRequest request = parsed.request;
     QList<Assignment> overrides;
     for (const QString &assignment : parser.values(m_set)) {
         const AssignmentParse parsedSet = parseAssignment(assignment);
         if (!parsedSet.assignment)
-            return usageError(parsedSet.error);
+            return finished(usageError(parsedSet.error));
         overrides << *parsedSet.assignment;
     }
     QList<Field> kept;
@@ -77,35 +78,40 @@ int WriteCommand::execute(const QStringList &arguments)
         for (const QString &name : names.split(u',', Qt::SkipEmptyParts)) {
             const std::optional<Field> field = fieldNamed(name.trimmed());
             if (!field)
-                return usageError(texts::unknownField(name.trimmed()));
+                return finished(usageError(texts::unknownField(name.trimmed())));
             if (!kept.contains(*field))
                 kept << *field;
         }
     }
     const bool backUp = !parser.isSet(m_noBackup);
     if (!kept.isEmpty() && !backUp)
-        return usageError(texts::keepNeedsBackup());
+        return finished(usageError(texts::keepNeedsBackup()));
     const bool keepMissing = parser.isSet(m_keepMissing);
     if (keepMissing && !backUp)
-        return usageError(texts::keepMissingNeedsBackup());
+        return finished(usageError(texts::keepMissingNeedsBackup()));
 
     const QString path = parser.positionalArguments().constFirst();
     QList<Field> given = kept;
     for (const Assignment &assignment : overrides)
         given << assignment.field;
-    std::optional<LoadedConfig> config = loadConfigArgument(
+    std::optional<LoadedConfig> loaded = loadConfigArgument(
         name(), path, keepMissing ? MissingFields::Kept : MissingFields::Refused, given);
-    if (!config)
-        return exitcode::ConfigFile;
-    if (!config->missing.isEmpty()) {
-        printError(texts::keptMissing(QFileInfo(path).fileName(), config->missing));
-        for (const QString &missing : std::as_const(config->missing))
+    if (!loaded)
+        return finished(exitcode::ConfigFile);
+    if (!loaded->missing.isEmpty()) {
+        printError(texts::keptMissing(QFileInfo(path).fileName(), loaded->missing));
+        for (const QString &missing : std::as_const(loaded->missing))
             kept << *fieldNamed(missing);
     }
+    // What the steps work on, for as long as they run.
+    struct Write {
+        LoadedConfig config;
+        FieldRecord fields;
+    };
+    const auto write = std::make_shared<Write>(Write { std::move(*loaded), {} });
     for (const Assignment &assignment : overrides)
-        setValue(config->fields, assignment.field, assignment.value);
-    FieldRecord fields;
-    applyConfig(*config, fields);
+        setValue(write->config.fields, assignment.field, assignment.value);
+    applyConfig(write->config, write->fields);
 
     // All or nothing: every value Write would stop at is refused before the port opens; the
     // values to be kept are judged once the tracker has given them.
@@ -115,37 +121,45 @@ int WriteCommand::execute(const QStringList &arguments)
             printError(line);
         return !lines.isEmpty();
     };
-    if (refused(refusalLines(fields, fileName, kept)))
-        return exitcode::Refused;
-    for (const TextWarning &warning : textWarnings(fields)) {
+    if (refused(refusalLines(write->fields, fileName, kept)))
+        return finished(exitcode::Refused);
+    for (const TextWarning &warning : textWarnings(write->fields)) {
         if (!kept.contains(warning.field))
             printError(texts::warningLine(fileName, fieldInfo(warning.field).name, warning.text));
     }
 
-    TrackerSession session(name());
-    int exitCode = openSession(session, request);
-    if (exitCode == exitcode::Done)
-        exitCode = session.handshake(request.attempts);
-    if (exitCode == exitcode::Done && backUp)
-        exitCode = session.backUp();
-    if (exitCode == exitcode::Done && !kept.isEmpty()) {
-        for (const Field field : kept)
-            setValue(config->fields, field, valueOf(session.trackerFields(), field));
-        fields = FieldRecord();
-        applyConfig(*config, fields);
-        if (refused(refusalLines(fields, texts::withChanges(fileName, false, true))))
-            exitCode = exitcode::Refused;
+    TrackerSession &session = newSession();
+    QList<Step> steps {
+        [this, &session, request](const Next &next) { openSession(session, request, next); },
+        [&session, request](const Next &next) { session.handshake(request.attempts, next); },
+    };
+    if (backUp)
+        steps << [&session](const Next &next) { session.backUp(next); };
+    if (!kept.isEmpty()) {
+        steps << [&session, write, kept, fileName, refused](const Next &next) {
+            for (const Field field : kept)
+                setValue(write->config.fields, field, valueOf(session.trackerFields(), field));
+            write->fields = FieldRecord();
+            applyConfig(write->config, write->fields);
+            next(refused(refusalLines(write->fields, texts::withChanges(fileName, false, true)))
+                    ? exitcode::Refused
+                    : exitcode::Done);
+        };
     }
-    if (exitCode == exitcode::Done)
-        exitCode = session.write(fields);
-    if (exitCode == exitcode::Done && !parser.isSet(m_noVerify)) {
-        exitCode = session.readBack();
-        if (exitCode == exitcode::Done)
-            exitCode = reportComparison(compareAsWritten(fields, session.trackerFields()), fields,
-                session.trackerFields(),
-                texts::withChanges(fileName, !overrides.isEmpty(), !kept.isEmpty()));
+    steps << [&session, write](const Next &next) { session.write(write->fields, next); };
+    if (!parser.isSet(m_noVerify)) {
+        steps << [&session](const Next &next) { session.readBack(next); };
+        const QString compared
+            = texts::withChanges(fileName, !overrides.isEmpty(), !kept.isEmpty());
+        steps << [&session, write, compared](const Next &next) {
+            next(reportComparison(compareAsWritten(write->fields, session.trackerFields()),
+                write->fields, session.trackerFields(), compared));
+        };
     }
-    return session.concluded(session.endWith(exitCode, request.keepSetup));
+    runSteps(steps, [&session, request, finished](int exitCode) {
+        session.endWith(exitCode, request.keepSetup,
+            [&session, finished](int ended) { finished(session.concluded(ended)); });
+    });
 }
 
 } // namespace ve715::cli

@@ -12,10 +12,10 @@ namespace ve715::cli {
 // compared.
 class WriteCommand final : public TrackerCommand {
 public:
-    explicit WriteCommand(PortEnvironment environment);
+    WriteCommand(PortEnvironment environment, LinkSource linkSource = LinkSource::serialPort());
 
     QList<PositionalArgument> positionalArguments() const override;
-    int execute(const QStringList &arguments) override;
+    void start(const QStringList &arguments, const Finished &finished) override;
 
 private:
     QStringList repeatableOptions() const override

@@ -127,8 +127,7 @@ ConfigWindow::ConfigWindow(QWidget *parent)
 
     const auto button
         = [this](Control control) { return qobject_cast<QPushButton *>(widget(control)); };
-    connect(
-        button(Control::LoadDefault), &QPushButton::clicked, this, &ConfigWindow::Command0_Click);
+    connect(button(Control::LoadDefault), &QPushButton::clicked, this, &ConfigWindow::loadDefaults);
     connect(
         button(Control::ReadConfig), &QPushButton::clicked, this, &ConfigWindow::readConfigClicked);
     connect(button(Control::WriteConfig), &QPushButton::clicked, this,
@@ -174,7 +173,7 @@ void ConfigWindow::mapControls()
     m_hoverLabel = qobject_cast<HoverLabel *>(named("Label20"_L1));
 }
 
-void ConfigWindow::Form_Load(const StartUpSteps &steps)
+void ConfigWindow::runStartUp(const StartUpSteps &steps)
 {
     if (steps.savedPortName)
         setText(Control::PortName, steps.savedPortName());
@@ -301,20 +300,20 @@ void ConfigWindow::setButtonCaption(Control button, const QString &caption)
 
 QString ConfigWindow::statusText() const
 {
-    return StatusLine;
+    return m_statusText;
 }
 
 void ConfigWindow::setStatusText(const QString &text)
 {
-    m_announcer->announceChange(StatusLine, text);
-    StatusLine = text;
+    m_announcer->announceChange(m_statusText, text);
+    m_statusText = text;
     m_statusLabel->setText(
         QString(text).replace(QLatin1StringView("\r\n"), QLatin1StringView("\n")));
 }
 
 void ConfigWindow::appendStatusText(const QString &text)
 {
-    setStatusText(StatusLine + text);
+    setStatusText(m_statusText + text);
 }
 
 void ConfigWindow::announce(const QString &text)
@@ -413,7 +412,7 @@ QComboBox *ConfigWindow::comboBox(Field field) const
     return qobject_cast<QComboBox *>(widget(field));
 }
 
-void ConfigWindow::Command0_Click()
+void ConfigWindow::loadDefaults()
 {
     emit loadingDefaults();
     loadFactoryValues(*this);

@@ -40,7 +40,7 @@ public:
     ~ConfigWindow() override;
 
     // Runs once, after construction and before the window is first shown.
-    void Form_Load(const StartUpSteps &steps = {});
+    void runStartUp(const StartUpSteps &steps = {});
 
     // The configuration fields. Setting a combo box's text from the program runs no rule; a
     // list-only combo box only ever takes one of its items (or nothing, for an empty or
@@ -70,7 +70,7 @@ public:
     QString buttonCaption(Control button) const;
     void setButtonCaption(Control button, const QString &caption);
 
-    // StatusLine: replaced or extended by the procedures; "\r\n" starts a new line.
+    // The status line: replaced or extended by the procedures; "\r\n" starts a new line.
     QString statusText() const;
     void setStatusText(const QString &text);
     void appendStatusText(const QString &text);
@@ -99,7 +99,7 @@ public:
     // Load Default (the click on Command0): the factory values, and both procedure buttons
     // enabled. Whoever runs procedures decides when the buttons are enabled, through
     // defaultsLoaded(); without a receiver the window enables them at once.
-    void Command0_Click();
+    void loadDefaults();
 
 signals:
     void readConfigClicked();  // Command1
@@ -139,7 +139,7 @@ private:
     QLabel *m_statusLabel = nullptr;    // Label19
     HoverLabel *m_hoverLabel = nullptr; // Label20
     Announcer *m_announcer = nullptr;
-    QString StatusLine; // as the procedures set it, with "\r\n" where a new line starts
+    QString m_statusText; // as the procedures set it, with "\r\n" where a new line starts
     Hover m_hover = Hover::NotYet;
     bool m_applyingLook = false; // the window's own palette change while it takes its colours
 };

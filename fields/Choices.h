@@ -56,6 +56,10 @@ inline constexpr QStringView DigiPathTexts[] = {
     u"TEMP1-1",
     u"TEMP1-1 WIDE2-1",
 };
+inline constexpr QStringView SymbolTexts[] = {
+    u"/",
+    u"\\",
+};
 inline constexpr QStringView TransModeTexts[] = {
     u"Manual",
     u"Auto",

@@ -52,8 +52,7 @@ ReadField readText(const FieldInfo &info, const QJsonValue &value)
     if (text.size() > ConfigTextLimit)
         return { {}, fieldtexts::tooLong(key, ConfigTextLimit) };
     // A list-only combo box holds one of its items or nothing; anything else it would drop.
-    if (info.kind == FieldKind::FixedList && !text.isEmpty()
-        && !choiceList(info.field).contains(text))
+    if (info.kind == FieldKind::FixedList && !text.isEmpty() && !isChoice(info.field, text))
         return { {}, fieldtexts::notAnItem(key) };
     return { text, {} };
 }

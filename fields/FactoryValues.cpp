@@ -1,37 +1,73 @@
 #include "fields/FactoryValues.h"
 
 #include "fields/EnablingRules.h"
+#include "fields/FieldTable.h"
 
+#include <array>
 #include <vector>
 
 namespace ve715 {
 
+namespace {
+
+// The order in which Load Default sets the fields; each field once. The values are the field
+// table's.
+constexpr std::array LoadOrder {
+    Field::Callsign,
+    Field::Ssid,
+    Field::DigiPath,
+    Field::Symbol,
+    Field::Overlay,
+    Field::PttDelay,
+    Field::MicE,
+    Field::StatusText,
+    Field::CommentText,
+    Field::DigiEnable,
+    Field::TransMode,
+    Field::DelayTime,
+    Field::OutputMode,
+    Field::MapFix,
+    Field::MapFixLon,
+    Field::MapFixLat,
+    Field::SavePower,
+    Field::VirtualGps,
+    Field::VirtualGpsText,
+    Field::Frequency,
+    Field::Beep,
+};
+
+constexpr bool everyFieldOnce()
+{
+    for (int field = 0; field < FieldCount; ++field) {
+        int found = 0;
+        for (Field loaded : LoadOrder)
+            found += loaded == Field(field) ? 1 : 0;
+        if (found != 1)
+            return false;
+    }
+    return LoadOrder.size() == std::size_t(FieldCount);
+}
+static_assert(everyFieldOnce());
+
+FieldValue factoryValueOf(const FieldInfo &info)
+{
+    if (holdsCheck(info.field))
+        return info.factory.check;
+    if (info.kind == FieldKind::Options)
+        return info.factory.mode;
+    return info.factory.text.toString();
+}
+
+} // namespace
+
 std::span<const FactoryValue> factoryValues()
 {
-    using C = CheckValue;
-    static const std::vector<FactoryValue> values {
-        { Field::Callsign, QStringLiteral("NOCALL") },
-        { Field::Ssid, QStringLiteral("9") },
-        { Field::DigiPath, QStringLiteral("WIDE1-1 WIDE2-1") },
-        { Field::Symbol, QStringLiteral("/") },
-        { Field::Overlay, QStringLiteral(">") },
-        { Field::PttDelay, QStringLiteral("300ms") },
-        { Field::MicE, C::Checked },
-        { Field::StatusText, QStringLiteral("VE715") },
-        { Field::CommentText, QStringLiteral("144.640MHz") },
-        { Field::DigiEnable, C::Unchecked },
-        { Field::TransMode, QStringLiteral("Manual") },
-        { Field::DelayTime, QStringLiteral("0015") },
-        { Field::OutputMode, OutputMode::KissOut },
-        { Field::MapFix, C::Unchecked },
-        { Field::MapFixLon, QStringLiteral("0") },
-        { Field::MapFixLat, QStringLiteral("0") },
-        { Field::SavePower, C::Checked },
-        { Field::VirtualGps, C::Unchecked },
-        { Field::VirtualGpsText, QStringLiteral("!3035.00N/11417.00ErPHG1010") },
-        { Field::Frequency, QStringLiteral("144.6400") },
-        { Field::Beep, C::Checked },
-    };
+    static const std::vector<FactoryValue> values = [] {
+        std::vector<FactoryValue> loaded;
+        for (Field field : LoadOrder)
+            loaded.push_back({ field, factoryValueOf(fieldInfo(field)) });
+        return loaded;
+    }();
     return values;
 }
 

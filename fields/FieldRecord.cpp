@@ -33,8 +33,7 @@ void FieldRecord::setText(Field field, const QString &value)
 {
     Q_ASSERT(holdsText(field));
     const bool takesAnyText = fieldInfo(field).kind != FieldKind::FixedList;
-    m_texts[std::size_t(field)]
-        = takesAnyText || choiceList(field).contains(value) ? value : QString();
+    m_texts[std::size_t(field)] = takesAnyText || isChoice(field, value) ? value : QString();
 }
 
 CheckValue FieldRecord::checkValue(Field field) const

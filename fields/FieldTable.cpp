@@ -12,33 +12,56 @@ namespace {
 
 using namespace Qt::Literals::StringLiterals;
 using K = FieldKind;
+using C = CheckValue;
+
+constexpr ChoiceList NoList {};
+constexpr ChoiceList listOf(std::span<const QStringView> texts)
+{
+    return { texts };
+}
+constexpr ChoiceList numbers(int first, int last)
+{
+    return { {}, first, last };
+}
+constexpr FactorySetting text(QStringView value)
+{
+    return { value };
+}
+constexpr FactorySetting check(CheckValue value)
+{
+    return { {}, value };
+}
+constexpr FactorySetting button(OutputMode mode)
+{
+    return { {}, C::Unchecked, mode };
+}
 
 // A field whose messages call it by its caption leaves displayName empty. Captions and display
 // names are English source texts, translated where they are shown (fieldCaption()).
 constexpr std::array Rows = std::to_array<FieldInfo>({
     // clang-format off
-    // field               name               caption                                                      label        display name                                                      kind              control        limit
-    { Field::Callsign,       "Callsign"_L1,       QLatin1StringView(QT_TRANSLATE_NOOP("FieldTable", "Callsign")),       "Label4"_L1,  {},                     K::TextBox,       "Text1"_L1,    6 },
-    { Field::Ssid,           "Ssid"_L1,           QLatin1StringView(QT_TRANSLATE_NOOP("FieldTable", "SSID")),           "Label8"_L1,  {},                     K::EditableList,  "Combo5"_L1,   0 },
-    { Field::DigiPath,       "DigiPath"_L1,       QLatin1StringView(QT_TRANSLATE_NOOP("FieldTable", "Digi Path")),      "Label5"_L1,  {},                     K::FixedList,     "Combo1"_L1,   0 },
-    { Field::PttDelay,       "PttDelay"_L1,       QLatin1StringView(QT_TRANSLATE_NOOP("FieldTable", "PTT Delay ms")),   "Label10"_L1, {},                     K::EditableList,  "Combo2"_L1,   0 },
-    { Field::Symbol,         "Symbol"_L1,         QLatin1StringView(QT_TRANSLATE_NOOP("FieldTable", "Symbol")),         "Label6"_L1,  {},                     K::FixedList,     "Combo7"_L1,   0 },
-    { Field::Overlay,        "Overlay"_L1,        QLatin1StringView(QT_TRANSLATE_NOOP("FieldTable", "Overlay")),        "Label7"_L1,  {},                     K::TextBox,       "Text4"_L1,    1 },
-    { Field::MicE,           "MicE"_L1,           QLatin1StringView(QT_TRANSLATE_NOOP("FieldTable", "MIC-E")),          {},           {},                     K::CheckBox,      "Check1"_L1,   0 },
-    { Field::OutputMode,     "OutputMode"_L1,     {},                  {},           QLatin1StringView(QT_TRANSLATE_NOOP("FieldTable", "Output Mode")),       K::Options,       "Option2"_L1,  0 },
-    { Field::TransMode,      "TransMode"_L1,      QLatin1StringView(QT_TRANSLATE_NOOP("FieldTable", "trans Mode")),     "Label14"_L1, {},                     K::EditableList,  "Combo3"_L1,   0 },
-    { Field::DelayTime,      "DelayTime"_L1,      QLatin1StringView(QT_TRANSLATE_NOOP("FieldTable", "Delay Time(s)")),  "Label13"_L1, {},                     K::TextBox,       "Text10"_L1,   4 },
-    { Field::StatusText,     "StatusText"_L1,     QLatin1StringView(QT_TRANSLATE_NOOP("FieldTable", "Status Text")),    "Label12"_L1, {},                     K::TextBox,       "Text6"_L1,   14 },
-    { Field::CommentText,    "CommentText"_L1,    QLatin1StringView(QT_TRANSLATE_NOOP("FieldTable", "Comment Text")),   "Label11"_L1, {},                     K::TextBox,       "Text7"_L1,   14 },
-    { Field::DigiEnable,     "DigiEnable"_L1,     QLatin1StringView(QT_TRANSLATE_NOOP("FieldTable", "Digi Enable")),    {},           {},                     K::GreyCheckBox,  "Check2"_L1,   0 },
-    { Field::SavePower,      "SavePower"_L1,      QLatin1StringView(QT_TRANSLATE_NOOP("FieldTable", "90 Min Off")),     {},           QLatin1StringView(QT_TRANSLATE_NOOP("FieldTable", "Save Power")),        K::GreyCheckBox,  "Check5"_L1,   0 },
-    { Field::MapFix,         "MapFix"_L1,         QLatin1StringView(QT_TRANSLATE_NOOP("FieldTable", "Map fix")),        {},           {},                     K::CheckBox,      "Check4"_L1,   0 },
-    { Field::MapFixLon,      "MapFixLon"_L1,      QLatin1StringView(QT_TRANSLATE_NOOP("FieldTable", "Lon")),            "Label15"_L1, QLatin1StringView(QT_TRANSLATE_NOOP("FieldTable", "Map fix Lon")),       K::EditableList,  "Combo6"_L1,   0 },
-    { Field::MapFixLat,      "MapFixLat"_L1,      QLatin1StringView(QT_TRANSLATE_NOOP("FieldTable", "Lat")),            "Label16"_L1, QLatin1StringView(QT_TRANSLATE_NOOP("FieldTable", "Map fix Lat")),       K::EditableList,  "Combo4"_L1,   0 },
-    { Field::VirtualGps,     "VirtualGps"_L1,     QLatin1StringView(QT_TRANSLATE_NOOP("FieldTable", "Virtual GPS")),    {},           {},                     K::CheckBox,      "Check6"_L1,   0 },
-    { Field::VirtualGpsText, "VirtualGpsText"_L1, {},                  {},           QLatin1StringView(QT_TRANSLATE_NOOP("FieldTable", "Virtual GPS Text")),  K::TextBox,       "Text2"_L1,   27 },
-    { Field::Frequency,      "Frequency"_L1,      QLatin1StringView(QT_TRANSLATE_NOOP("FieldTable", "Tx/Rx")),          "Label2"_L1,  {},                     K::TextBox,       "Text3"_L1,    8 },
-    { Field::Beep,           "Beep"_L1,           QLatin1StringView(QT_TRANSLATE_NOOP("FieldTable", " Enable")),        {},           QLatin1StringView(QT_TRANSLATE_NOOP("FieldTable", "Beep")),              K::CheckBox,      "Check3"_L1,   0 },
+    // field               name               caption                                                      label        display name                                                      kind              control        limit  choices                          factory value
+    { Field::Callsign,       "Callsign"_L1,       QLatin1StringView(QT_TRANSLATE_NOOP("FieldTable", "Callsign")),       "Label4"_L1,  {},                     K::TextBox,       "Text1"_L1,    6, NoList,                          text(u"NOCALL") },
+    { Field::Ssid,           "Ssid"_L1,           QLatin1StringView(QT_TRANSLATE_NOOP("FieldTable", "SSID")),           "Label8"_L1,  {},                     K::EditableList,  "Combo5"_L1,   0, numbers(1, 14),                  text(u"9") },
+    { Field::DigiPath,       "DigiPath"_L1,       QLatin1StringView(QT_TRANSLATE_NOOP("FieldTable", "Digi Path")),      "Label5"_L1,  {},                     K::FixedList,     "Combo1"_L1,   0, listOf(choices::DigiPathTexts),  text(u"WIDE1-1 WIDE2-1") },
+    { Field::PttDelay,       "PttDelay"_L1,       QLatin1StringView(QT_TRANSLATE_NOOP("FieldTable", "PTT Delay ms")),   "Label10"_L1, {},                     K::EditableList,  "Combo2"_L1,   0, listOf(choices::PttDelayTexts),  text(u"300ms") },
+    { Field::Symbol,         "Symbol"_L1,         QLatin1StringView(QT_TRANSLATE_NOOP("FieldTable", "Symbol")),         "Label6"_L1,  {},                     K::FixedList,     "Combo7"_L1,   0, listOf(choices::SymbolTexts),    text(u"/") },
+    { Field::Overlay,        "Overlay"_L1,        QLatin1StringView(QT_TRANSLATE_NOOP("FieldTable", "Overlay")),        "Label7"_L1,  {},                     K::TextBox,       "Text4"_L1,    1, NoList,                          text(u">") },
+    { Field::MicE,           "MicE"_L1,           QLatin1StringView(QT_TRANSLATE_NOOP("FieldTable", "MIC-E")),          {},           {},                     K::CheckBox,      "Check1"_L1,   0, NoList,                          check(C::Checked) },
+    { Field::OutputMode,     "OutputMode"_L1,     {},                  {},           QLatin1StringView(QT_TRANSLATE_NOOP("FieldTable", "Output Mode")),       K::Options,       "Option2"_L1,  0, NoList,                          button(OutputMode::KissOut) },
+    { Field::TransMode,      "TransMode"_L1,      QLatin1StringView(QT_TRANSLATE_NOOP("FieldTable", "trans Mode")),     "Label14"_L1, {},                     K::EditableList,  "Combo3"_L1,   0, listOf(choices::TransModeTexts), text(u"Manual") },
+    { Field::DelayTime,      "DelayTime"_L1,      QLatin1StringView(QT_TRANSLATE_NOOP("FieldTable", "Delay Time(s)")),  "Label13"_L1, {},                     K::TextBox,       "Text10"_L1,   4, NoList,                          text(u"0015") },
+    { Field::StatusText,     "StatusText"_L1,     QLatin1StringView(QT_TRANSLATE_NOOP("FieldTable", "Status Text")),    "Label12"_L1, {},                     K::TextBox,       "Text6"_L1,   14, NoList,                          text(u"VE715") },
+    { Field::CommentText,    "CommentText"_L1,    QLatin1StringView(QT_TRANSLATE_NOOP("FieldTable", "Comment Text")),   "Label11"_L1, {},                     K::TextBox,       "Text7"_L1,   14, NoList,                          text(u"144.640MHz") },
+    { Field::DigiEnable,     "DigiEnable"_L1,     QLatin1StringView(QT_TRANSLATE_NOOP("FieldTable", "Digi Enable")),    {},           {},                     K::GreyCheckBox,  "Check2"_L1,   0, NoList,                          check(C::Unchecked) },
+    { Field::SavePower,      "SavePower"_L1,      QLatin1StringView(QT_TRANSLATE_NOOP("FieldTable", "90 Min Off")),     {},           QLatin1StringView(QT_TRANSLATE_NOOP("FieldTable", "Save Power")),        K::GreyCheckBox,  "Check5"_L1,   0, NoList,                          check(C::Checked) },
+    { Field::MapFix,         "MapFix"_L1,         QLatin1StringView(QT_TRANSLATE_NOOP("FieldTable", "Map fix")),        {},           {},                     K::CheckBox,      "Check4"_L1,   0, NoList,                          check(C::Unchecked) },
+    { Field::MapFixLon,      "MapFixLon"_L1,      QLatin1StringView(QT_TRANSLATE_NOOP("FieldTable", "Lon")),            "Label15"_L1, QLatin1StringView(QT_TRANSLATE_NOOP("FieldTable", "Map fix Lon")),       K::EditableList,  "Combo6"_L1,   0, numbers(-45, 45),                text(u"0") },
+    { Field::MapFixLat,      "MapFixLat"_L1,      QLatin1StringView(QT_TRANSLATE_NOOP("FieldTable", "Lat")),            "Label16"_L1, QLatin1StringView(QT_TRANSLATE_NOOP("FieldTable", "Map fix Lat")),       K::EditableList,  "Combo4"_L1,   0, numbers(-45, 45),                text(u"0") },
+    { Field::VirtualGps,     "VirtualGps"_L1,     QLatin1StringView(QT_TRANSLATE_NOOP("FieldTable", "Virtual GPS")),    {},           {},                     K::CheckBox,      "Check6"_L1,   0, NoList,                          check(C::Unchecked) },
+    { Field::VirtualGpsText, "VirtualGpsText"_L1, {},                  {},           QLatin1StringView(QT_TRANSLATE_NOOP("FieldTable", "Virtual GPS Text")),  K::TextBox,       "Text2"_L1,   27, NoList,                          text(u"!3035.00N/11417.00ErPHG1010") },
+    { Field::Frequency,      "Frequency"_L1,      QLatin1StringView(QT_TRANSLATE_NOOP("FieldTable", "Tx/Rx")),          "Label2"_L1,  {},                     K::TextBox,       "Text3"_L1,    8, NoList,                          text(u"144.6400") },
+    { Field::Beep,           "Beep"_L1,           QLatin1StringView(QT_TRANSLATE_NOOP("FieldTable", " Enable")),        {},           QLatin1StringView(QT_TRANSLATE_NOOP("FieldTable", "Beep")),              K::CheckBox,      "Check3"_L1,   0, NoList,                          check(C::Checked) },
     // clang-format on
 });
 
@@ -65,27 +88,44 @@ constexpr bool tableFollowsFieldOrder()
 }
 static_assert(tableFollowsFieldOrder());
 
+// The combo boxes, and only they, have a list; every factory value is of its field's kind,
+// fits the field's typing limit and, in a combo box, is one of its items.
+constexpr bool isList(FieldKind kind)
+{
+    return kind == K::EditableList || kind == K::FixedList;
+}
+constexpr bool factoryFits(const FieldInfo &info)
+{
+    switch (info.kind) {
+    case K::TextBox:
+        return info.typingLimit == 0 || info.factory.text.size() <= info.typingLimit;
+    case K::EditableList:
+    case K::FixedList:
+        return info.choices.contains(info.factory.text);
+    case K::CheckBox:
+        return info.factory.text.empty() && info.factory.check != C::Grey;
+    case K::GreyCheckBox:
+        return info.factory.text.empty();
+    case K::Options:
+        return info.factory.text.empty() && info.factory.mode != OutputMode::None;
+    }
+    return false;
+}
+constexpr bool listsAndFactoryValuesFit()
+{
+    for (const FieldInfo &info : Table) {
+        if (isList(info.kind) == info.choices.isEmpty() || !factoryFits(info))
+            return false;
+    }
+    return true;
+}
+static_assert(listsAndFactoryValuesFit());
+
 constexpr QLatin1StringView OutputModeCaptions[] = {
     "KISS Out"_L1,
     "Waypoint Out"_L1,
     "UI Out"_L1,
 };
-
-QStringList textsOf(std::span<const QStringView> texts)
-{
-    QStringList list;
-    for (QStringView text : texts)
-        list << text.toString();
-    return list;
-}
-
-QStringList numberRange(int first, int last)
-{
-    QStringList numbers;
-    for (int n = first; n <= last; ++n)
-        numbers << QString::number(n);
-    return numbers;
-}
 
 } // namespace
 
@@ -134,23 +174,18 @@ bool holdsCheck(Field field)
 
 QStringList choiceList(Field field)
 {
-    switch (field) {
-    case Field::Ssid:
-        return numberRange(1, 14);
-    case Field::PttDelay:
-        return textsOf(choices::PttDelay.texts);
-    case Field::DigiPath:
-        return textsOf(choices::DigiPath.texts);
-    case Field::Symbol:
-        return { QStringLiteral("/"), QStringLiteral("\\") };
-    case Field::TransMode:
-        return textsOf(choices::TransMode.texts);
-    case Field::MapFixLon:
-    case Field::MapFixLat:
-        return numberRange(-45, 45);
-    default:
-        return {};
-    }
+    const ChoiceList &choices = fieldInfo(field).choices;
+    QStringList list;
+    for (QStringView text : choices.texts)
+        list << text.toString();
+    for (int n = choices.first; n <= choices.last; ++n)
+        list << QString::number(n);
+    return list;
+}
+
+bool isChoice(Field field, QStringView text)
+{
+    return fieldInfo(field).choices.contains(text);
 }
 
 QLatin1StringView outputModeCaption(OutputMode mode)

@@ -7,7 +7,7 @@
 // Every input starts from the state the handler reads: the factory values, DigiEnable and
 // SavePower enabled. Besides crashes and sanitizer reports it stops on a broken promise of the
 // handler, checked after every notification:
-// - LineBuffer never holds more than LineBufferLimit characters, nor a line feed or a carriage
+// - lineSoFar never holds more than LineBufferLimit characters, nor a line feed or a carriage
 //   return, and RxBytes holds exactly the notification's bytes;
 // - the two acknowledgements are flags, 0 or 1, and the count of configuration lines never
 //   goes back;
@@ -50,9 +50,9 @@ bool textsFitTheLineBuffer(const FieldRecord &fields)
 void checkPromises(const ReceiveState &state, const QByteArray &notification,
     const FieldRecord &fields, quint32 configLinesBefore)
 {
-    require(state.LineBuffer.size() <= ReceiveHandler::LineBufferLimit,
+    require(state.lineSoFar.size() <= ReceiveHandler::LineBufferLimit,
         "the line buffer keeps at most LineBufferLimit characters");
-    require(!state.LineBuffer.contains(u'\n') && !state.LineBuffer.contains(u'\r'),
+    require(!state.lineSoFar.contains(u'\n') && !state.lineSoFar.contains(u'\r'),
         "the line buffer holds no line feed and no carriage return");
     require(state.RxBytes == notification, "RxBytes holds the notification's bytes");
     require(state.SetupAck <= 1 && state.WriteAck <= 1, "the acknowledgements are 0 or 1");
@@ -77,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const std::size_t length = std::min<std::size_t>(size - at, 1 + cuts() % longest);
         const QByteArray notification(reinterpret_cast<const char *>(data + at), qsizetype(length));
         const quint32 configLinesBefore = state.ConfigLines;
-        handler.MSComm1_OnComm(notification);
+        handler.handleReceived(notification);
         checkPromises(state, notification, fields, configLinesBefore);
         at += length;
     }

@@ -1,6 +1,10 @@
 #include "link/Clock.h"
 
+#include <QTimer>
+
+#include <algorithm>
 #include <chrono>
+#include <limits>
 
 namespace ve715 {
 namespace {
@@ -13,6 +17,60 @@ quint32 monotonicMs()
     return quint32(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
+// Qt's timer wakes at the tick at which the wait is over; a wake that comes early by the
+// clock (a rounding of the system's) sleeps again for the rest.
+class SystemTimer final : public ClockTimer {
+public:
+    explicit SystemTimer(QObject *parent)
+        : ClockTimer(parent)
+    {
+        m_timer.setSingleShot(true);
+        m_timer.setTimerType(Qt::PreciseTimer);
+        connect(&m_timer, &QTimer::timeout, this, &SystemTimer::check);
+    }
+
+    void start(qint32 ms) override
+    {
+        m_start = clockMs();
+        m_ms = std::max<qint32>(ms, 0);
+        m_active = true;
+        // Never at once: the timeout always comes from the event loop.
+        m_timer.start(int(std::min<qint64>(qint64(m_ms) + 1, std::numeric_limits<int>::max())));
+    }
+    void stop() override
+    {
+        m_active = false;
+        m_timer.stop();
+    }
+    bool isActive() const override { return m_active; }
+
+private:
+    void check()
+    {
+        if (!m_active)
+            return;
+        const qint64 elapsed = quint32(clockMs() - m_start);
+        if (elapsed > m_ms) {
+            m_active = false;
+            emit timeout();
+            return;
+        }
+        const qint64 untilOver = qint64(m_ms) - elapsed + 1;
+        m_timer.start(int(std::min<qint64>(untilOver, std::numeric_limits<int>::max())));
+    }
+
+    QTimer m_timer;
+    quint32 m_start = 0;
+    qint32 m_ms = 0;
+    bool m_active = false;
+};
+
+class SystemClock final : public Clock {
+public:
+    quint32 nowMs() const override { return clockMs(); }
+    ClockTimer *createTimer(QObject *parent) override { return new SystemTimer(parent); }
+};
+
 } // namespace
 
 quint32 clockMs()
@@ -23,6 +81,12 @@ quint32 clockMs()
 void setClockMsForTest(quint32 now)
 {
     clockOffset = now - monotonicMs();
+}
+
+Clock &systemClock()
+{
+    static SystemClock clock;
+    return clock;
 }
 
 } // namespace ve715

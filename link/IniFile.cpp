@@ -196,7 +196,7 @@ IniFileStatus checkIniFile(const QString &filename)
     return readFile(filename).status;
 }
 
-QString ReadINI(const QString &section, const QString &key, const QString &filename)
+QString readIniValue(const QString &section, const QString &key, const QString &filename)
 {
     const QList<Line> lines = parseLines(readFile(filename).bytes);
     const SectionRange range = findSection(lines, section);
@@ -231,7 +231,7 @@ QList<IniEntry> readIniSection(const QString &section, const QString &filename)
     return entries;
 }
 
-IniFileStatus WriteINI(
+IniFileStatus writeIniValue(
     const QString &section, const QString &key, const QString &value, const QString &filename)
 {
     // Nowhere to write to, rather than nothing to read from.

@@ -5,7 +5,7 @@
 
 namespace ve715 {
 
-// One key of a section with its value, as ReadINI returns it.
+// One key of a section with its value, as readIniValue returns it.
 struct IniEntry {
     QString key;
     QString value;
@@ -45,7 +45,7 @@ IniFileStatus checkIniFile(const QString &filename);
 // trims the blanks around key and value, drops a pair of double quotes around the value and
 // returns at most 254 characters; a missing file, section or key reads as an empty text, and
 // so does a file that checkIniFile() reports.
-QString ReadINI(const QString &section, const QString &key, const QString &filename);
+QString readIniValue(const QString &section, const QString &key, const QString &filename);
 
 // Stores the value under the key, replacing the key's line in place or adding it at the end
 // of its section, and creating section, file and folder when missing; every other byte of the
@@ -53,13 +53,13 @@ QString ReadINI(const QString &section, const QString &key, const QString &filen
 // written half; a symbolic link stays and its target is replaced. A file that
 // checkIniFile() reports is left as it is, and so is one that fails to be written: the
 // status says which of the two.
-IniFileStatus WriteINI(
+IniFileStatus writeIniValue(
     const QString &section, const QString &key, const QString &value, const QString &filename);
 
 // The file's bytes, read as checkIniFile() allows; empty for a missing file or one it reports.
 QByteArray readIniBytes(const QString &filename, IniFileStatus *status = nullptr);
 
-// Every key of the section in the order of the file, each read as ReadINI reads it.
+// Every key of the section in the order of the file, each read as readIniValue reads it.
 QList<IniEntry> readIniSection(const QString &section, const QString &filename);
 
 } // namespace ve715

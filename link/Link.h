@@ -1,6 +1,7 @@
 #pragma once
 
 #include "link/IniFile.h"
+#include "link/TrackerLine.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -41,7 +42,7 @@ public:
         // A device to open instead of the one that the port number maps to (the command
         // line's "-p /dev/ttyUSB0"); empty for the port number's.
         QString devicePath;
-        QString settings = QStringLiteral("9600,n,8,1");
+        QString settings = trackerline::lineSettings();
         qint32 handshaking = 0;
         int rThreshold = 0;
         InputMode inputMode = InputMode::Text;
@@ -70,7 +71,7 @@ public:
     QString devicePath() const { return m_config.devicePath; }
     void setDevicePath(const QString &path) { m_config.devicePath = path; }
 
-    // Whether START has given the link its configuration since the program started.
+    // Whether startLink() has given the link its configuration since the program started.
     bool configuredByStart() const { return m_configuredByStart; }
     void setConfiguredByStart() { m_configuredByStart = true; }
 

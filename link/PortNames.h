@@ -1,6 +1,7 @@
 #pragma once
 
 #include "link/IniFile.h"
+#include "link/SerialDevice.h"
 
 #include <QList>
 #include <QString>
@@ -9,12 +10,6 @@
 #include <optional>
 
 namespace ve715 {
-
-// A serial device present on this computer.
-struct SerialDevice {
-    QString path;     // e.g. /dev/ttyUSB0
-    bool usb = false; // a USB or ACM adapter
-};
 
 // The number of a port name "COMn" as [Ports] keys spell it (any letter case, n from 1 to 65535
 // without leading zeros); nothing for any other text.

@@ -1,5 +1,7 @@
 #include "link/PortNumbering.h"
 
+#include "link/PortNames.h"
+
 #include <QFileInfo>
 #include <QSet>
 

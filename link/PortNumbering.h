@@ -1,7 +1,7 @@
 #pragma once
 
 #include "link/IniFile.h"
-#include "link/PortNames.h"
+#include "link/SerialDevice.h"
 
 #include <QList>
 #include <QMap>

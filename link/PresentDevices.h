@@ -1,6 +1,6 @@
 #pragma once
 
-#include "link/PortNames.h"
+#include "link/SerialDevice.h"
 
 #include <QList>
 

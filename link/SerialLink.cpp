@@ -1,23 +1,20 @@
 #include "link/SerialLink.h"
 
+#include "link/DeviceAccess.h"
 #include "link/LinkTexts.h"
 #include "link/PortNames.h"
 #include "link/PortSurvey.h"
+#include "link/SerialErrorPolicy.h"
 
-#include <QEventLoop>
+#include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QScopedValueRollback>
 #include <QSerialPort>
 #include <QStringList>
-#include <QTimer>
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
-
-#ifdef Q_OS_UNIX
-#include <cerrno>
-#include <sys/file.h>
-#endif
 
 namespace ve715 {
 namespace {
@@ -91,33 +88,6 @@ QSerialPort::FlowControl flowControlFor(qint32 handshaking)
     }
 }
 
-// Why QSerialPort refused to open the device.
-LinkError openFailure(QSerialPort::SerialPortError error, const QString &device)
-{
-    switch (error) {
-    case QSerialPort::DeviceNotFoundError:
-    case QSerialPort::ResourceError: // a device node without hardware behind it
-        return LinkError::NoSuchPort;
-    case QSerialPort::OpenError:
-        return LinkError::AlreadyOpen;
-    case QSerialPort::PermissionError: {
-#ifdef Q_OS_WIN
-        // Windows denies access to a port that another program holds.
-        Q_UNUSED(device);
-        return LinkError::Busy;
-#else
-        // Qt reports a port locked by another program as a permission error too; a device
-        // that we may read and write is such a port.
-        const QFileInfo file(device);
-        return file.isReadable() && file.isWritable() ? LinkError::Busy
-                                                      : LinkError::PermissionDenied;
-#endif
-    }
-    default:
-        return LinkError::Other;
-    }
-}
-
 } // namespace
 
 SerialLink::SerialLink(QObject *parent)
@@ -135,21 +105,6 @@ bool SerialLink::failBusy()
 {
     m_lastHolder = holderText(surveyDevice(m_openDevice).holders);
     return fail(LinkError::Busy);
-}
-
-// One process per device: an advisory lock on the open port, which binds root too (the
-// system's exclusive mode and the lock files do not, and lock files go by name).
-bool SerialLink::lockDevice()
-{
-#ifdef Q_OS_UNIX
-    int result = 0;
-    do
-        result = ::flock(int(m_port->handle()), LOCK_EX | LOCK_NB);
-    while (result != 0 && errno == EINTR);
-    return result == 0 || errno != EWOULDBLOCK;
-#else
-    return true; // Windows opens a port for one program only
-#endif
 }
 
 bool SerialLink::open()
@@ -190,10 +145,12 @@ bool SerialLink::openPort()
     // Qt has no limit for the bytes waiting to be sent; the transmit buffer size is only kept.
     m_port->setReadBufferSize(m_config.inBufferSize);
     if (!m_port->open(QIODevice::ReadWrite)) {
-        const LinkError error = openFailure(m_port->error(), m_openDevice);
+        const LinkError error
+            = serialpolicy::openFailure(m_port->error(), deniedBecauseHeld(m_openDevice));
         return error == LinkError::Busy ? failBusy() : fail(error, m_port->errorString());
     }
-    if (!lockDevice()) {
+    // One process per device.
+    if (!lockOpenDevice(*m_port)) {
         m_port->close();
         return failBusy();
     }
@@ -213,25 +170,16 @@ void SerialLink::close()
     }
 }
 
-// QSerialPort writes only from the event loop. Runs one without user input (no click can
-// start another procedure meanwhile) until the queue is empty, the port fails or the time is
-// up; what is still queued then is dropped by the close.
+// QSerialPort writes from the event loop; here the queue is written straight to the device
+// instead, without dispatching anything else, until it is empty, the port fails or the time
+// is up. What is still queued then is dropped by the close.
 void SerialLink::writeQueuedBytes()
 {
-    if (m_port->bytesToWrite() == 0)
-        return;
-    QEventLoop loop;
-    QTimer deadline;
-    deadline.setSingleShot(true);
-    deadline.setTimerType(Qt::PreciseTimer);
-    connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
-    connect(m_port, &QSerialPort::bytesWritten, &loop, [this, &loop] {
-        if (m_port->bytesToWrite() == 0)
-            loop.quit();
-    });
-    connect(m_port, &QSerialPort::aboutToClose, &loop, &QEventLoop::quit);
-    deadline.start(CloseDrainTime);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    const QDeadlineTimer deadline(CloseDrainTime);
+    while (m_port->isOpen() && m_port->bytesToWrite() > 0 && !deadline.hasExpired()) {
+        if (!m_port->waitForBytesWritten(int(std::max<qint64>(deadline.remainingTime(), 1))))
+            break;
+    }
 }
 
 bool SerialLink::isOpen() const
@@ -281,18 +229,10 @@ void SerialLink::onReadyRead()
 
 void SerialLink::onErrorOccurred(int error)
 {
-    // Only a failure of the open line counts: a refused open is reported by open(), and a
-    // refused modem-control request (pseudo-terminals, some USB adapters) is no failure.
-    if (m_closingLostPort || !m_port->isOpen())
+    // Only a failure of the open line counts: a refused open is reported by open().
+    if (m_closingLostPort || !m_port->isOpen()
+        || !serialpolicy::losesOpenLine(QSerialPort::SerialPortError(error)))
         return;
-    switch (QSerialPort::SerialPortError(error)) {
-    case QSerialPort::ResourceError:
-    case QSerialPort::ReadError:
-    case QSerialPort::WriteError:
-        break;
-    default:
-        return;
-    }
     // A vanished device keeps the port readable, and QSerialPort reports a read error at every
     // turn of the event loop: closing at the first one ends the storm.
     {

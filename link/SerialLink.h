@@ -9,7 +9,7 @@ class QSerialPort;
 
 namespace ve715 {
 
-// The tool's one serial line to the tracker, a serial port. Only START and the start-up
+// The tool's one serial line to the tracker, a serial port. Only startLink() and the start-up
 // probe change its configuration.
 class SerialLink : public Link {
     Q_OBJECT
@@ -19,8 +19,8 @@ public:
     ~SerialLink() override;
 
     bool open() override;
-    // Waits for what was queued to be written (at most 500 ms), so the last command really
-    // leaves; meanwhile timers and receive notifications are dispatched, user input is not.
+    // Writes what was queued first (for at most 500 ms), so the last command really leaves;
+    // no event is dispatched meanwhile.
     void close() override;
     bool isOpen() const override;
     void send(const QByteArray &bytes) override;
@@ -31,7 +31,6 @@ public:
 private:
     bool openPort();
     bool failBusy();
-    bool lockDevice();
     void writeQueuedBytes();
     void recordDropped();
     void onReadyRead();

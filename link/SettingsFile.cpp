@@ -30,26 +30,26 @@ IniFileStatus checkSettingsFile()
 
 QString readSetting(const QString &key)
 {
-    return ReadINI(Section, key, settingsFilePath());
+    return readIniValue(Section, key, settingsFilePath());
 }
 
-IniFileStatus WriteCommSet(const QString &PortNo, const QString &BaudRate, const QString &StopBits,
-    const QString &Parity, const QString &Databits, const QString &FlowControl,
-    const QString &InBuff, const QString &OutBuff)
+IniFileStatus storePortSettings(const QString &portName, const QString &baudRate,
+    const QString &stopBits, const QString &parity, const QString &dataBits,
+    const QString &flowControl, const QString &inBufferSize, const QString &outBufferSize)
 {
     const std::pair<const char *, const QString &> settings[] = {
-        { "par5", PortNo },
-        { "par4", BaudRate },
-        { "par1", StopBits },
-        { "par3", Parity },
-        { "par2", Databits },
-        { "par0", FlowControl },
-        { "InBuff", InBuff },
-        { "OutBuff", OutBuff },
+        { "par5", portName },
+        { "par4", baudRate },
+        { "par1", stopBits },
+        { "par3", parity },
+        { "par2", dataBits },
+        { "par0", flowControl },
+        { "InBuff", inBufferSize },
+        { "OutBuff", outBufferSize },
     };
     for (const auto &[key, value] : settings) {
         const IniFileStatus status
-            = WriteINI(Section, QString::fromLatin1(key), value, settingsFilePath());
+            = writeIniValue(Section, QString::fromLatin1(key), value, settingsFilePath());
         if (!status.ok())
             return status;
     }

@@ -21,8 +21,8 @@ QString readSetting(const QString &key);
 // Stores the eight port settings under par5, par4, par1, par3, par2, par0, InBuff and OutBuff
 // of [ZIVIver], one write of the file each, exactly as passed. The first write that fails
 // ends it and is returned; the file then holds what it held before that write.
-IniFileStatus WriteCommSet(const QString &PortNo, const QString &BaudRate, const QString &StopBits,
-    const QString &Parity, const QString &Databits, const QString &FlowControl,
-    const QString &InBuff, const QString &OutBuff);
+IniFileStatus storePortSettings(const QString &portName, const QString &baudRate,
+    const QString &stopBits, const QString &parity, const QString &dataBits,
+    const QString &flowControl, const QString &inBufferSize, const QString &outBufferSize);
 
 } // namespace ve715

@@ -1,20 +1,16 @@
 #include "procedures/Engine.h"
 
-#include "fields/Backups.h"
 #include "link/Link.h"
-#include "link/SettingsFile.h"
-#include "link/StateFolder.h"
-#include "procedures/CopyingFields.h"
-#include "procedures/ExitRequest.h"
-#include "procedures/Idle.h"
-#include "procedures/PortNameRule.h"
+#include "procedures/ExitProcedure.h"
+#include "procedures/ExitRequests.h"
 #include "procedures/ProcedureView.h"
+#include "procedures/ReadConfig.h"
 #include "procedures/Receive.h"
-#include "procedures/Start.h"
+#include "procedures/Settling.h"
 #include "procedures/StartUp.h"
 #include "procedures/StatusTexts.h"
-
-#include <QScopeGuard>
+#include "procedures/Verify.h"
+#include "procedures/WriteConfig.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -23,15 +19,9 @@ namespace ve715 {
 
 namespace {
 
-// The command line runs one step at a time: none ever takes the view over.
-bool alwaysCurrent()
+template <typename T> T superseded()
 {
-    return true;
-}
-
-ReadOutcome superseded()
-{
-    ReadOutcome outcome;
+    T outcome;
     outcome.kind = Outcome::Kind::Superseded;
     return outcome;
 }
@@ -44,19 +34,74 @@ void endProcessNow()
     std::_Exit(EXIT_SUCCESS);
 }
 
-Engine::Engine(
-    Link &link, FieldValues &fields, ProcedureView &view, std::function<void()> endProgram)
+Engine::Engine(Link &link, Clock &clock, FieldValues &fields, ProcedureView &view,
+    std::function<void()> endProgram)
     : m_link(link)
     , m_fields(fields)
     , m_view(view)
     , m_receiveHandler(fields, m_rx)
     , m_run(view)
-    , m_write(view, link, m_rx)
-    , m_exit(view, link, m_run, endProgram ? std::move(endProgram) : endProcessNow)
+    , m_parts { .link = link,
+        .clock = clock,
+        .view = view,
+        .fields = fields,
+        .rx = m_rx,
+        .handler = m_receiveHandler,
+        .run = m_run,
+        .portChosen = false,
+        .readBeforeWrite = true,
+        .backedUpDevice = {} }
+    , m_endProgram(endProgram ? std::move(endProgram) : endProcessNow)
 {
     QObject::connect(
         &m_link, &Link::received, this, [this] { receiveFrom(m_link, m_receiveHandler, m_rx); });
     QObject::connect(&m_link, &Link::lost, this, &Engine::onLost);
+}
+
+Engine::~Engine()
+{
+    // Nothing is told of an end that nobody waits for any more.
+    m_superseded = nullptr;
+    if (m_running)
+        m_running->abandon();
+    if (m_exit)
+        m_exit->abandon();
+    // Before the parts they work on go.
+    qDeleteAll(findChildren<Procedure *>(Qt::FindDirectChildrenOnly));
+}
+
+void Engine::run(
+    Procedure *procedure, std::function<void()> finished, std::function<void()> superseded)
+{
+    // The newer one opens the link afresh, as it would after the older one's end.
+    if (m_running) {
+        supersedeRunning();
+        m_link.close();
+    }
+    m_running = procedure;
+    m_superseded = std::move(superseded);
+    QObject::connect(
+        procedure, &Procedure::finished, this, [this, procedure, finished = std::move(finished)] {
+            if (m_running == procedure) {
+                m_running = nullptr;
+                m_superseded = nullptr;
+            }
+            procedure->deleteLater();
+            finished();
+        });
+}
+
+void Engine::supersedeRunning()
+{
+    if (!m_running)
+        return;
+    Procedure *older = m_running;
+    const std::function<void()> superseded = std::exchange(m_superseded, nullptr);
+    m_running = nullptr;
+    older->abandon();
+    older->deleteLater();
+    if (superseded)
+        superseded();
 }
 
 void Engine::probePorts()
@@ -68,7 +113,10 @@ void Engine::probePorts()
 // the button; the running read ends at its next look at the link.
 void Engine::onLost()
 {
-    if (!m_run.isRunning() || !m_run.isCurrent(m_readTicket))
+    const auto *write = qobject_cast<WriteConfig *>(m_running);
+    const bool reading = qobject_cast<ReadConfig *>(m_running) || qobject_cast<Verify *>(m_running)
+        || (write && write->isReading());
+    if (!m_run.isRunning() || !reading)
         return;
     m_view.setStatusText(status::linkLost(m_link));
     m_run.offerNewRead();
@@ -79,334 +127,139 @@ void Engine::stop()
     m_run.offerNewRead();
     m_link.close();
     m_run.enableReadButton();
-    // The stopped procedure winds down inside its wait; the buttons are free again.
-    m_run.releaseCurrent();
+    // The stopped procedure winds down at its next step; the buttons are free again.
+    m_run.release();
 }
 
-void Engine::exchange(ReadOutcome &outcome, FieldValues &target, int attempts, LastAnswer last,
-    const IsCurrent &isCurrent, bool keepStoppedReply)
-{
-    FieldValues &ownFields = m_receiveHandler.fields();
-    m_receiveHandler.setFields(target);
-    const auto giveBack = qScopeGuard([&] { m_receiveHandler.setFields(ownFields); });
-
-    const Connection connection = connectToTracker(m_view, m_link, m_rx, attempts, last, isCurrent);
-    outcome.attempts = connection.attempt;
-    switch (connection.end) {
-    case ConnectionEnd::Acknowledged:
-        break;
-    case ConnectionEnd::NoAnswer:
-        if (m_link.isOpen()) {
-            outcome.kind = Outcome::Kind::NoAnswer;
-            outcome.attempts = attempts;
-            outcome.echoed = connection.echoed;
-        } else {
-            judgeClosedLink(outcome, m_link);
-        }
-        return;
-    case ConnectionEnd::Stopped:
-    case ConnectionEnd::Lost:
-        judgeClosedLink(outcome, m_link);
-        return;
-    case ConnectionEnd::Superseded:
-        outcome.kind = Outcome::Kind::Superseded;
-        return;
-    }
-    m_view.setStatusText(status::ConnectionSuccessful());
-    const bool linesCame = requestConfiguration(m_link, m_rx);
-    if (!isCurrent()) {
-        outcome.kind = Outcome::Kind::Superseded;
-        return;
-    }
-    judgeReply(outcome, m_link, m_rx, linesCame, keepStoppedReply);
-}
-
-void Engine::endWindowRead(ReadOutcome &outcome, ProcedureRun::Ticket ticket)
-{
-    if (!m_run.isCurrent(ticket)) {
-        outcome.kind = Outcome::Kind::Superseded;
-        return;
-    }
-    returnToIdle(m_run, m_link);
-    m_rx.LineBuffer.clear();
-    m_run.release(ticket);
-}
-
-void Engine::keepBackup(ReadOutcome &outcome)
-{
-    const QString device = m_link.openDevice();
-    outcome.backup = saveBackup(backupFolderPath(), outcome.record, device);
-    if (outcome.backup.error.isEmpty())
-        m_backedUpDevice = device;
-}
-
-ReadOutcome Engine::readConfig()
+void Engine::readConfig(Done<ReadOutcome> done)
 {
     if (m_link.isOpen()) {
         stop();
         ReadOutcome outcome;
         outcome.kind = Outcome::Kind::Stopped;
-        return outcome;
+        return done(outcome);
     }
-
-    const ProcedureRun::Ticket ticket = m_run.begin();
-    m_readTicket = ticket;
-    m_run.showReading();
-    const auto isCurrent = [this, ticket] { return m_run.isCurrent(ticket); };
-
-    ReadOutcome outcome;
-    const QString portName = m_view.portName();
-    if (comPortName(portName) != portName)
-        m_view.setPortName(comPortName(portName));
-    outcome.settingsStored = WriteCommSet(m_view.portName(), QStringLiteral("9600"),
-        QStringLiteral("1"), QStringLiteral("n"), QStringLiteral("8"), QStringLiteral("0"),
-        QStringLiteral("2048"), QStringLiteral("2048"));
-
-    // A START that could not open the port has said why on the status line; that reason
-    // stays, and the tool goes back to idle. A stop during START's own wait ends here too.
-    // A settings file that did not take the port chosen would give START an older one.
-    const bool started = outcome.settingsStored.ok()
-        ? START(m_view, m_link)
-        : startOnPort(m_view, m_link, m_view.portName());
-    if (!started) {
-        if (!isCurrent())
-            return superseded();
-        outcome.kind = m_link.lastError() == LinkError::None && !m_run.isRunning()
-            ? Outcome::Kind::Stopped
-            : Outcome::Kind::LinkFailed;
-        outcome.linkError = m_link.lastError();
-        outcome.port = m_link.portName();
-        outcome.startSaid = true;
-        returnToIdle(m_run, m_link);
-        m_run.release(ticket);
-        return outcome;
-    }
-
-    m_portChosen = true;
-    CopyingFields fields(m_fields, outcome.record);
-    exchange(outcome, fields, ReadAttempts, LastAnswer::TooLate, isCurrent, true);
-    // A stop in the attempts has restored the button already; a newer procedure owns the view.
-    if (outcome.is(Outcome::Kind::Stopped) || outcome.is(Outcome::Kind::Superseded))
-        return outcome;
-    if (outcome.is(Outcome::Kind::Done))
-        keepBackup(outcome);
-    endWindowRead(outcome, ticket);
-    return outcome;
+    auto *read = new ReadConfig(m_parts, this);
+    run(
+        read, [read, done] { done(read->outcome()); }, [done] { done(superseded<ReadOutcome>()); });
+    read->start();
 }
 
-VerifyOutcome Engine::verify(const FieldValues &intended)
+void Engine::verify(const FieldValues &intended, Done<VerifyOutcome> done)
 {
-    // Verify changes nothing, the procedure buttons included.
-    const ProcedureRun::Buttons buttonsBefore = m_run.buttons();
-    const ProcedureRun::Ticket ticket = m_run.begin();
-    m_readTicket = ticket;
-    m_run.showReading();
-    const auto isCurrent = [this, ticket] { return m_run.isCurrent(ticket); };
+    auto *verify = new Verify(m_parts, this);
+    run(
+        verify, [verify, done] { done(verify->outcome()); },
+        [done] { done(superseded<VerifyOutcome>()); });
+    verify->start(intended);
+}
 
-    VerifyOutcome outcome;
-    // The port Write would use: the link's own once a Read or a Write has opened it, otherwise
-    // START's configuration for PortName's port, which goes again once Verify has closed it
-    // (unless a procedure inside Verify's waits has chosen a port meanwhile).
-    const bool configuredBefore = m_portChosen;
-    const Link::Configuration found = m_link.configuration();
-    const auto restore = qScopeGuard([&] {
-        if (!configuredBefore && !m_portChosen && !m_link.isOpen())
-            m_link.setConfiguration(found);
+void Engine::writeConfig(Done<Outcome> done)
+{
+    auto *write = new WriteConfig(m_parts, this);
+    run(
+        write, [write, done] { done(write->outcome()); }, [done] { done(superseded<Outcome>()); });
+    write->start();
+}
+
+void Engine::exit(Done<Outcome> done)
+{
+    runExit(status::ExitButtonQuestion(), std::move(done));
+}
+
+void Engine::closeRequested(Done<Outcome> done)
+{
+    runExit(status::CloseBoxQuestion(), std::move(done));
+}
+
+void Engine::runExit(const QString &question, Done<Outcome> done)
+{
+    // One question at a time: an Exit click or a close request while one is open is refused.
+    if (m_exit)
+        return done(superseded<Outcome>());
+    auto *exit = new ExitProcedure(
+        m_parts, m_endProgram, [this] { supersedeRunning(); }, this);
+    m_exit = exit;
+    QObject::connect(exit, &Procedure::finished, this, [this, exit, done] {
+        m_exit = nullptr;
+        exit->deleteLater();
+        done(exit->outcome());
     });
-    bool opened = false;
-    if (!configuredBefore) {
-        const QString portName = comPortName(m_view.portName());
-        StartConfiguration configuration;
-        if (readPortNumber(portName, configuration.commPort)) {
-            m_view.setStatusText(
-                status::startFailure(portName, status::noPortNumberReason(portName)));
-        } else {
-            configureLink(m_link, configuration);
-            opened = openAndSettle(m_view, m_link, portName);
-        }
-    } else {
-        opened = openAndSettle(m_view, m_link, m_link.portName());
-    }
-    if (!opened) {
-        judgeClosedLink(outcome, m_link);
-        if (outcome.is(Outcome::Kind::LinkFailed) || m_run.isRunning()) {
-            outcome.kind = Outcome::Kind::LinkFailed;
-            outcome.startSaid = true;
-        }
-    } else {
-        exchange(outcome, outcome.record, ReadAttempts, LastAnswer::TooLate, isCurrent, false);
-    }
-
-    if (outcome.is(Outcome::Kind::Superseded) || !isCurrent()) {
-        outcome.kind = Outcome::Kind::Superseded;
-        return outcome;
-    }
-    // A stop has closed the link and released the procedure already.
-    if (!outcome.is(Outcome::Kind::Stopped)) {
-        m_link.close();
-        m_rx.LineBuffer.clear();
-    }
-    m_run.setButtons(buttonsBefore);
-    m_run.offerNewRead();
-    m_run.release(ticket);
-    if (outcome.is(Outcome::Kind::Done)) {
-        keepBackup(outcome);
-        outcome.comparison = compareAsWritten(intended, outcome.record);
-    }
-    return outcome;
+    exit->start(question);
 }
 
-Outcome Engine::writeConfig()
-{
-    const ProcedureRun::Ticket ticket = m_run.begin();
-    m_run.holdButtons();
-    // Only an acknowledgement that arrives during this write may report it successful.
-    m_rx.WriteAck = 0;
-    const quint32 okLinesBefore = m_rx.OkLines;
-
-    // All or nothing: whatever would stop the write on the way, or reach the tracker as
-    // something it cannot store, stops it before the link is even opened.
-    Outcome outcome;
-    bool sent = false;
-    if (const std::optional<Outcome> refusal = refusalBeforeWrite(m_fields))
-        outcome = *refusal;
-    else if (m_write.openLink(outcome)) {
-        m_portChosen = true;
-        if (!readBeforeWrite(outcome, ticket))
-            return outcome;
-        m_write.sendCommands(m_fields, okLinesBefore, outcome);
-        sent = outcome.allStepsRun;
-        // Whatever reached the tracker, the backup kept before shows it no longer.
-        if (outcome.commandsSent > 0)
-            m_backedUpDevice.clear();
-    }
-    if (outcome.is(Outcome::Kind::Done))
-        m_rx.WriteAck = 0;
-    returnToIdle(m_run, m_link);
-    if (sent)
-        m_rx.LineBuffer.clear();
-    m_run.release(ticket);
-    return outcome;
-}
-
-bool Engine::readBeforeWrite(Outcome &outcome, ProcedureRun::Ticket ticket)
-{
-    if (!m_readBeforeWrite || m_link.openDevice() == m_backedUpDevice)
-        return true;
-    outcome.readFirst = true;
-    m_readTicket = ticket;
-    m_run.enableReadButton();
-    m_run.showReading();
-    const auto isCurrent = [this, ticket] { return m_run.isCurrent(ticket); };
-
-    ReadOutcome read;
-    m_view.setStatusText(status::portOpen(m_link.portName()));
-    if (settleLink(m_view, m_link)) {
-        exchange(read, read.record, ReadAttempts, LastAnswer::TooLate, isCurrent, false);
-    } else {
-        judgeClosedLink(read, m_link);
-    }
-    if (read.is(Outcome::Kind::Done)) {
-        m_fields.setVersionText(read.record.versionText());
-        keepBackup(read);
-        if (!read.backup.error.isEmpty())
-            read.kind = Outcome::Kind::BackupFailed;
-    }
-    if (read.is(Outcome::Kind::Done) && isCurrent()) {
-        outcome.backup = read.backup;
-        // The field commands go out as they always did: Write Config waits, neither button
-        // starts a procedure.
-        m_run.offerNewRead();
-        m_run.holdButtons();
-        return true;
-    }
-
-    static_cast<Outcome &>(outcome) = read;
-    outcome.readFirst = true;
-    outcome.endedInRead = true;
-    if (!isCurrent() || read.is(Outcome::Kind::Superseded)) {
-        outcome.kind = Outcome::Kind::Superseded;
-        return false;
-    }
-    // Both buttons free again, after a stop too: nothing was written.
-    returnToIdle(m_run, m_link);
-    m_rx.LineBuffer.clear();
-    m_run.release(ticket);
-    return false;
-}
-
-Outcome Engine::openPort()
+void Engine::openPort(Done<Outcome> done)
 {
     Outcome outcome;
     if (!m_link.open()) {
         outcome.kind = Outcome::Kind::LinkFailed;
         outcome.linkError = m_link.lastError();
         outcome.port = m_link.portName();
-        return outcome;
+        return done(outcome);
     }
     m_view.setStatusText(status::portOpen(m_link.portName()));
-    if (!settleLink(m_view, m_link))
-        judgeClosedLink(outcome, m_link);
-    return outcome;
+    auto *settling = new Settling(m_parts.clock, m_view, m_link, this);
+    run(
+        settling,
+        [this, settling, done] {
+            Outcome settled;
+            if (!settling->settled())
+                judgeClosedLink(settled, m_link);
+            done(settled);
+        },
+        [done] { done(superseded<Outcome>()); });
+    settling->start();
 }
 
-Outcome Engine::connect(int attempts)
+void Engine::readExchange(const ReadExchange::Request &request, Done<ReadOutcome> done)
 {
-    Outcome outcome;
-    const Connection connection
-        = connectToTracker(m_view, m_link, m_rx, attempts, LastAnswer::Honoured, alwaysCurrent);
-    outcome.attempts = connection.attempt;
-    switch (connection.end) {
-    case ConnectionEnd::Acknowledged:
-        m_view.setStatusText(status::ConnectionSuccessful());
-        return outcome;
-    case ConnectionEnd::NoAnswer:
-        if (m_link.isOpen()) {
-            outcome.kind = Outcome::Kind::NoAnswer;
-            outcome.attempts = attempts;
-            outcome.echoed = connection.echoed;
-            return outcome;
-        }
-        break;
-    case ConnectionEnd::Stopped:
-    case ConnectionEnd::Lost:
-    case ConnectionEnd::Superseded:
-        break;
-    }
-    judgeClosedLink(outcome, m_link);
-    return outcome;
+    auto *exchange = new ReadExchange(m_parts, this);
+    auto outcome = std::make_shared<ReadOutcome>();
+    run(
+        exchange, [outcome, done] { done(*outcome); }, [done] { done(superseded<ReadOutcome>()); });
+    exchange->start(*outcome, m_fields, request);
 }
 
-ReadOutcome Engine::read(int attempts)
+void Engine::connect(int attempts, Done<Outcome> done)
 {
-    ReadOutcome outcome;
-    CopyingFields fields(m_fields, outcome.record);
-    exchange(outcome, fields, attempts, LastAnswer::Honoured, alwaysCurrent, false);
-    return outcome;
+    ReadExchange::Request request;
+    request.halves = ReadExchange::Halves::ConnectOnly;
+    request.attempts = attempts;
+    request.last = LastAnswer::Honoured;
+    request.recordReply = false;
+    readExchange(request, [done](const ReadOutcome &outcome) { done(outcome); });
 }
 
-Outcome Engine::write(FieldValues &fields)
+void Engine::read(int attempts, Done<ReadOutcome> done)
 {
-    Outcome outcome;
-    m_write.sendCommands(fields, m_rx.OkLines, outcome);
-    return outcome;
+    ReadExchange::Request request;
+    request.attempts = attempts;
+    request.last = LastAnswer::Honoured;
+    readExchange(request, std::move(done));
 }
 
-ReadOutcome Engine::readBack()
+void Engine::readBack(Done<ReadOutcome> done)
 {
-    ReadOutcome outcome;
-    CopyingFields fields(m_fields, outcome.record);
-    FieldValues &ownFields = m_receiveHandler.fields();
-    m_receiveHandler.setFields(fields);
-    const auto giveBack = qScopeGuard([&] { m_receiveHandler.setFields(ownFields); });
-    const bool linesCame = requestConfiguration(m_link, m_rx);
-    judgeReply(outcome, m_link, m_rx, linesCame, false);
-    return outcome;
+    ReadExchange::Request request;
+    request.halves = ReadExchange::Halves::DisplayOnly;
+    readExchange(request, std::move(done));
 }
 
-int Engine::sendExitRequests()
+void Engine::write(FieldValues &fields, Done<Outcome> done)
 {
-    return ve715::sendExitRequests(m_link);
+    auto *commands = new FieldCommands(m_parts, this);
+    auto outcome = std::make_shared<Outcome>();
+    run(
+        commands, [outcome, done] { done(*outcome); }, [done] { done(superseded<Outcome>()); });
+    commands->start(fields, m_rx.OkLines, *outcome);
+}
+
+void Engine::sendExitRequests(std::function<void(int sent)> done)
+{
+    auto *requests = new ExitRequests(m_parts.clock, m_link, this);
+    run(
+        requests, [requests, done] { done(requests->sent()); }, [done] { done(0); });
+    requests->start();
 }
 
 } // namespace ve715

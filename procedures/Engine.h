@@ -1,21 +1,24 @@
 #pragma once
 
-#include "procedures/ExitProcedure.h"
+#include "procedures/EngineParts.h"
 #include "procedures/Outcome.h"
 #include "procedures/ProcedureRun.h"
 #include "procedures/ReadExchange.h"
-#include "procedures/WriteConfig.h"
 #include "protocol/ReceiveHandler.h"
 #include "protocol/ReceiveState.h"
 
 #include <QObject>
+#include <QPointer>
 
 #include <functional>
 
 namespace ve715 {
 
+class Clock;
+class ExitProcedure;
 class FieldValues;
 class Link;
+class Procedure;
 class ProcedureView;
 
 // Nothing may run after the tracker has been told to exit: no pending event, no waiting
@@ -26,48 +29,57 @@ class ProcedureView;
 // handler on a link, and the procedures, each ending with an Outcome. It keeps driving the
 // view while it runs (the restart prompt, "Connection is successful", "Writing ...... ", the
 // progress, the buttons); the end text is the face's, made from the outcome.
+//
+// Every operation starts at once and ends with one call of its `done`, from the event loop or,
+// when it ends before its first wait (a write refused before the link opens), before the call
+// returns. One operation runs at a time: one started while another runs supersedes it, and
+// the older one ends Superseded at once without a further step or word. Engines share nothing,
+// so two of them drive two links at once.
 class Engine : public QObject {
     Q_OBJECT
 
 public:
+    template <typename T> using Done = std::function<void(const T &outcome)>;
+
     // `fields` take the tracker's lines whenever no operation directs them elsewhere: the form
-    // of the window, the command line's record of the tracker. endProgram ends the process at
-    // once; the default does so without returning.
-    Engine(Link &link, FieldValues &fields, ProcedureView &view,
+    // of the window, the command line's record of the tracker. Waits run on `clock`.
+    // endProgram ends the process at once; the default does so without returning.
+    Engine(Link &link, Clock &clock, FieldValues &fields, ProcedureView &view,
         std::function<void()> endProgram = {});
+    ~Engine() override;
 
     Link &link() { return m_link; }
     ReceiveState &receiveState() { return m_rx; }
+    // An operation runs (the exit question aside).
+    bool isRunning() const { return !m_running.isNull(); }
 
-    // Start-up step 8: lists the ports that open in the view's PortName.
+    // Lists the ports that open in the view's PortName.
     void probePorts();
 
     // The window's procedures.
 
-    // Read Config into the fields: stores the port settings, runs START and the Read exchange
+    // Read Config into the fields: stores the port settings, runs startLink() and the Read exchange
     // of twenty attempts. A stop in the display wait keeps what came.
-    ReadOutcome readConfig();
+    void readConfig(Done<ReadOutcome> done);
     // The Stop button while a read or a Verify tries: the link closes, the button reads
-    // "Read Config" again, and the stopped procedure ends Stopped inside its wait.
+    // "Read Config" again, and the stopped procedure ends Stopped at its next step.
     void stop();
-    // Write Config from the fields, all or nothing. Every Write keeps a backup: unless a
-    // complete Read or Verify of the same device since its last Write has kept one, it first
-    // runs the Read exchange into a record of its own (the fields untouched but the version
-    // text, the settings file alone, the first button reading "Stop") and keeps the complete
-    // reply as a backup; an incomplete reply, a stop or a backup that cannot be kept ends it
-    // before any field command. Write's checks come first: a refused form sends nothing.
-    Outcome writeConfig();
+    // Write Config from the fields, all or nothing, with a backup kept first (see
+    // WriteConfig.h). Write's checks come first: a refused form sends nothing.
+    void writeConfig(Done<Outcome> done);
     // Whether a window Write reads the tracker first when no backup of it is kept yet (on
     // unless the user turned it off).
-    void setReadBeforeWrite(bool on) { m_readBeforeWrite = on; }
+    void setReadBeforeWrite(bool on) { m_parts.readBeforeWrite = on; }
     // Verify: the Read exchange on the port Write would use (after a Read or Write the link's
     // own device, otherwise PortName's), with the tracker's lines decoded into a record of
     // its own, compared with `intended`. Needs the complete reply; changes neither the fields
     // nor the settings file, and leaves the link's configuration as it found it.
-    VerifyOutcome verify(const FieldValues &intended);
-    Outcome exit() { return m_exit.Command3_Click(); }
-    // A close request that the caller has refused: the program ends only on the user's Yes.
-    Outcome closeRequested() { return m_exit.Form_Unload(); }
+    void verify(const FieldValues &intended, Done<VerifyOutcome> done);
+    // The Exit button, and a close request that the caller has refused: the program ends only
+    // on the user's Yes. The question runs beside a running procedure, which goes on on No;
+    // Superseded when another exit question is open already.
+    void exit(Done<Outcome> done);
+    void closeRequested(Done<Outcome> done);
     // The factory values were loaded, which frees both procedure buttons once no procedure
     // holds them.
     void defaultsLoaded() { m_run.enableButtonsWhenFree(); }
@@ -75,31 +87,26 @@ public:
     // The command line's steps, on a link that it has configured; one runs at a time.
 
     // Opens the link, says so and lets it settle for 200 ms.
-    Outcome openPort();
+    void openPort(Done<Outcome> done);
     // The connection attempts, until the tracker answers one of the first `attempts`.
-    Outcome connect(int attempts);
+    void connect(int attempts, Done<Outcome> done);
     // connect(), then the display request: the whole reply into the fields.
-    ReadOutcome read(int attempts);
+    void read(int attempts, Done<ReadOutcome> done);
     // After connect(): the sixteen commands of Write from `fields`.
-    Outcome write(FieldValues &fields);
+    void write(FieldValues &fields, Done<Outcome> done);
     // After write(): the display request on the same link, the whole reply into the fields.
-    ReadOutcome readBack();
-    // The exit request, twice; the requests sent.
-    int sendExitRequests();
+    void readBack(Done<ReadOutcome> done);
+    // The exit request, twice; `done` gets the requests sent.
+    void sendExitRequests(std::function<void(int sent)> done);
 
 private:
-    using IsCurrent = std::function<bool()>;
-    // The Read exchange into `target`, the handler's fields for its length.
-    void exchange(ReadOutcome &outcome, FieldValues &target, int attempts, LastAnswer last,
-        const IsCurrent &isCurrent, bool keepStoppedReply);
-    // The end of the window's Read and Verify: the link closed, the buttons idle.
-    void endWindowRead(ReadOutcome &outcome, ProcedureRun::Ticket ticket);
-    // A complete reply of the device open now, kept as a backup: it counts as the backup for
-    // this device's next Write.
-    void keepBackup(ReadOutcome &outcome);
-    // Write's Read before its field commands, on the link it has opened; false when the write
-    // ends there, with `outcome` saying why.
-    bool readBeforeWrite(Outcome &outcome, ProcedureRun::Ticket ticket);
+    // Makes `procedure` the running one, superseding any other; `finished` runs as it ends,
+    // `superseded` if a newer one takes over.
+    void run(
+        Procedure *procedure, std::function<void()> finished, std::function<void()> superseded);
+    void supersedeRunning();
+    void runExit(const QString &question, Done<Outcome> done);
+    void readExchange(const ReadExchange::Request &request, Done<ReadOutcome> done);
     void onLost();
 
     Link &m_link;
@@ -108,14 +115,11 @@ private:
     ReceiveState m_rx;
     ReceiveHandler m_receiveHandler;
     ProcedureRun m_run;
-    WriteConfig m_write;
-    ExitProcedure m_exit;
-    ProcedureRun::Ticket m_readTicket = 0; // of the latest Read or Verify started
-    // A Read or a Write has opened the link: its configuration names the tracker's port.
-    bool m_portChosen = false;
-    bool m_readBeforeWrite = true;
-    // The device whose complete reply was kept as a backup since its last Write.
-    QString m_backedUpDevice;
+    EngineParts m_parts;
+    std::function<void()> m_endProgram;
+    QPointer<Procedure> m_running;
+    std::function<void()> m_superseded;
+    QPointer<ExitProcedure> m_exit;
 };
 
 } // namespace ve715

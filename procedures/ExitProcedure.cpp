@@ -1,81 +1,83 @@
 #include "procedures/ExitProcedure.h"
 
 #include "link/Link.h"
-#include "procedures/ExitRequest.h"
+#include "procedures/EngineParts.h"
+#include "procedures/ExitRequests.h"
 #include "procedures/ProcedureRun.h"
 #include "procedures/ProcedureView.h"
+#include "procedures/Settling.h"
 #include "procedures/Start.h"
-#include "procedures/StatusTexts.h"
-
-#include <QScopedValueRollback>
 
 namespace ve715 {
 
-ExitProcedure::ExitProcedure(
-    ProcedureView &view, Link &link, ProcedureRun &run, std::function<void()> endProgram)
-    : m_view(view)
-    , m_link(link)
-    , m_run(run)
+ExitProcedure::ExitProcedure(EngineParts &parts, std::function<void()> endProgram,
+    std::function<void()> takeOver, QObject *parent)
+    : Procedure(parts.clock, parent)
+    , m_parts(parts)
     , m_endProgram(std::move(endProgram))
+    , m_takeOver(std::move(takeOver))
+    , m_settling(new Settling(parts.clock, parts.view, parts.link, this))
+    , m_exitRequests(new ExitRequests(parts.clock, parts.link, this))
 {
+    connect(m_settling, &Procedure::finished, this, &ExitProcedure::ask);
+    connect(m_exitRequests, &Procedure::finished, this, &ExitProcedure::exitRequestsSent);
 }
 
-Outcome ExitProcedure::Command3_Click()
+void ExitProcedure::start(const QString &question)
 {
-    return run(status::ExitButtonQuestion());
-}
-
-Outcome ExitProcedure::Form_Unload()
-{
-    return run(status::CloseBoxQuestion());
-}
-
-Outcome ExitProcedure::run(const QString &question)
-{
-    Outcome outcome;
-    // One question at a time: an Exit click or a close request during this procedure's own
-    // waits is refused.
-    if (m_running) {
-        outcome.kind = Outcome::Kind::Superseded;
-        return outcome;
-    }
-    const QScopedValueRollback running(m_running, true);
-
+    m_question = question;
+    ProcedureRun &run = m_parts.run;
     // Inside a running Read Config or Write Config the link is open and belongs to that
     // procedure: it is neither reconfigured now nor closed on No.
-    const bool insideProcedure = m_run.isRunning();
-    const ProcedureRun::Buttons buttonsBefore = m_run.buttons();
-    const QString statusBefore = m_view.statusText();
-    ProcedureRun::Ticket ticket = 0;
-    if (!insideProcedure) {
-        ticket = m_run.begin();
-        m_run.holdButtons();
-        START(m_view, m_link);
-    }
+    m_insideProcedure = run.isRunning();
+    m_buttonsBefore = run.buttons();
+    m_statusBefore = m_parts.view.statusText();
+    if (m_insideProcedure)
+        return ask();
+    run.begin();
+    run.holdButtons();
+    if (startLink(m_parts.view, m_parts.link))
+        return m_settling->start();
+    ask();
+}
 
-    const bool yes = m_view.askYesNo(question);
-    if (yes) {
-        // Nothing may close the link between the two exit requests.
-        m_run.holdButtons();
-        // Only a link configured for the tracker is opened: the one the tool starts with
-        // may name any device.
-        if (!m_link.isOpen() && m_link.rThreshold() > 0)
-            m_link.open();
-        outcome.commandsSent = sendExitRequests(m_link);
-        m_link.close();
-        m_endProgram();
+void ExitProcedure::ask()
+{
+    if (!m_parts.view.askYesNo(m_question)) {
+        restore();
+        m_outcome.kind = Outcome::Kind::Stopped;
+        return end();
     }
+    // Nothing may go out or close the link between the two exit requests.
+    m_takeOver();
+    m_parts.run.holdButtons();
+    // Only a link configured for the tracker is opened: the one the tool starts with may name
+    // any device.
+    Link &link = m_parts.link;
+    if (!link.isOpen() && link.rThreshold() > 0)
+        link.open();
+    m_exitRequests->start();
+}
 
-    // No leaves the window as it was: START's report goes with the link it opened.
-    if (!insideProcedure) {
-        m_link.close();
-        m_run.setButtons(buttonsBefore);
-        m_view.setStatusText(statusBefore);
-        m_run.release(ticket);
-    }
-    if (!yes)
-        outcome.kind = Outcome::Kind::Stopped;
-    return outcome;
+void ExitProcedure::exitRequestsSent()
+{
+    m_outcome.commandsSent = m_exitRequests->sent();
+    m_parts.link.close();
+    m_endProgram();
+    // Only a test's endProgram returns.
+    restore();
+    end();
+}
+
+void ExitProcedure::restore()
+{
+    if (m_insideProcedure)
+        return;
+    ProcedureRun &run = m_parts.run;
+    m_parts.link.close();
+    run.setButtons(m_buttonsBefore);
+    m_parts.view.setStatusText(m_statusBefore);
+    run.release();
 }
 
 } // namespace ve715

@@ -26,7 +26,7 @@ struct Outcome {
         NotAcknowledged, // fewer OK lines than field commands sent
         LinkFailed,      // the port did not open, or went away
         BackupFailed,    // the backup before a write could not be kept (backup.error says why)
-        Superseded,      // a newer procedure took the view over inside a wait
+        Superseded,      // a newer operation started while this one ran
     };
     Kind kind = Kind::Done;
 
@@ -63,7 +63,7 @@ struct Outcome {
     bool endedInRead = false;
 
     // LinkFailed: why, and the port as the user knows it; startSaid when the port failed as
-    // START opened it, which has said why on the status line.
+    // startLink() opened it, which has said why on the status line.
     LinkError linkError = LinkError::None;
     QString port;
     bool startSaid = false;

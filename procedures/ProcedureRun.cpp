@@ -5,15 +5,9 @@
 
 namespace ve715 {
 
-ProcedureRun::Ticket ProcedureRun::begin()
+void ProcedureRun::release()
 {
-    m_running = true;
-    return ++m_current;
-}
-
-void ProcedureRun::release(Ticket ticket)
-{
-    if (!isCurrent(ticket))
+    if (!m_running)
         return;
     m_running = false;
     m_view.showProgress(0, 0);

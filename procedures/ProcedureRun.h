@@ -6,29 +6,22 @@ namespace ve715 {
 
 class ProcedureView;
 
-// Which procedure owns the procedure buttons and the link, and the one place that sets the
-// buttons' captions and enabled states. Procedures run nested inside each other's waits, so a
-// procedure that resumes must learn whether a newer one has started meanwhile; if so it stays
-// silent and leaves the view to the newer one.
+// Whether a procedure holds the procedure buttons and the link, and the one place that sets
+// the buttons' captions and enabled states.
 class ProcedureRun {
 public:
-    using Ticket = quint64;
-
     explicit ProcedureRun(ProcedureView &view)
         : m_view(view)
     {
     }
 
-    // A procedure starts: it becomes the current one, and Load Default leaves the procedure
-    // buttons in their running state until it ends.
-    Ticket begin();
+    // A procedure starts (or takes over from one it supersedes): Load Default leaves the
+    // procedure buttons in their running state until it ends.
+    void begin() { m_running = true; }
     // The procedure no longer holds the buttons (it ended, or a stop released it); its
-    // progress display ends.
-    void release(Ticket ticket);
-    // A stop click: whichever procedure holds the buttons lets go of them.
-    void releaseCurrent() { release(m_current); }
+    // progress display ends. Nothing when none holds them.
+    void release();
 
-    bool isCurrent(Ticket ticket) const { return ticket == m_current; }
     bool isRunning() const { return m_running; }
 
     // The buttons' states, as the procedures set them.
@@ -50,7 +43,6 @@ public:
 
 private:
     ProcedureView &m_view;
-    Ticket m_current = 0;
     bool m_running = false;
     bool m_enableWhenReleased = false;
 };

@@ -1,71 +1,88 @@
 #include "procedures/ReadExchange.h"
 
 #include "link/Link.h"
-#include "link/WaitMs.h"
-#include "procedures/EchoWatch.h"
+#include "procedures/ConfigurationRequest.h"
+#include "procedures/CopyingFields.h"
+#include "procedures/EngineParts.h"
 #include "procedures/ProcedureView.h"
 #include "procedures/StatusTexts.h"
-#include "protocol/Commands.h"
 #include "protocol/ReceiveHandler.h"
 #include "protocol/ReceiveState.h"
 
 namespace ve715 {
 
-namespace {
-
-constexpr int AttemptWaitMs = 500;
-constexpr int DisplayWaitMs = 1000;
-
-} // namespace
-
-Connection connectToTracker(ProcedureView &view, Link &link, ReceiveState &rx, int attempts,
-    LastAnswer last, const std::function<bool()> &isCurrent)
+ReadExchange::ReadExchange(EngineParts &parts, QObject *parent)
+    : Procedure(parts.clock, parent)
+    , m_parts(parts)
+    , m_attempts(new ConnectionAttempts(parts.clock, parts.view, parts.link, parts.rx, this))
+    , m_display(new ConfigurationRequest(parts.clock, parts.link, parts.rx, this))
 {
-    // SetupAck is never cleared but by a success; it still says nothing of another device.
-    if (rx.SetupAck == 1 && rx.SetupAckDevice != link.openDevice())
-        rx.SetupAck = 0;
-    const EchoWatch echo(link, commands::Setup);
-    const auto ended = [&echo](ConnectionEnd end, int attempt) {
-        return Connection { end, attempt, echo.echoed() };
-    };
-    for (int attempt = 1; attempt <= attempts; ++attempt) {
-        if (!isCurrent())
-            return ended(ConnectionEnd::Superseded, attempt);
-        // A pulled cable closed the link: say so instead of counting on.
-        if (link.wasLost())
-            return ended(ConnectionEnd::Lost, attempt);
-        view.setStatusText(status::attempt(attempt, attempts));
-        // A stop has ended the progress display with the procedure; it stays ended.
-        if (!link.isOpen())
-            return ended(ConnectionEnd::Stopped, attempt);
-        view.showProgress(attempt, attempts);
-        link.send(commands::Setup);
-        if (attempt == attempts && last == LastAnswer::TooLate)
-            view.appendStatusText(status::ConnectionFails());
-        if (rx.SetupAck == 1)
-            return ended(ConnectionEnd::Acknowledged, attempt);
-        WaitMs(AttemptWaitMs);
-    }
-    if (last == LastAnswer::Honoured && isCurrent() && link.isOpen()) {
-        // The answer to the last request, taken up as every other: one more setup request.
-        if (rx.SetupAck == 1) {
-            link.send(commands::Setup);
-            return ended(ConnectionEnd::Acknowledged, attempts + 1);
-        }
-        view.appendStatusText(status::ConnectionFails());
-    }
-    return ended(ConnectionEnd::NoAnswer, attempts + 1);
+    connect(m_attempts, &Procedure::finished, this, &ReadExchange::connected);
+    connect(m_display, &Procedure::finished, this, &ReadExchange::replied);
 }
 
-bool requestConfiguration(Link &link, ReceiveState &rx)
+ReadExchange::~ReadExchange() = default;
+
+void ReadExchange::start(ReadOutcome &outcome, FieldValues &target, const Request &request)
 {
-    link.send(commands::Display);
-    rx.LineBuffer.clear();
-    rx.SetupAck = 0;
-    rx.WholeConfigLines = 0;
-    const quint32 linesBefore = rx.ConfigLines;
-    WaitMs(DisplayWaitMs);
-    return rx.ConfigLines != linesBefore;
+    m_outcome = &outcome;
+    m_request = request;
+    m_ownFields = &m_parts.handler.fields();
+    if (request.recordReply) {
+        m_copying = std::make_unique<CopyingFields>(target, outcome.record);
+        m_parts.handler.setFields(*m_copying);
+    } else {
+        m_parts.handler.setFields(target);
+    }
+    if (request.halves == Halves::DisplayOnly)
+        return requestConfiguration();
+    m_attempts->start(request.attempts, request.last);
+}
+
+void ReadExchange::wrapUp()
+{
+    if (m_ownFields)
+        m_parts.handler.setFields(*m_ownFields);
+    m_ownFields = nullptr;
+}
+
+void ReadExchange::connected()
+{
+    const Connection &connection = m_attempts->connection();
+    Link &link = m_parts.link;
+    m_outcome->attempts = connection.attempt;
+    switch (connection.end) {
+    case ConnectionEnd::Acknowledged:
+        m_parts.view.setStatusText(status::ConnectionSuccessful());
+        if (m_request.halves == Halves::ConnectOnly)
+            return end();
+        return requestConfiguration();
+    case ConnectionEnd::NoAnswer:
+        if (link.isOpen()) {
+            m_outcome->kind = Outcome::Kind::NoAnswer;
+            m_outcome->attempts = m_request.attempts;
+            m_outcome->echoed = connection.echoed;
+        } else {
+            judgeClosedLink(*m_outcome, link);
+        }
+        return end();
+    case ConnectionEnd::Stopped:
+    case ConnectionEnd::Lost:
+        judgeClosedLink(*m_outcome, link);
+        return end();
+    }
+}
+
+void ReadExchange::requestConfiguration()
+{
+    m_display->start();
+}
+
+void ReadExchange::replied()
+{
+    judgeReply(
+        *m_outcome, m_parts.link, m_parts.rx, m_display->linesCame(), m_request.keepStoppedReply);
+    end();
 }
 
 void judgeClosedLink(Outcome &outcome, const Link &link)

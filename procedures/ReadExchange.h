@@ -1,62 +1,66 @@
 #pragma once
 
+#include "procedures/ConnectionAttempts.h"
 #include "procedures/Outcome.h"
+#include "procedures/Procedure.h"
 
-#include <functional>
+#include <memory>
 
 namespace ve715 {
 
-class ProcedureView;
+class ConfigurationRequest;
+class FieldValues;
 class Link;
 struct ReceiveState;
+struct EngineParts;
 
-// The Read exchange on a link that is open and settled (START has run), in its two halves:
-// the connection attempts, then the display request. Read Config and Verify run them in turn;
-// the command line also connects before a write.
+// The Read exchange on a link that is open and settled (startLink() has run), in its two halves:
+// the connection attempts, then the display request, with the tracker's lines decoded into a
+// target of its own for its length. Read Config and Verify run both; the command line also
+// connects alone before a write, and asks for the configuration alone after it.
+class ReadExchange final : public Procedure {
+    Q_OBJECT
 
-// The setup requests Read Config makes.
-inline constexpr int ReadAttempts = 20;
+public:
+    enum class Halves { Both, ConnectOnly, DisplayOnly };
+    struct Request {
+        Halves halves = Halves::Both;
+        int attempts = ReadAttempts;
+        LastAnswer last = LastAnswer::TooLate;
+        // A stop in the display wait keeps what came (the window's Read Config).
+        bool keepStoppedReply = false;
+        // The lines go into the outcome's record too, whatever `target` is.
+        bool recordReply = true;
+    };
 
-// What becomes of an answer to the last setup request. The window's way: the last attempt
-// appends "Connection fails" before its test, and an answer that comes in its wait is too late
-// (it stays in SetupAck for the next read). The command line's: an answer to any of the
-// requests counts; the one to the last is taken up by one more setup request, as each answer
-// is, and "Connection fails" is said only once the last wait has passed without one.
-enum class LastAnswer { TooLate, Honoured };
+    ReadExchange(EngineParts &parts, QObject *parent);
+    ~ReadExchange() override;
 
-enum class ConnectionEnd {
-    Acknowledged, // the tracker's "SE" has arrived; this attempt's setup request has gone out
-    NoAnswer,     // every attempt made, and no "SE"
-    Stopped,      // the link was closed under the attempts: a stop
-    Lost,         // the device went away
-    Superseded,   // a newer procedure took the view over inside a wait
+    // Decodes the tracker's lines into `target` and ends `outcome` with what came of it: Done
+    // when the connection was made (and, with the display request, when every configuration
+    // line came whole), otherwise as the connection or the reply ended.
+    void start(ReadOutcome &outcome, FieldValues &target, const Request &request);
+
+private:
+    void proceed() override { }
+    void wrapUp() override;
+    void connected();
+    void requestConfiguration();
+    void replied();
+
+    EngineParts &m_parts;
+    ConnectionAttempts *m_attempts;
+    ConfigurationRequest *m_display;
+    ReadOutcome *m_outcome = nullptr;
+    std::unique_ptr<FieldValues> m_copying; // into the target and the outcome's record
+    FieldValues *m_ownFields = nullptr;
+    Request m_request;
 };
-
-struct Connection {
-    ConnectionEnd end;
-    int attempt; // the attempt it ended in; attempts + 1 when all of them ran out
-    // The port gave back the setup request itself: a loopback plug or a modem, not a tracker.
-    bool echoed = false;
-};
-
-// Attempt n of `attempts`: shows the restart prompt with n on the status line and as the
-// progress, sends the setup request and ends Acknowledged once an "SE" line has arrived (as a
-// rule the answer to attempt n - 1's request); otherwise waits 500 ms for the next attempt.
-// "Connection fails" comes as `last` says. A SetupAck left over from another device than the
-// one open now is dropped first: an acknowledgement counts only on the device that gave it.
-// isCurrent() says whether the caller still owns the view.
-Connection connectToTracker(ProcedureView &view, Link &link, ReceiveState &rx, int attempts,
-    LastAnswer last, const std::function<bool()> &isCurrent);
-
-// The display request after an acknowledged connection: sends it, empties LineBuffer, clears
-// SetupAck and the record of whole lines, and waits 1000 ms while the receive handler decodes
-// the tracker's lines. Returns whether configuration lines arrived meanwhile.
-bool requestConfiguration(Link &link, ReceiveState &rx);
 
 // What the tracker's reply to the display request came to: Done when every configuration
 // line came whole, ReplyIncomplete with the lines missing otherwise; Stopped or LinkFailed when
 // the link closed meanwhile, unless keepStoppedReply says that a stop keeps what came (the
-// window's Read Config). linesCame is what requestConfiguration() returned.
+// window's Read Config). linesCame: whether configuration lines arrived in the wait.
 void judgeReply(ReadOutcome &outcome, const Link &link, const ReceiveState &rx, bool linesCame,
     bool keepStoppedReply);
 

@@ -9,7 +9,7 @@ namespace ve715 {
 void receiveFrom(Link &link, ReceiveHandler &handler, ReceiveState &rx)
 {
     const quint32 setupLinesBefore = rx.SetupLines;
-    handler.MSComm1_OnComm(link.takeReceived());
+    handler.handleReceived(link.takeReceived());
     if (rx.SetupLines != setupLinesBefore)
         rx.SetupAckDevice = link.openDevice();
 }

@@ -2,7 +2,6 @@
 
 #include "link/Link.h"
 #include "link/SettingsFile.h"
-#include "link/WaitMs.h"
 #include "procedures/ProcedureView.h"
 #include "procedures/StatusTexts.h"
 
@@ -29,8 +28,8 @@ template <typename T> std::optional<SettingFault> readWholeNumber(const QString 
     return std::nullopt;
 }
 
-// Steps 2, 3, 6 and 7: the configuration from the settings file, or the reason why it cannot
-// be read.
+// The configuration from the settings file (par0, par5, InBuff and OutBuff), or the reason
+// why it cannot be read.
 std::optional<QString> readConfiguration(const QString &portText, StartConfiguration &configuration)
 {
     // A file that is there but unusable is no first run.
@@ -70,7 +69,7 @@ std::optional<SettingFault> readPortNumber(const QString &portText, quint16 &por
 
 void configureLink(Link &link, const StartConfiguration &configuration)
 {
-    link.setSettings(QStringLiteral("9600,n,8,1"));
+    link.setSettings(trackerline::lineSettings());
     link.setHandshaking(configuration.handshaking);
     link.setCommPort(configuration.commPort);
     link.setRThreshold(1);
@@ -79,35 +78,34 @@ void configureLink(Link &link, const StartConfiguration &configuration)
     link.setOutBufferSize(configuration.outBufferSize);
 }
 
-bool openAndSettle(ProcedureView &view, Link &link, const QString &portText)
+bool openAndSay(ProcedureView &view, Link &link, const QString &portText)
 {
     if (!link.open()) {
         view.setStatusText(status::startFailure(portText, status::linkFailureReason(link)));
         return false;
     }
-
     view.setStatusText(status::portOpen(portText));
-    return settleLink(view, link);
+    return true;
 }
 
 namespace {
 
-// Configures and opens the link, says so on the status line and waits for the tracker's first
-// bytes, which are dropped; failures are reported with the port text.
+// Configures and opens the link and says so on the status line; failures are reported with
+// the port text.
 bool openConfigured(ProcedureView &view, Link &link, const QString &portText,
     const StartConfiguration &configuration)
 {
     configureLink(link, configuration);
     link.setConfiguredByStart();
-    return openAndSettle(view, link, portText);
+    return openAndSay(view, link, portText);
 }
 
 } // namespace
 
-bool START(ProcedureView &view, Link &link)
+bool startLink(ProcedureView &view, Link &link)
 {
-    // An open link belongs to the procedure inside whose wait this runs; it refuses a new
-    // configuration and a second open.
+    // An open link belongs to a running procedure; it refuses a new configuration and a
+    // second open.
     if (link.isOpen())
         return true;
 
@@ -131,19 +129,6 @@ bool startOnPort(ProcedureView &view, Link &link, const QString &portName)
         return false;
     }
     return openConfigured(view, link, portName, configuration);
-}
-
-bool settleLink(ProcedureView &view, Link &link)
-{
-    WaitMs(200);
-    if (!link.isOpen()) {
-        // Closed by a stop click, or the device went away.
-        if (link.wasLost())
-            view.setStatusText(status::linkLost(link));
-        return false;
-    }
-    link.discardReceived();
-    return true;
 }
 
 } // namespace ve715

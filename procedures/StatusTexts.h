@@ -104,7 +104,7 @@ inline QString CloseBoxQuestion()
     return QCoreApplication::translate("StatusTexts", "Are you Exit ?");
 }
 
-// START's and the link's reports.
+// startLink()'s and the link's reports.
 
 // Said before the first byte goes out to a COM port: "COM1 is /dev/ttyUSB0".
 inline QString portIs(const QString &port, const QString &device)
@@ -114,7 +114,7 @@ inline QString portIs(const QString &port, const QString &device)
 
 // "ComPortCOM3 is Open , Connecting.....", with the par5 text.
 QString portOpen(const QString &portText);
-// START's one-line report of a failure: "ComPort", the par5 text, " Open Error , " and the
+// startLink()'s one-line report of a failure: "ComPort", the par5 text, " Open Error , " and the
 // reason.
 QString startFailure(const QString &portText, const QString &reason);
 // The report of a link that went away while in use: "ComPortCOM3 Error , The port went away ."

@@ -16,7 +16,7 @@ bool showReadFailure(ProcedureView &view, const Link &link, const Outcome &outco
             view.appendStatusText(status::PortEchoes());
         return true;
     case Outcome::Kind::LinkFailed:
-        // A START that could not open the port has said why.
+        // A startLink() that could not open the port has said why.
         if (!outcome.startSaid)
             view.setStatusText(status::linkLost(outcome.port, link));
         return true;

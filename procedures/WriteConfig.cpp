@@ -2,9 +2,14 @@
 
 #include "fields/FieldValues.h"
 #include "link/Link.h"
-#include "link/WaitMs.h"
+#include "procedures/EngineParts.h"
+#include "procedures/Idle.h"
 #include "procedures/PortNameRule.h"
+#include "procedures/ProcedureRun.h"
 #include "procedures/ProcedureView.h"
+#include "procedures/ReadConfig.h"
+#include "procedures/ReadExchange.h"
+#include "procedures/Settling.h"
 #include "procedures/Start.h"
 #include "procedures/StatusTexts.h"
 #include "protocol/Commands.h"
@@ -51,6 +56,17 @@ Outcome refused(std::optional<Field> field, const QString &reason)
     return outcome;
 }
 
+Outcome linkFailure(const Link &link)
+{
+    Outcome outcome;
+    outcome.kind = link.isOpen() || link.lastError() != LinkError::None ? Outcome::Kind::LinkFailed
+                                                                        : Outcome::Kind::Stopped;
+    outcome.linkError = link.lastError();
+    outcome.port = link.portName();
+    outcome.reason = link.portName() + QLatin1Char(' ') + status::linkFailureReason(link);
+    return outcome;
+}
+
 std::optional<Outcome> refusalOf(const std::optional<Refusal> &refusal)
 {
     if (!refusal)
@@ -65,65 +81,172 @@ std::optional<Outcome> refusalBeforeWrite(const FieldValues &fields)
     return refusalOf(firstRefusal(fields));
 }
 
-WriteConfig::WriteConfig(ProcedureView &view, Link &link, ReceiveState &rx)
-    : m_view(view)
-    , m_link(link)
-    , m_rx(rx)
+bool openWriteLink(ProcedureView &view, Link &link, Outcome &outcome)
 {
-}
-
-bool WriteConfig::openLink(Outcome &outcome)
-{
-    if (!m_link.configuredByStart()) {
-        const QString portName = comPortName(m_view.portName());
+    if (!link.configuredByStart()) {
+        const QString portName = comPortName(view.portName());
         StartConfiguration configuration;
         if (readPortNumber(portName, configuration.commPort)) {
             outcome = refused(std::nullopt, status::noPortNumberReason(portName));
             return false;
         }
-        configureLink(m_link, configuration);
+        configureLink(link, configuration);
     }
-    if (!m_link.open()) {
-        outcome = linkFailure();
+    if (!link.open()) {
+        outcome = linkFailure(link);
         return false;
     }
     return true;
 }
 
-Outcome WriteConfig::linkFailure() const
+WriteConfig::WriteConfig(EngineParts &parts, QObject *parent)
+    : Procedure(parts.clock, parent)
+    , m_parts(parts)
+    , m_settling(new Settling(parts.clock, parts.view, parts.link, this))
+    , m_exchange(new ReadExchange(parts, this))
+    , m_commands(new FieldCommands(parts, this))
 {
-    Outcome outcome;
-    outcome.kind = m_link.isOpen() || m_link.lastError() != LinkError::None
-        ? Outcome::Kind::LinkFailed
-        : Outcome::Kind::Stopped;
-    outcome.linkError = m_link.lastError();
-    outcome.port = m_link.portName();
-    outcome.reason = m_link.portName() + QLatin1Char(' ') + status::linkFailureReason(m_link);
-    return outcome;
+    connect(m_settling, &Procedure::finished, this, &WriteConfig::settled);
+    connect(m_exchange, &Procedure::finished, this, &WriteConfig::readEnded);
+    connect(m_commands, &Procedure::finished, this, [this] {
+        // Whatever reached the tracker, the backup kept before shows it no longer.
+        if (m_outcome.commandsSent > 0)
+            m_parts.backedUpDevice.clear();
+        finish(m_outcome.allStepsRun);
+    });
 }
 
-void WriteConfig::sendCommands(FieldValues &fields, quint32 okLinesBefore, Outcome &outcome)
+void WriteConfig::start()
 {
-    m_view.setStatusText(status::Writing());
-    const WritePlan plan = planWrite(fields);
-    m_commandsSent = 0;
-    std::optional<Outcome> stop;
-    const std::span<const int> lines = wire::writeOrder();
-    const int steps = int(lines.size());
-    int done = 0;
-    m_view.showProgress(done, steps);
-    for (const int line : lines) {
-        // A value changed while the write runs is judged again right before its command.
-        stop = refusalOf(commandRefusal(line, fields));
-        if (!stop)
-            stop = carriesMapOffsets(line) ? sendMapFix(fields, line) : sendField(fields, line);
-        if (stop)
-            break;
-        m_view.showProgress(++done, steps);
-        // The pause the tracker needs to store the field.
-        WaitMs(wire::rowsOfLine(line).front().waitMs);
-    }
+    ProcedureRun &run = m_parts.run;
+    run.begin();
+    run.holdButtons();
+    // Only an acknowledgement that arrives during this write may report it successful.
+    m_parts.rx.WriteAck = 0;
+    m_okLinesBefore = m_parts.rx.OkLines;
 
+    if (const std::optional<Outcome> refusal = refusalBeforeWrite(m_parts.fields)) {
+        m_outcome = *refusal;
+        return finish(false);
+    }
+    if (!openWriteLink(m_parts.view, m_parts.link, m_outcome))
+        return finish(false);
+    m_parts.portChosen = true;
+    if (!m_parts.readBeforeWrite || m_parts.link.openDevice() == m_parts.backedUpDevice)
+        return sendCommands();
+    readFirst();
+}
+
+void WriteConfig::readFirst()
+{
+    m_outcome.readFirst = true;
+    m_reading = true;
+    m_parts.run.enableReadButton();
+    m_parts.run.showReading();
+    m_parts.view.setStatusText(status::portOpen(m_parts.link.portName()));
+    m_settling->start();
+}
+
+void WriteConfig::settled()
+{
+    if (!m_settling->settled()) {
+        judgeClosedLink(m_read, m_parts.link);
+        return readEnded();
+    }
+    ReadExchange::Request request;
+    request.recordReply = false;
+    m_exchange->start(m_read, m_read.record, request);
+}
+
+void WriteConfig::readEnded()
+{
+    m_reading = false;
+    if (m_read.is(Outcome::Kind::Done)) {
+        m_parts.fields.setVersionText(m_read.record.versionText());
+        keepTrackerBackup(m_parts, m_read);
+        if (!m_read.backup.error.isEmpty())
+            m_read.kind = Outcome::Kind::BackupFailed;
+    }
+    if (m_read.is(Outcome::Kind::Done)) {
+        m_outcome.backup = m_read.backup;
+        // The field commands go out as they always did: Write Config waits, neither button
+        // starts a procedure.
+        m_parts.run.offerNewRead();
+        m_parts.run.holdButtons();
+        return sendCommands();
+    }
+    static_cast<Outcome &>(m_outcome) = m_read;
+    m_outcome.readFirst = true;
+    m_outcome.endedInRead = true;
+    // Both buttons free again, after a stop too: nothing was written.
+    returnToIdle(m_parts.run, m_parts.link);
+    m_parts.rx.lineSoFar.clear();
+    m_parts.run.release();
+    end();
+}
+
+void WriteConfig::sendCommands()
+{
+    m_commands->start(m_parts.fields, m_okLinesBefore, m_outcome);
+}
+
+void WriteConfig::finish(bool sent)
+{
+    if (m_outcome.is(Outcome::Kind::Done))
+        m_parts.rx.WriteAck = 0;
+    returnToIdle(m_parts.run, m_parts.link);
+    if (sent)
+        m_parts.rx.lineSoFar.clear();
+    m_parts.run.release();
+    end();
+}
+
+FieldCommands::FieldCommands(EngineParts &parts, QObject *parent)
+    : Procedure(parts.clock, parent)
+    , m_parts(parts)
+{
+}
+
+void FieldCommands::start(FieldValues &fields, quint32 okLinesBefore, Outcome &outcome)
+{
+    m_fields = &fields;
+    m_outcome = &outcome;
+    m_okLinesBefore = okLinesBefore;
+    m_parts.view.setStatusText(status::Writing());
+    m_plan = planWrite(fields);
+    m_commandsSent = 0;
+    m_step = 0;
+    m_parts.view.showProgress(0, int(wire::writeOrder().size()));
+    sendLine();
+}
+
+void FieldCommands::proceed()
+{
+    ++m_step;
+    sendLine();
+}
+
+void FieldCommands::sendLine()
+{
+    const std::span<const int> lines = wire::writeOrder();
+    if (m_step == lines.size())
+        return finish(std::nullopt);
+    const int line = lines[m_step];
+    // A value changed while the write runs is judged again right before its command.
+    std::optional<Outcome> stop = refusalOf(commandRefusal(line, *m_fields));
+    if (!stop)
+        stop = carriesMapOffsets(line) ? sendMapFix(line) : sendField(line);
+    if (stop)
+        return finish(stop);
+    m_parts.view.showProgress(int(m_step) + 1, int(lines.size()));
+    // The pause the tracker needs to store the field.
+    waitThen(wire::rowsOfLine(line).front().waitMs);
+}
+
+void FieldCommands::finish(const std::optional<Outcome> &stop)
+{
+    Outcome &outcome = *m_outcome;
+    const Link &link = m_parts.link;
     // What stopped it; what the outcome says of the write before it (its backup) stays.
     if (stop) {
         outcome.kind = stop->kind;
@@ -132,15 +255,15 @@ void WriteConfig::sendCommands(FieldValues &fields, quint32 okLinesBefore, Outco
         outcome.linkError = stop->linkError;
         outcome.port = stop->port;
     }
-    outcome.commandsPlanned = plan.commands;
-    outcome.leftOut = plan.leftOut;
+    outcome.commandsPlanned = m_plan.commands;
+    outcome.leftOut = m_plan.leftOut;
     outcome.allStepsRun = !stop;
     outcome.commandsSent = m_commandsSent;
-    outcome.okLines = int(m_rx.OkLines - okLinesBefore);
+    outcome.okLines = int(m_parts.rx.OkLines - m_okLinesBefore);
     // A link that closed under the write, whatever else stopped it; the reason the write
     // stopped with, if it did, stays.
-    if (!m_link.isOpen()) {
-        const Outcome failure = linkFailure();
+    if (!link.isOpen()) {
+        const Outcome failure = linkFailure(link);
         outcome.kind = failure.kind;
         outcome.linkError = failure.linkError;
         outcome.port = failure.port;
@@ -149,18 +272,20 @@ void WriteConfig::sendCommands(FieldValues &fields, quint32 okLinesBefore, Outco
         outcome.kind = outcome.okLines >= m_commandsSent ? Outcome::Kind::Done
                                                          : Outcome::Kind::NotAcknowledged;
     }
+    end();
 }
 
-std::optional<Outcome> WriteConfig::sendField(FieldValues &fields, int fieldNumber)
+std::optional<Outcome> FieldCommands::sendField(int fieldNumber)
 {
+    Link &link = m_parts.link;
     // The link only closes under a write when the device went away.
-    if (!m_link.isOpen())
-        return linkFailure();
+    if (!link.isOpen())
+        return linkFailure(link);
 
-    const FieldCommand command = formFieldCommand(fieldNumber, fields);
+    const FieldCommand command = formFieldCommand(fieldNumber, *m_fields);
     switch (command.outcome) {
     case FieldCommand::Outcome::Formed:
-        m_link.send(command.bytes);
+        link.send(command.bytes);
         ++m_commandsSent;
         break;
     case FieldCommand::Outcome::NoCommand:
@@ -177,12 +302,12 @@ std::optional<Outcome> WriteConfig::sendField(FieldValues &fields, int fieldNumb
 
 // "@" begins every command, so the offset -16, whose character would be "@", travels as
 // the character of -47; the boxes show -16 again right after, with no event in between.
-std::optional<Outcome> WriteConfig::sendMapFix(FieldValues &fields, int fieldNumber)
+std::optional<Outcome> FieldCommands::sendMapFix(int fieldNumber)
 {
     using namespace coding;
-    switchMapOffsets(fields, MarkOffset, OffsetSentForMark);
-    std::optional<Outcome> stop = sendField(fields, fieldNumber);
-    switchMapOffsets(fields, OffsetSentForMark, MarkOffset);
+    switchMapOffsets(*m_fields, MarkOffset, OffsetSentForMark);
+    std::optional<Outcome> stop = sendField(fieldNumber);
+    switchMapOffsets(*m_fields, OffsetSentForMark, MarkOffset);
     return stop;
 }
 

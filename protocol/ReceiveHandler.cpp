@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <vector>
 
 namespace ve715 {
 
@@ -41,7 +42,7 @@ std::optional<int> codeOf(QStringView line, qsizetype n)
     return line[n - 1].unicode();
 }
 
-// What one pass of InterpretLine works on.
+// What one pass of interpretLine works on.
 struct Pass {
     FieldValues &fields;
     ReceiveState &state;
@@ -171,11 +172,11 @@ void applyWriteAck(const Pass &pass)
 {
     pass.state.WriteAck = 1;
     ++pass.state.OkLines;
-    pass.state.LineBuffer.clear();
+    pass.state.lineSoFar.clear();
 }
 
 struct ReplyKind {
-    QStringView name;
+    QString name;
     int line; // of a configuration line; -1 for the others
     // What the line does beyond its fields' rows in protocol/WireTable.h, which the
     // configuration lines "01" to "17" apply.
@@ -183,33 +184,33 @@ struct ReplyKind {
     bool isConfiguration = true; // one of the tracker's settings, "00" to "17"
 };
 
-// In the order in which InterpretLine tests them.
-constexpr ReplyKind ReplyKinds[] = {
-    { u"00", 0, applyVersion },
-    { u"01", 1 },
-    { u"02", 2 },
-    { u"03", 3 },
-    { u"04", 4 },
-    { u"05", 5 },
-    { u"06", 6 },
-    { u"07", 7 },
-    { u"08", 8 },
-    { u"09", 9 },
-    { u"10", 10 },
-    { u"12", 12 },
-    { u"13", 13 },
-    { u"14", 14 },
-    { u"15", 15 },
-    { u"16", 16 },
-    { u"17", 17 },
-    { u"SE", -1, applySetupAck, false },
-    { u"OK", -1, applyWriteAck, false },
-};
+// The version line, which carries no field of the wire table.
+constexpr int VersionLine = 0;
+
+QString lineName(int line)
+{
+    return QStringLiteral("%1").arg(line, 2, 10, QLatin1Char('0'));
+}
+
+// In the order in which interpretLine tests them: the version line, the wire table's lines
+// in ascending order, then the two acknowledgements.
+const std::vector<ReplyKind> &replyKinds()
+{
+    static const std::vector<ReplyKind> kinds = [] {
+        std::vector<ReplyKind> all { { lineName(VersionLine), VersionLine, applyVersion } };
+        for (const int line : wire::linesAscending())
+            all.push_back({ lineName(line), line });
+        all.push_back({ QStringLiteral("SE"), -1, applySetupAck, false });
+        all.push_back({ QStringLiteral("OK"), -1, applyWriteAck, false });
+        return all;
+    }();
+    return kinds;
+}
 
 // The configuration line's kind that a line begins with, or null.
 const ReplyKind *configurationKindOf(QStringView line)
 {
-    for (const ReplyKind &kind : ReplyKinds) {
+    for (const ReplyKind &kind : replyKinds()) {
         if (kind.isConfiguration && line.startsWith(kind.name))
             return &kind;
     }
@@ -229,7 +230,7 @@ ReceiveHandler::ReceiveHandler(FieldValues &fields, ReceiveState &state)
 {
 }
 
-void ReceiveHandler::MSComm1_OnComm(const QByteArray &received)
+void ReceiveHandler::handleReceived(const QByteArray &received)
 {
     m_state.RxBytes = received;
 
@@ -240,16 +241,16 @@ void ReceiveHandler::MSComm1_OnComm(const QByteArray &received)
     bool lineSeenAsItIs = false;
     for (const char byte : std::as_const(m_state.RxBytes)) {
         if (byte == LineFeed) {
-            if (const ReplyKind *kind = configurationKindOf(m_state.LineBuffer))
+            if (const ReplyKind *kind = configurationKindOf(m_state.lineSoFar))
                 m_state.WholeConfigLines |= lineBit(*kind);
-            m_state.LineBuffer.clear();
+            m_state.lineSoFar.clear();
             lineSeenAsItIs = false;
-        } else if (byte != CarriageReturn && m_state.LineBuffer.size() < LineBufferLimit) {
-            m_state.LineBuffer.append(QChar(uchar(byte))); // Latin-1
+        } else if (byte != CarriageReturn && m_state.lineSoFar.size() < LineBufferLimit) {
+            m_state.lineSoFar.append(QChar(uchar(byte))); // Latin-1
             lineSeenAsItIs = false;
         }
         if (!lineSeenAsItIs) {
-            InterpretLine();
+            interpretLine();
             lineSeenAsItIs = true;
         }
     }
@@ -257,14 +258,14 @@ void ReceiveHandler::MSComm1_OnComm(const QByteArray &received)
 
 // Every test runs on every pass, in the fixed order, each on the line as the earlier ones
 // left it.
-void ReceiveHandler::InterpretLine()
+void ReceiveHandler::interpretLine()
 {
-    for (const ReplyKind &kind : ReplyKinds) {
-        if (!m_state.LineBuffer.startsWith(kind.name))
+    for (const ReplyKind &kind : replyKinds()) {
+        if (!m_state.lineSoFar.startsWith(kind.name))
             continue;
         if (kind.isConfiguration)
             ++m_state.ConfigLines;
-        const Pass pass { *m_fields, m_state, m_state.LineBuffer };
+        const Pass pass { *m_fields, m_state, m_state.lineSoFar };
         if (kind.apply) {
             kind.apply(pass);
             continue;
@@ -277,7 +278,7 @@ void ReceiveHandler::InterpretLine()
 QList<int> missingConfigLines(const ReceiveState &state)
 {
     QList<int> missing;
-    for (const ReplyKind &kind : ReplyKinds) {
+    for (const ReplyKind &kind : replyKinds()) {
         if (kind.isConfiguration && !(state.WholeConfigLines & lineBit(kind)))
             missing << kind.line;
     }

@@ -10,14 +10,14 @@ namespace ve715 {
 class FieldValues;
 struct ReceiveState;
 
-// The receive handler: assembles the tracker's reply lines in LineBuffer and, after every
-// byte, interprets the line as it stands (InterpretLine), writing decoded values straight
+// The receive handler: assembles the tracker's reply lines in lineSoFar and, after every
+// byte, interprets the line as it stands (interpretLine), writing decoded values straight
 // into the fields and setting SetupAck or WriteAck. A line is read by its first two
 // characters alone, whatever procedure runs. Lines as the tracker sends them, for example:
 //     "00 VE715 V1.3"  "01 NOCALL9"  "06 >/"  "14 0PP"  "15 0!3035.00N/11417.00ErPHG1010"
 class ReceiveHandler {
 public:
-    // Real reply lines are a few dozen characters long. LineBuffer keeps at most this many;
+    // Real reply lines are a few dozen characters long. lineSoFar keeps at most this many;
     // the further characters of a longer line are dropped until its line feed, so that a
     // flood without line feeds (a wrong baud rate, a runaway device) costs a constant time
     // per byte instead of a pass over an ever longer line.
@@ -27,7 +27,7 @@ public:
     ReceiveHandler(FieldValues &fields, ReceiveState &state);
 
     // One receive notification, with the bytes that it delivered (the link's takeReceived()).
-    void MSComm1_OnComm(const QByteArray &received);
+    void handleReceived(const QByteArray &received);
 
     // The fields the decoded values go into from now on: a read that must leave the form as
     // it is (Verify) decodes into a record of its own.
@@ -35,7 +35,7 @@ public:
     void setFields(FieldValues &fields) { m_fields = &fields; }
 
 private:
-    void InterpretLine();
+    void interpretLine();
 
     FieldValues *m_fields;
     ReceiveState &m_state;

@@ -9,7 +9,7 @@ namespace ve715 {
 // that poll the two acknowledgement flags.
 struct ReceiveState {
     QByteArray RxBytes;  // the bytes of the latest receive notification
-    QString LineBuffer;  // the reply line being assembled
+    QString lineSoFar;   // the reply line being assembled
     quint8 SetupAck = 0; // an "SE" line arrived
     quint8 WriteAck = 0; // an "OK" line arrived
     // Passes that interpreted an "SE" line, and the device (its real path) of the link they

@@ -1,7 +1,9 @@
 #include "protocol/WireTable.h"
 
+#include "fields/FieldTable.h"
 #include "fields/FieldValues.h"
 
+#include <algorithm>
 #include <array>
 
 namespace ve715::wire {
@@ -74,24 +76,40 @@ constexpr bool linesStandTogether()
 }
 static_assert(linesStandTogether());
 
-constexpr std::array<int, 16> lineOrder()
+constexpr std::size_t countLines()
 {
-    std::array<int, 16> lines {};
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < Rows.size(); ++i)
+        count += i == 0 || Rows[i].line != Rows[i - 1].line ? 1 : 0;
+    return count;
+}
+constexpr std::size_t LineCount = countLines();
+
+constexpr int highestLine()
+{
+    int highest = 0;
+    for (const Row &row : Rows)
+        highest = std::max(highest, row.line);
+    return highest;
+}
+
+constexpr std::array<int, LineCount> lineOrder()
+{
+    std::array<int, LineCount> lines {};
     std::size_t count = 0;
     for (std::size_t i = 0; i < Rows.size(); ++i) {
-        if (i > 0 && Rows[i].line == Rows[i - 1].line)
-            continue;
-        if (count == lines.size())
-            return {}; // more lines than commands: caught below
-        lines[count++] = Rows[i].line;
+        if (i == 0 || Rows[i].line != Rows[i - 1].line)
+            lines[count++] = Rows[i].line;
     }
     return lines;
 }
-constexpr std::array<int, 16> WriteOrder = lineOrder();
+constexpr std::array<int, LineCount> WriteOrder = lineOrder();
 
 // The sixteen commands 01 to 17 without 11, each once.
 constexpr bool coversTheCommands()
 {
+    if (WriteOrder.size() != 16)
+        return false;
     for (int line = 1; line <= 17; ++line) {
         int found = 0;
         for (int sent : WriteOrder)
@@ -103,14 +121,23 @@ constexpr bool coversTheCommands()
 }
 static_assert(coversTheCommands());
 
+constexpr std::array<int, LineCount> ascendingLines()
+{
+    std::array<int, LineCount> lines = WriteOrder;
+    std::sort(lines.begin(), lines.end());
+    return lines;
+}
+constexpr std::array<int, LineCount> AscendingLines = ascendingLines();
+
 // Where each line's rows stand, by line number, so that a reply line finds its rows at once.
 struct Stretch {
     std::size_t first = 0;
     std::size_t count = 0;
 };
-constexpr std::array<Stretch, 18> lineStretches()
+using Stretches = std::array<Stretch, std::size_t(highestLine()) + 1>;
+constexpr Stretches lineStretches()
 {
-    std::array<Stretch, 18> stretches {};
+    Stretches stretches {};
     for (std::size_t i = 0; i < Rows.size(); ++i) {
         Stretch &stretch = stretches[std::size_t(Rows[i].line)];
         if (stretch.count == 0)
@@ -119,7 +146,7 @@ constexpr std::array<Stretch, 18> lineStretches()
     }
     return stretches;
 }
-constexpr std::array<Stretch, 18> LineStretches = lineStretches();
+constexpr Stretches LineStretches = lineStretches();
 
 } // namespace
 
@@ -150,6 +177,11 @@ std::span<const int> writeOrder()
     return WriteOrder;
 }
 
+std::span<const int> linesAscending()
+{
+    return AscendingLines;
+}
+
 bool isCarried(const Row &row, const FieldValues &fields)
 {
     switch (row.carried) {
@@ -165,7 +197,7 @@ bool isCarried(const Row &row, const FieldValues &fields)
 
 bool isListedSymbol(QStringView text)
 {
-    return text == u"/" || text == u"\\";
+    return isChoice(Field::Symbol, text);
 }
 
 } // namespace ve715::wire

@@ -86,6 +86,8 @@ std::span<const Row> rowsOfLine(int line);
 
 // The sixteen field commands' lines in the order Write sends them.
 std::span<const int> writeOrder();
+// The same lines in ascending order, as the tracker's reply gives them.
+std::span<const int> linesAscending();
 
 // Whether the row's piece goes out with its command as the fields stand.
 bool isCarried(const Row &row, const FieldValues &fields);

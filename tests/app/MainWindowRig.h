@@ -5,8 +5,11 @@
 #include "tests/support/TrackerRig.h"
 
 #include <QAbstractButton>
+#include <QEventLoop>
 #include <QFile>
+#include <QScopedValueRollback>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -31,9 +34,26 @@ struct MainWindowRig : TrackerRig {
     void writeWithoutReadFirst() const { window->actions().readBeforeWrite->setChecked(false); }
     ve715::Engine &engine() const { return window->engine(); }
 
-    void click(ve715::Control control) const
+    // A click on a control of the form. A test's click that starts a procedure returns once
+    // every procedure has ended; one made while the rig waits for them (inside a procedure's
+    // wait, as atCommand() makes them) returns at once, as a user's click does.
+    void click(ve715::Control control)
     {
         QTest::mouseClick(form().widget(control), Qt::LeftButton);
+        settle();
+    }
+    // Runs the event loop until no procedure of the window runs; nothing while it does so
+    // already.
+    void settle()
+    {
+        if (!window->procedureRuns() || m_settling)
+            return;
+        const QScopedValueRollback settling(m_settling, true);
+        QEventLoop loop;
+        QObject::connect(
+            window.get(), &ve715::MainWindow::proceduresEnded, &loop, &QEventLoop::quit);
+        QTimer::singleShot(120000, &loop, &QEventLoop::quit);
+        loop.exec();
     }
     void clickAtCommand(int n, ve715::Control control)
     {
@@ -43,6 +63,8 @@ struct MainWindowRig : TrackerRig {
     {
         inTheFirstWait([this, control] { click(control); });
     }
+
+    bool m_settling = false;
 
     bool idle() const
     {

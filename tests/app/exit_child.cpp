@@ -57,7 +57,7 @@ int main(int argc, char *argv[])
                     QTimer::singleShot(0, &window, [&] { click(Control::Exit); });
             });
         QTimer::singleShot(100, &window, [&] {
-            window.Command0_Click();
+            window.loadDefaults();
             click(Control::WriteConfig);
         });
     } else {

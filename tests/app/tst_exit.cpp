@@ -17,7 +17,7 @@ const QByteArray ExitRequest = "@EXIT";
 
 void storeTrackerPort()
 {
-    WriteCommSet(QStringLiteral("COM1"), QStringLiteral("9600"), QStringLiteral("1"),
+    storePortSettings(QStringLiteral("COM1"), QStringLiteral("9600"), QStringLiteral("1"),
         QStringLiteral("n"), QStringLiteral("8"), QStringLiteral("0"), QStringLiteral("2048"),
         QStringLiteral("2048"));
 }
@@ -164,6 +164,7 @@ void TestExit::noKeepsTheToolRunning()
         QVERIFY(!rig.window->close());
     else
         rig.click(Control::Exit);
+    rig.settle();
 
     QCOMPARE(answerer.questions.size(), 1);
     const auto &question = answerer.questions.first();
@@ -176,10 +177,10 @@ void TestExit::noKeepsTheToolRunning()
     QVERIFY(rig.window->isVisible());
     QVERIFY(!rig.engine().link().isOpen());
     QVERIFY(rig.tracker->commands().isEmpty());
-    // START ran, and its report went with its link: the window is as it was before the click.
+    // startLink() ran, and its report went with its link: the window is as it was before the click.
     QCOMPARE(shownAtTheQuestion, QStringLiteral("ComPortCOM1 is Open , Connecting....."));
     QCOMPARE(rig.form().statusText(), before);
-    // The link keeps START's configuration for a later Write Config.
+    // The link keeps startLink()'s configuration for a later Write Config.
     QCOMPARE(rig.engine().link().rThreshold(), 1);
     QCOMPARE(rig.engine().link().commPort(), quint16(1));
 }
@@ -221,7 +222,7 @@ void TestExit::withoutSettingsTheQuestionIsStillAsked()
 
 void TestExit::noSecondProcedureStartsInsideTheExitWaits()
 {
-    // During START's wait: a Write Config click does nothing, Load Default loads its values,
+    // During startLink()'s wait: a Write Config click does nothing, Load Default loads its values,
     // and on No the buttons are enabled as Load Default wants them.
     MainWindowRig rig;
     QVERIFY(rig.ready());
@@ -244,7 +245,7 @@ void TestExit::yesWithoutSettingsOpensNoUnconfiguredPort()
     // tracker, but without stored settings it is no port the user chose.
     MainWindowRig rig;
     QVERIFY(rig.ready());
-    WriteINI(QStringLiteral("Ports"), QStringLiteral("COM16"), rig.tracker->slavePath(),
+    writeIniValue(QStringLiteral("Ports"), QStringLiteral("COM16"), rig.tracker->slavePath(),
         settingsFilePath());
     QuestionAnswerer answerer(QuestionAnswerer::pressYes);
     rig.click(Control::Exit);

@@ -268,6 +268,7 @@ void LastingFilesTest::theBackupsWindowListsComparesAndWrites()
     // The form holds Load Default's values: Discard them.
     QuestionAnswerer answerer([](QMessageBox *box) { box->button(QMessageBox::Discard)->click(); });
     button(texts::WriteBackupButton())->click();
+    rig.settle();
     QCOMPARE(rig.form().text(Field::Callsign), QStringLiteral("DL1OLD"));
     QCOMPARE(rig.window->document().undoName(), texts::OpenName());
     QCOMPARE(rig.form().statusText(), QStringLiteral("Write successful !"));

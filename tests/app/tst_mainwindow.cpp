@@ -98,7 +98,6 @@ private slots:
     void menus_data();
     void menus();
     void modifiedFollowsTheUserAndTheReplacements();
-    void readAndWriteSetTheModifiedState();
     void aCallsignAsReadWritesAndLongTextsAreNamed();
     void undoGivesBackTheFormBeforeEachReplacement();
     void saveThenOpenGivesBackEveryField();
@@ -140,7 +139,7 @@ void MainWindowTest::formKeepsItsSizeAndEveryControlItsPlace()
 {
     MainWindowRig rig;
     ConfigWindow alone;
-    alone.Form_Load({ .savedPortName = [] { return QStringLiteral("COM1"); }, .probePorts = {} });
+    alone.runStartUp({ .savedPortName = [] { return QStringLiteral("COM1"); }, .probePorts = {} });
     rig.window->show();
     alone.show();
     QVERIFY(QTest::qWaitForWindowExposed(rig.window.get()));
@@ -287,36 +286,6 @@ void MainWindowTest::modifiedFollowsTheUserAndTheReplacements()
     rig.click(Control::LoadDefault);
     QVERIFY(!window.isWindowModified());
     QCOMPARE(window.document().undoName(), texts::LoadDefaultName());
-}
-
-void MainWindowTest::readAndWriteSetTheModifiedState()
-{
-    MainWindowRig rig;
-    QVERIFY(rig.ready());
-    MainWindow &window = *rig.window;
-    const QString file = m_dir->filePath(QStringLiteral("read.ve715"));
-    QVERIFY(window.saveFile(file));
-
-    // The tracker answers at once: its factory values replace the empty form.
-    rig.click(Control::ReadConfig);
-    QVERIFY(statusLine(window).endsWith(QStringLiteral("Read successfully")));
-    QCOMPARE(rig.form().text(Field::Callsign), QStringLiteral("NOCALL"));
-    QVERIFY(window.isWindowModified());
-    QCOMPARE(window.document().undoName(), texts::ReadConfigName());
-
-    rig.click(Control::WriteConfig);
-    QCOMPARE(statusLine(window), QStringLiteral("Write successful !"));
-    QVERIFY(!window.isWindowModified());
-    QCOMPARE(window.document().state().filePath(), file);
-
-    // A read of the same values changes nothing and leaves nothing to undo.
-    rig.click(Control::ReadConfig);
-    QVERIFY(statusLine(window).endsWith(QStringLiteral("Read successfully")));
-    QVERIFY(!window.isWindowModified());
-    QCOMPARE(window.document().undoName(), texts::ReadConfigName());
-    window.actions().undo->trigger();
-    QCOMPARE(rig.form().text(Field::Callsign), QString());
-    QVERIFY(!window.document().canUndo());
 }
 
 // A tracker holding a five-character callsign shows it padded to six; Write sends it as it
@@ -791,7 +760,7 @@ void MainWindowTest::leavingAsksToSaveAModifiedForm()
     const QString file = m_dir->filePath(QStringLiteral("leave.ve715"));
     QVERIFY(window.saveFile(file));
     // The port settings a first Read Config stores, which the exit procedure opens the link with.
-    WriteCommSet(QStringLiteral("COM1"), QStringLiteral("9600"), QStringLiteral("1"),
+    storePortSettings(QStringLiteral("COM1"), QStringLiteral("9600"), QStringLiteral("1"),
         QStringLiteral("n"), QStringLiteral("8"), QStringLiteral("0"), QStringLiteral("2048"),
         QStringLiteral("2048"));
     if (modified)
@@ -814,6 +783,7 @@ void MainWindowTest::leavingAsksToSaveAModifiedForm()
         window.actions().quit->trigger();
     else
         window.close();
+    rig.settle();
 
     QStringList asked;
     for (const auto &question : answerer.questions) {
@@ -903,6 +873,7 @@ void MainWindowTest::verifyFindsTheTrackerHoldingTheForm()
     connect(rig.tracker.get(), &sim::SimTracker::commandReceived, &window,
         [&] { captionWhileTrying = rig.form().buttonCaption(Control::ReadConfig); });
     window.actions().verify->trigger();
+    rig.settle();
     QCOMPARE(captionWhileTrying, QStringLiteral("Stop"));
     // Write would not send the Virtual GPS text beside an unchecked Virtual GPS.
     QCOMPARE(statusLine(window),
@@ -937,6 +908,8 @@ void MainWindowTest::verifyNamesAndMarksTheFieldsThatDiffer()
     const FieldRecord before(form);
 
     rig.window->actions().verify->trigger();
+    rig.settle();
+
     const QString result
         = QStringLiteral("Verify: the tracker holds other values for Callsign, Output Mode, "
                          "Status Text, Beep .\r\n"

@@ -237,8 +237,9 @@ void PortsTest::listFollowsTheSettingsFilesEntries()
     QVERIFY(pty->isValid());
     const QString device = pty->slavePath();
     const termios before = pty->lineSettings();
-    QVERIFY(WriteINI(QStringLiteral("Ports"), QStringLiteral("COM12"), device, settingsFilePath())
-                .ok());
+    QVERIFY(
+        writeIniValue(QStringLiteral("Ports"), QStringLiteral("COM12"), device, settingsFilePath())
+            .ok());
     rig.window->portWatch().check();
     QCOMPARE(rig.form().portNames(), probed + QStringList { "COM12" });
     QCOMPARE(rig.window->statusBar()->currentMessage(), QStringLiteral("COM12 is now ") + device);
@@ -381,8 +382,8 @@ void PortsTest::noSerialDeviceIsOpenedUnasked()
     QVERIFY(second.isValid());
     const QStringList pinned { tracker.slavePath(), second.slavePath() };
     QFile::remove(settingsFilePath());
-    WriteINI(QStringLiteral("Ports"), QStringLiteral("COM1"), pinned[0], settingsFilePath());
-    WriteINI(QStringLiteral("Ports"), QStringLiteral("COM2"), pinned[1], settingsFilePath());
+    writeIniValue(QStringLiteral("Ports"), QStringLiteral("COM1"), pinned[0], settingsFilePath());
+    writeIniValue(QStringLiteral("Ports"), QStringLiteral("COM2"), pinned[1], settingsFilePath());
     QFile::remove(Preferences::defaultFilePath());
 
     OpenTrace window({ QStringLiteral("-p"), QString::number(QCoreApplication::applicationPid()) });

@@ -108,6 +108,7 @@ void VerifyWindowTest::showsEveryFieldWithBothValues()
     rig.form().setCheckValue(Field::SavePower, CheckValue::Grey);
     rig.form().setText(Field::Overlay, QStringLiteral("b"));
     rig.window->actions().verify->trigger();
+    rig.settle();
 
     auto *window = rig.window->findChild<VerifyWindow *>();
     QVERIFY(window);
@@ -177,6 +178,7 @@ void VerifyWindowTest::manyDifferencesLeaveASummaryOnTheStatusLine()
     form.setCheckValue(Field::MicE, CheckValue::Unchecked);
     form.setOutputMode(OutputMode::UiOut);
     rig.window->actions().verify->trigger();
+    rig.settle();
 
     QCOMPARE(form.statusText(),
         QStringLiteral(
@@ -204,6 +206,7 @@ void VerifyWindowTest::incompleteReplyIsNamedNeverDifferences()
     rig.form().setText(Field::Callsign, QStringLiteral("DL1ABC"));
     const Untouched untouched(rig);
     rig.window->actions().verify->trigger();
+    rig.settle();
 
     QCOMPARE(rig.form().statusText(),
         QStringLiteral("Verify: the tracker's reply lacks lines 09, 10, 12, 13, 14, 15, 16, 17 , "
@@ -250,6 +253,7 @@ void VerifyWindowTest::interruptedVerifyChangesNothing()
             rig.clickAtCommand(1, Control::ReadConfig);
     }
     rig.window->actions().verify->trigger();
+    rig.settle();
 
     QCOMPARE(rig.form().statusText(), statusLine);
     // Nothing else to say: the status bar still names the device COM1 meant.
@@ -269,6 +273,7 @@ void VerifyWindowTest::afterAReadTheLinksOwnPortIsVerified()
     rig.form().setText(Control::PortName, QStringLiteral("COM99"));
     const Untouched untouched(rig);
     rig.window->actions().verify->trigger();
+    rig.settle();
 
     QVERIFY2(rig.form().statusText().startsWith(texts::VerifySame()),
         qPrintable(rig.form().statusText()));

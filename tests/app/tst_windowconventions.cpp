@@ -317,6 +317,7 @@ void WindowConventionsTest::statusBarSaysAReadWasStopped()
             rig.window->actions().verify->trigger();
         else
             rig.click(Control::ReadConfig);
+        rig.settle();
         QObject::disconnect(connection);
         QCOMPARE(rig.window->statusBar()->currentMessage(),
             verify ? texts::VerifyStopped() : texts::ReadStopped());

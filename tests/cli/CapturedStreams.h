@@ -2,8 +2,10 @@
 
 #include "cli/Command.h"
 #include "cli/Streams.h"
+#include "tests/support/RunToEnd.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QTextStream>
 
 // Points the command line's two streams at buffers while it lives.
@@ -40,10 +42,14 @@ struct CommandOutcome {
     QString err;
 };
 
-// Runs the command in-process as "ve715-config NAME ARGUMENTS..." would.
+// Runs the command in-process as "ve715-config NAME ARGUMENTS..." would, with the event loop
+// running until it has ended.
 inline CommandOutcome runCommand(ve715::cli::Command &command, const QStringList &arguments)
 {
     CapturedStreams streams;
-    const int exitCode = command.execute(QStringList { command.name() } + arguments);
-    return { exitCode, streams.out(), streams.err() };
+    const std::optional<int> exitCode = ve715::test::runToEnd<int>(
+        [&](auto done) { command.start(QStringList { command.name() } + arguments, done); });
+    // A tracker in the test's own process takes what the command sent last.
+    QCoreApplication::processEvents();
+    return { exitCode.value_or(-1), streams.out(), streams.err() };
 }

@@ -163,7 +163,7 @@ void CliTrackerTest::readsTheTrackerIntoAFile()
 
     const sim::ReceivedCommands &received = tracker.commands();
     QCOMPARE(bytesOf(received), (QList<QByteArray> { Setup, Setup, Display, Exit, Exit }));
-    // START's wait comes before the first request, 500 ms between the attempts, a second for
+    // startLink()'s wait comes before the first request, 500 ms between the attempts, a second for
     // the lines, then the exit procedure's two requests 200 ms apart.
     QVERIFY(received[1].firstByteMs - received[0].firstByteMs >= 480);
     QVERIFY(received[3].firstByteMs - received[2].firstByteMs >= 980);

@@ -109,7 +109,7 @@ void CaptionsTest::everyCaptionFits()
         QVERIFY(QCoreApplication::installTranslator(&translator));
     }
     ConfigWindow window;
-    window.Form_Load();
+    window.runStartUp();
     const QString misfit = firstCaptionThatDoesNotFit(window);
     QVERIFY2(misfit.isEmpty(), qPrintable(misfit));
 }

@@ -205,7 +205,7 @@ std::unique_ptr<ConfigWindow> formUnder(const QPalette &before, const QPalette &
 {
     QApplication::setPalette(before);
     auto window = std::make_unique<ConfigWindow>();
-    window->Form_Load();
+    window->runStartUp();
     fill(*window);
     if (!showActive(*window))
         return nullptr;
@@ -389,7 +389,7 @@ void ColoursTest::boxesStandOut()
 
     // The factory values, with Virtual GPS off and its text disabled.
     const std::unique_ptr<ConfigWindow> shown
-        = formUnder(before, desktop, [](ConfigWindow &form) { form.Command0_Click(); });
+        = formUnder(before, desktop, [](ConfigWindow &form) { form.loadDefaults(); });
     QVERIFY(shown);
     ConfigWindow &window = *shown;
     const QImage grab = window.grab().toImage();

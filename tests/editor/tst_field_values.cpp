@@ -201,7 +201,7 @@ void FieldValuesTest::windowAndRecordAgree()
     QFETCH(Expected, expected);
 
     ConfigWindow window;
-    window.Form_Load();
+    window.runStartUp();
     FieldRecord record;
     // The one difference as they open: the window's version label shows a caption until the
     // tracker's version arrives; a record holds no version.

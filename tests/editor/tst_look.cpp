@@ -71,7 +71,7 @@ private:
 void LookTest::init()
 {
     window = std::make_unique<ConfigWindow>();
-    window->Form_Load();
+    window->runStartUp();
 }
 
 void LookTest::cleanup()
@@ -167,7 +167,7 @@ void LookTest::tabOrder()
     QFETCH(QStringList, order);
     QVERIFY(showActive(*window));
     if (virtualGps) {
-        window->Command0_Click();
+        window->loadDefaults();
         window->setCheckValue(Field::VirtualGps, CheckValue::Checked);
     }
     control(*window, qPrintable(order.first()))->setFocus();

@@ -37,21 +37,21 @@ void ProgramTextTest::growingLineReachesTheBoxOnce()
     QFETCH(QByteArray, kind);
     QFETCH(Field, field);
     ConfigWindow window;
-    window.Form_Load();
+    window.runStartUp();
     ReceiveState state;
     ReceiveHandler handler(window, state);
     auto *box = qobject_cast<QLineEdit *>(window.widget(field));
     QSignalSpy newTexts(box, &QLineEdit::textChanged);
 
     QString text;
-    handler.MSComm1_OnComm(kind + ' ');
+    handler.handleReceived(kind + ' ');
     for (int i = 0; i < 1000; ++i) {
         const char character = char('a' + i % 26);
-        handler.MSComm1_OnComm(QByteArray(1, character));
+        handler.handleReceived(QByteArray(1, character));
         text += QLatin1Char(character);
         QCOMPARE(window.text(field), text);
     }
-    handler.MSComm1_OnComm("\r\n");
+    handler.handleReceived("\r\n");
 
     QTRY_COMPARE(box->text(), text);
     QCOMPARE(newTexts.count(), 1);
@@ -62,7 +62,7 @@ void ProgramTextTest::growingLineReachesTheBoxOnce()
 void ProgramTextTest::userEditsTheLatestText()
 {
     ConfigWindow window;
-    window.Form_Load();
+    window.runStartUp();
     QVERIFY(showActive(window));
     QWidget *box = window.widget(Field::StatusText);
 
@@ -81,7 +81,7 @@ void ProgramTextTest::userEditsTheLatestText()
 void ProgramTextTest::repeatedSsidLeavesTheBoxAsItIs()
 {
     ConfigWindow window;
-    window.Form_Load();
+    window.runStartUp();
     QVERIFY(showActive(window));
     auto *ssid = qobject_cast<QComboBox *>(window.widget(Field::Ssid));
     QSignalSpy newTexts(ssid->lineEdit(), &QLineEdit::textChanged);

@@ -137,7 +137,7 @@ private slots:
 void WindowTest::startsAsDescribed()
 {
     ConfigWindow window;
-    window.Form_Load();
+    window.runStartUp();
 
     for (Field field : AllTextFields)
         QCOMPARE(window.text(field), QString());
@@ -175,11 +175,11 @@ void WindowTest::startUpRunsTheLinkStepsInOrder()
 {
     ConfigWindow window;
     QStringList calls;
-    window.Form_Load({ .savedPortName =
-                           [&] {
-                               calls << "saved name";
-                               return QStringLiteral("COM3");
-                           },
+    window.runStartUp({ .savedPortName =
+                            [&] {
+                                calls << "saved name";
+                                return QStringLiteral("COM3");
+                            },
         .probePorts =
             [&] {
                 // The other lists are filled by now, Ctcss is not set yet.
@@ -238,7 +238,7 @@ void WindowTest::loadDefault()
     QFETCH(std::function<void(ConfigWindow &)>, before);
     QFETCH(Enabled, enabledAfter);
     ConfigWindow window;
-    window.Form_Load({ .savedPortName = [] { return QStringLiteral("COM7"); }, .probePorts = {} });
+    window.runStartUp({ .savedPortName = [] { return QStringLiteral("COM7"); }, .probePorts = {} });
     window.setVersionText(QStringLiteral("A123T V2"));
     if (before)
         before(window);
@@ -311,7 +311,7 @@ void WindowTest::virtualGpsRule()
     QFETCH(bool, byClick);
     QFETCH(bool, delayTimeWhenUnchecked);
     ConfigWindow window;
-    window.Form_Load();
+    window.runStartUp();
     window.setText(Field::TransMode, transMode);
     window.setEnabled(Field::DelayTime, false);
     const auto toggle = [&](CheckValue value) {
@@ -339,7 +339,7 @@ void WindowTest::virtualGpsRule()
 void WindowTest::virtualGpsRuleRunsOnlyOnChange()
 {
     ConfigWindow window;
-    window.Form_Load();
+    window.runStartUp();
     window.setCheckValue(Field::VirtualGps, CheckValue::Unchecked);
     QVERIFY(window.isEnabled(Field::VirtualGpsText));
 
@@ -374,7 +374,7 @@ void WindowTest::transModeRuleRunsOnUserPicks()
     QFETCH(QString, picked);
     QFETCH(bool, delayTime);
     ConfigWindow window;
-    window.Form_Load();
+    window.runStartUp();
     QVERIFY(showActive(window));
     auto *transMode = control<QComboBox>(window, "Combo3");
     transMode->setCurrentIndex(from);
@@ -400,7 +400,7 @@ void WindowTest::transModeRuleRunsOnUserPicks()
 void WindowTest::transModeRuleIgnoresTypingAndProgram()
 {
     ConfigWindow window;
-    window.Form_Load();
+    window.runStartUp();
     QVERIFY(showActive(window));
     auto *transMode = control<QComboBox>(window, "Combo3");
 
@@ -436,7 +436,7 @@ void WindowTest::typingLimits()
     QFETCH(Field, field);
     QFETCH(int, limit);
     ConfigWindow window;
-    window.Form_Load();
+    window.runStartUp();
     QVERIFY(showActive(window));
     const QString typed = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789");
 
@@ -484,7 +484,7 @@ void WindowTest::programTextsStayWhole()
     QFETCH(ControlId, field);
     QFETCH(QString, value);
     ConfigWindow window;
-    window.Form_Load();
+    window.runStartUp();
     setTextOf(window, field, value);
     QCOMPARE(textOf(window, field), value);
 }
@@ -510,7 +510,7 @@ void WindowTest::editableBoxesKeepTypedText()
     QFETCH(ControlId, field);
     QFETCH(QString, typed);
     ConfigWindow window;
-    window.Form_Load();
+    window.runStartUp();
     QVERIFY(showActive(window));
     auto *box = qobject_cast<QComboBox *>(widgetOf(window, field));
     const int items = box->count();
@@ -528,7 +528,7 @@ void WindowTest::editableBoxesKeepTypedText()
 void WindowTest::editableBoxesOpenTheirList()
 {
     ConfigWindow window;
-    window.Form_Load();
+    window.runStartUp();
     QVERIFY(showActive(window));
     auto *box = qobject_cast<QComboBox *>(window.widget(Field::Ssid));
     QVERIFY(!box->completer());
@@ -549,7 +549,7 @@ void WindowTest::editableBoxesOpenTheirList()
 void WindowTest::listOnlyBoxesTakeOnlyItems()
 {
     ConfigWindow window;
-    window.Form_Load();
+    window.runStartUp();
     window.setText(Field::DigiPath, QStringLiteral("TEMP1-1"));
     QCOMPARE(window.text(Field::DigiPath), QStringLiteral("TEMP1-1"));
     window.setText(Field::DigiPath, QStringLiteral("temp1-1"));
@@ -589,7 +589,7 @@ void WindowTest::greyCheckBoxes()
     QFETCH(Field, field);
     QFETCH(bool, bySpace);
     ConfigWindow window;
-    window.Form_Load();
+    window.runStartUp();
     QVERIFY(showActive(window));
     QWidget *box = window.widget(field);
     const auto userToggles = [&] {
@@ -614,7 +614,7 @@ void WindowTest::greyCheckBoxes()
 void WindowTest::statusLine()
 {
     ConfigWindow window;
-    window.Form_Load();
+    window.runStartUp();
     auto *status = control<QLabel>(window, "Label19");
 
     window.setStatusText(QStringLiteral("ComPort1 is Open , Connecting....."));
@@ -635,7 +635,7 @@ void WindowTest::statusLine()
 void WindowTest::portNames()
 {
     ConfigWindow window;
-    window.Form_Load();
+    window.runStartUp();
     window.setText(Control::PortName, QStringLiteral("COM9"));
     window.appendPortName(QStringLiteral("COM1"), QStringLiteral("/dev/ttyUSB0"));
     window.appendPortName(QStringLiteral("COM2"), QStringLiteral("/dev/ttyS0"));
@@ -648,7 +648,7 @@ void WindowTest::portNames()
 void WindowTest::buttonsReport()
 {
     ConfigWindow window;
-    window.Form_Load();
+    window.runStartUp();
     QSignalSpy read(&window, &ConfigWindow::readConfigClicked);
     QSignalSpy write(&window, &ConfigWindow::writeConfigClicked);
     QSignalSpy exit(&window, &ConfigWindow::exitClicked);
@@ -671,7 +671,7 @@ void WindowTest::buttonsReport()
 void WindowTest::closeRequests()
 {
     ConfigWindow window;
-    window.Form_Load();
+    window.runStartUp();
     QVERIFY(showActive(window));
     bool refuse = true;
     int requests = 0;
@@ -721,7 +721,7 @@ void WindowTest::callsignInCapitalsAsTyped()
     QFETCH(QString, shown);
 
     ConfigWindow window;
-    window.Form_Load();
+    window.runStartUp();
     QVERIFY(showActive(window));
     window.setText(field, programText);
     auto *box = qobject_cast<QLineEdit *>(window.widget(field));
@@ -737,7 +737,7 @@ void WindowTest::callsignInCapitalsAsTyped()
 void WindowTest::pastedCallsignInCapitals()
 {
     ConfigWindow window;
-    window.Form_Load();
+    window.runStartUp();
     QVERIFY(showActive(window));
     window.setText(Field::Callsign, QStringLiteral("ab"));
     auto *box = qobject_cast<QLineEdit *>(window.widget(Field::Callsign));
@@ -781,7 +781,7 @@ void WindowTest::enterPressesTheFocusedButton()
     QFETCH(Qt::KeyboardModifiers, modifiers);
 
     ConfigWindow window;
-    window.Form_Load();
+    window.runStartUp();
     QVERIFY(showActive(window));
     window.setControlEnabled(Control::WriteConfig, true);
     int clicks = 0;
@@ -810,7 +810,7 @@ void WindowTest::enterPressesTheFocusedButton()
 void WindowTest::emptyPortListSaysWhatToCheck()
 {
     ConfigWindow window;
-    window.Form_Load({ .savedPortName = {}, .probePorts = [] {} });
+    window.runStartUp({ .savedPortName = {}, .probePorts = [] {} });
     QVERIFY(showActive(window));
     auto *box = control<QComboBox>(window, "CmbCommPort");
 
@@ -826,7 +826,7 @@ void WindowTest::emptyPortListSaysWhatToCheck()
 
     ConfigWindow withPorts;
     const auto onePort = [&] { withPorts.appendPortName(QStringLiteral("COM1"), "/dev/ttyUSB0"); };
-    withPorts.Form_Load({ .savedPortName = {}, .probePorts = onePort });
+    withPorts.runStartUp({ .savedPortName = {}, .probePorts = onePort });
     auto *listed = control<QComboBox>(withPorts, "CmbCommPort");
     QCOMPARE(listed->lineEdit()->placeholderText(), QString());
     QCOMPARE(listed->toolTip(), QString());

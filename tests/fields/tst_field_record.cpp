@@ -1,5 +1,6 @@
 #include "fields/FactoryValues.h"
 #include "fields/FieldRecord.h"
+#include "fields/FieldTable.h"
 #include "tests/support/FieldNames.h"
 
 #include <QTest>
@@ -15,6 +16,8 @@ private slots:
     void comboBoxesTakeTheirTexts();
     void virtualGpsChangeRunsTheRule_data();
     void virtualGpsChangeRunsTheRule();
+    void listsHoldTheirItemsOnly_data();
+    void listsHoldTheirItemsOnly();
     void factoryValuesLoad();
     void copyKeepsValuesAndStates();
 };
@@ -116,6 +119,42 @@ void TestFieldRecord::virtualGpsChangeRunsTheRule()
     record.setCheckValue(Field::VirtualGps, first);
     record.setCheckValue(Field::VirtualGps, then);
     QCOMPARE(disabledFields(record), disabled);
+}
+
+void TestFieldRecord::listsHoldTheirItemsOnly_data()
+{
+    QTest::addColumn<Field>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("item");
+
+    QTest::newRow("Ssid first") << Field::Ssid << "1" << true;
+    QTest::newRow("Ssid last") << Field::Ssid << "14" << true;
+    QTest::newRow("Ssid below") << Field::Ssid << "0" << false;
+    QTest::newRow("Ssid above") << Field::Ssid << "15" << false;
+    QTest::newRow("Ssid leading zero") << Field::Ssid << "01" << false;
+    QTest::newRow("Ssid plus sign") << Field::Ssid << "+1" << false;
+    QTest::newRow("Ssid blank") << Field::Ssid << " 1" << false;
+    QTest::newRow("Ssid empty") << Field::Ssid << "" << false;
+    QTest::newRow("Lon lowest") << Field::MapFixLon << "-45" << true;
+    QTest::newRow("Lon zero") << Field::MapFixLon << "0" << true;
+    QTest::newRow("Lon minus zero") << Field::MapFixLon << "-0" << false;
+    QTest::newRow("Lat beyond") << Field::MapFixLat << "46" << false;
+    QTest::newRow("Lat minus alone") << Field::MapFixLat << "-" << false;
+    QTest::newRow("PttDelay item") << Field::PttDelay << "1000ms" << true;
+    QTest::newRow("PttDelay other case") << Field::PttDelay << "60MS" << false;
+    QTest::newRow("Symbol backslash") << Field::Symbol << "\\" << true;
+    QTest::newRow("text box") << Field::Callsign << "NOCALL" << false;
+}
+
+// isChoice() answers from the same column as the list the form fills.
+void TestFieldRecord::listsHoldTheirItemsOnly()
+{
+    QFETCH(Field, field);
+    QFETCH(QString, text);
+    QFETCH(bool, item);
+
+    QCOMPARE(isChoice(field, text), item);
+    QCOMPARE(choiceList(field).contains(text), item);
 }
 
 void TestFieldRecord::factoryValuesLoad()

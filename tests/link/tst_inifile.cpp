@@ -36,7 +36,7 @@ const QByteArray FreshFile = "[ZIVIver]\r\npar5=COM3\r\npar4=9600\r\npar1=1\r\np
 
 void storeReadConfigSettings()
 {
-    WriteCommSet(QStringLiteral("COM3"), QStringLiteral("9600"), QStringLiteral("1"),
+    storePortSettings(QStringLiteral("COM3"), QStringLiteral("9600"), QStringLiteral("1"),
         QStringLiteral("n"), QStringLiteral("8"), QStringLiteral("0"), QStringLiteral("2048"),
         QStringLiteral("2048"));
 }
@@ -138,7 +138,7 @@ void IniFileTest::write()
     QFile::remove(path);
     if (before != "<missing>")
         putFile(path, before);
-    QVERIFY(WriteINI(section, key, value, path).ok());
+    QVERIFY(writeIniValue(section, key, value, path).ok());
     QCOMPARE(fileBytes(path), after);
 }
 
@@ -203,23 +203,23 @@ void IniFileTest::read()
 
     const QString path = m_dir.filePath(QStringLiteral("read.ini"));
     putFile(path, file);
-    QCOMPARE(ReadINI(QStringLiteral("ZIVIver"), key, path), value);
+    QCOMPARE(readIniValue(QStringLiteral("ZIVIver"), key, path), value);
 }
 
 void IniFileTest::readsWhatItWrote()
 {
     const QString path = m_dir.filePath(QStringLiteral("roundtrip.ini"));
     putFile(path, "junk\r\n[ZIVIver]\r\nPAR5=COM1\r\n");
-    QVERIFY(
-        WriteINI(QStringLiteral("ZIVIVER"), QStringLiteral("par5"), QStringLiteral("COM12"), path)
-            .ok());
-    QVERIFY(
-        WriteINI(QStringLiteral("ZIVIver"), QStringLiteral("InBuff"), QStringLiteral("2048"), path)
-            .ok());
-    QCOMPARE(
-        ReadINI(QStringLiteral("ziviver"), QStringLiteral("par5"), path), QStringLiteral("COM12"));
-    QCOMPARE(
-        ReadINI(QStringLiteral("ZIVIver"), QStringLiteral("inbuff"), path), QStringLiteral("2048"));
+    QVERIFY(writeIniValue(
+        QStringLiteral("ZIVIVER"), QStringLiteral("par5"), QStringLiteral("COM12"), path)
+                .ok());
+    QVERIFY(writeIniValue(
+        QStringLiteral("ZIVIver"), QStringLiteral("InBuff"), QStringLiteral("2048"), path)
+                .ok());
+    QCOMPARE(readIniValue(QStringLiteral("ziviver"), QStringLiteral("par5"), path),
+        QStringLiteral("COM12"));
+    QCOMPARE(readIniValue(QStringLiteral("ZIVIver"), QStringLiteral("inbuff"), path),
+        QStringLiteral("2048"));
 }
 
 void IniFileTest::sectionEntriesFirstOfEachKey()
@@ -241,7 +241,7 @@ void IniFileTest::sectionEntriesFirstOfEachKey()
 void IniFileTest::missingFileReadsEmpty()
 {
     const QString path = m_dir.filePath(QStringLiteral("absent/none.ini"));
-    QCOMPARE(ReadINI(QStringLiteral("ZIVIver"), QStringLiteral("par5"), path), QString());
+    QCOMPARE(readIniValue(QStringLiteral("ZIVIver"), QStringLiteral("par5"), path), QString());
     QVERIFY(readIniSection(QStringLiteral("Ports"), path).isEmpty());
     QVERIFY(!QFile::exists(path));
 }

@@ -1,5 +1,4 @@
 #include "link/SerialLink.h"
-#include "link/WaitMs.h"
 #include "tests/support/Pty.h"
 #include "tests/support/SettingsFixture.h"
 
@@ -118,7 +117,7 @@ void SerialLinkTest::fullReceiveBufferIsNoLoss()
     pty.write(QByteArray(3 * link.inBufferSize(), 'x'));
     const auto *port = link.findChild<QSerialPort *>();
     QTRY_COMPARE(port->bytesAvailable(), qint64(link.inBufferSize()));
-    WaitMs(100); // a full buffer is no reason to give up the port, however long it stays full
+    QTest::qWait(100); // a full buffer is no reason to give up the port, however long it stays full
     QVERIFY(link.isOpen());
     QCOMPARE(lost.count(), 0);
     QCOMPARE(link.takeReceived().size(), qsizetype(link.inBufferSize()));
@@ -233,7 +232,7 @@ void SerialLinkTest::deviceLossClosesOnceWithoutSpinning()
 
     pty.closeMaster(); // the cable is pulled
     QTRY_COMPARE(lost.count(), 1);
-    WaitMs(300); // time for the storm of read errors that a port left open would report
+    QTest::qWait(300); // time for the storm of read errors that a port left open would report
     QCOMPARE(lost.count(), 1);
     QVERIFY(!link.isOpen());
     QCOMPARE(link.lastError(), LinkError::Lost);

@@ -122,10 +122,10 @@ void TestUnusableSettings::reportedNamingThePathAndNeverWritten()
     const IniFileStatus read = checkIniFile(path);
     QCOMPARE(read.problem, readProblem);
     QCOMPARE(read.path, path);
-    QCOMPARE(ReadINI(Section, Key, path), QString());
+    QCOMPARE(readIniValue(Section, Key, path), QString());
     QVERIFY(readIniSection(Section, path).isEmpty());
 
-    const IniFileStatus written = WriteINI(Section, Key, QStringLiteral("COM2"), path);
+    const IniFileStatus written = writeIniValue(Section, Key, QStringLiteral("COM2"), path);
     QCOMPARE(written.problem, writeProblem);
     QCOMPARE(written.path, path);
     QCOMPARE(snapshot(dir.path()), before);
@@ -137,9 +137,9 @@ void TestUnusableSettings::fileOfExactlyTheLimitReads()
     const QString path = dir.filePath(QStringLiteral("ZIVIver.ini"));
     QVERIFY(putFile(path, Settings + QByteArray(MaxIniFileSize - Settings.size(), ';')));
     QVERIFY(checkIniFile(path).ok());
-    QCOMPARE(ReadINI(Section, Key, path), QStringLiteral("COM3"));
-    QVERIFY(WriteINI(Section, Key, QStringLiteral("COM4"), path).ok());
-    QCOMPARE(ReadINI(Section, Key, path), QStringLiteral("COM4"));
+    QCOMPARE(readIniValue(Section, Key, path), QStringLiteral("COM3"));
+    QVERIFY(writeIniValue(Section, Key, QStringLiteral("COM4"), path).ok());
+    QCOMPARE(readIniValue(Section, Key, path), QStringLiteral("COM4"));
 }
 
 void TestUnusableSettings::linkToAFileIsFollowedAndKept()
@@ -151,8 +151,8 @@ void TestUnusableSettings::linkToAFileIsFollowedAndKept()
     QVERIFY(putFile(target, Settings));
     QVERIFY(QFile::link(target, path));
 
-    QCOMPARE(ReadINI(Section, Key, path), QStringLiteral("COM3"));
-    QVERIFY(WriteINI(Section, Key, QStringLiteral("COM2"), path).ok());
+    QCOMPARE(readIniValue(Section, Key, path), QStringLiteral("COM3"));
+    QVERIFY(writeIniValue(Section, Key, QStringLiteral("COM2"), path).ok());
     QCOMPARE(QFileInfo(path).symLinkTarget(), target);
     QCOMPARE(fileBytes(target), QByteArray("[ZIVIver]\r\npar5=COM2\r\n"));
     QCOMPARE(snapshot(dir.path()).size(), 3); // the link, the folder and its file: no leftovers
@@ -173,7 +173,7 @@ void TestUnusableSettings::readOnlyFolderIsUnwritable()
         QSKIP("The folder's permissions are not enforced (running as root); the file where the "
               "folder should be and the full disk cover the failed write.");
 
-    const IniFileStatus written = WriteINI(Section, Key, QStringLiteral("COM2"), path);
+    const IniFileStatus written = writeIniValue(Section, Key, QStringLiteral("COM2"), path);
     QCOMPARE(written.problem, Problem::Unwritable);
     QCOMPARE(written.path, path);
     QCOMPARE(fileBytes(path), Settings);
@@ -191,7 +191,7 @@ void TestUnusableSettings::fullDiskLeavesTheFileWhole()
     {
         const FileSizeLimit full(100);
         QVERIFY(full.isActive());
-        written = WriteINI(Section, Key, QStringLiteral("COM2"), path);
+        written = writeIniValue(Section, Key, QStringLiteral("COM2"), path);
     }
 
     QCOMPARE(written.problem, Problem::Unwritable);
@@ -210,7 +210,7 @@ void TestUnusableSettings::writeCommSetReportsItsFile()
 
     const QString settings = QStringLiteral("2048");
     const IniFileStatus written
-        = WriteCommSet(QStringLiteral("COM2"), QStringLiteral("9600"), QStringLiteral("1"),
+        = storePortSettings(QStringLiteral("COM2"), QStringLiteral("9600"), QStringLiteral("1"),
             QStringLiteral("n"), QStringLiteral("8"), QStringLiteral("0"), settings, settings);
     QCOMPARE(written.problem, Problem::Unwritable);
     QCOMPARE(written.path, settingsFilePath());

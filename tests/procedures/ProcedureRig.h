@@ -6,6 +6,7 @@
 #include "procedures/Engine.h"
 #include "procedures/WindowEnds.h"
 #include "tests/support/MemoryView.h"
+#include "tests/support/RunToEnd.h"
 #include "tests/support/TrackerRig.h"
 
 #include <memory>
@@ -16,7 +17,8 @@ enum class Control { ReadConfig, WriteConfig, Exit, LoadDefault, PortName };
 // The engine on the tool's side of the pseudo-terminal, with the fields and view of a window
 // in memory, driven as the main window drives it: the Read button stops a running read or
 // starts one, each end text comes from the window's own mapping of the outcome, a disabled
-// button starts nothing. COM1 is the tracker.
+// button starts nothing. COM1 is the tracker. A click that starts a procedure returns once it
+// has ended (the test runs the event loop meanwhile).
 struct ProcedureRig : TrackerRig {
     // What the window would show: its fields and its status line, port and buttons.
     struct Form {
@@ -52,7 +54,7 @@ struct ProcedureRig : TrackerRig {
     explicit ProcedureRig(ve715::sim::SimOptions options = {})
         : TrackerRig(options)
         , engine(std::make_unique<ve715::Engine>(
-              link, window->fields, window->view, [this] { ++programEnded; }))
+              link, ve715::systemClock(), window->fields, window->view, [this] { ++programEnded; }))
         , session(engine.get())
     {
         watch(link, engine.get());
@@ -73,14 +75,18 @@ struct ProcedureRig : TrackerRig {
             if (link.isOpen())
                 engine->stop();
             else
-                showReadEnd(engine->readConfig());
+                runToEnd<ve715::ReadOutcome>([this](auto done) { engine->readConfig(done); },
+                    [this](const ve715::ReadOutcome &outcome) { showReadEnd(outcome); });
             return;
         case Control::WriteConfig:
             if (window->isControlEnabled(control))
-                ve715::showWriteEnd(window->view, engine->writeConfig());
+                runToEnd<ve715::Outcome>([this](auto done) { engine->writeConfig(done); },
+                    [this](const ve715::Outcome &outcome) {
+                        ve715::showWriteEnd(window->view, outcome);
+                    });
             return;
         case Control::Exit:
-            engine->exit();
+            runToEnd<ve715::Outcome>([this](auto done) { engine->exit(done); });
             return;
         case Control::LoadDefault:
             loadDefault();
@@ -101,7 +107,37 @@ struct ProcedureRig : TrackerRig {
         engine->defaultsLoaded();
     }
     // A close request that the window has refused.
-    void closeRequest() { engine->closeRequested(); }
+    void closeRequest()
+    {
+        runToEnd<ve715::Outcome>([this](auto done) { engine->closeRequested(done); });
+    }
+
+    // Starts an operation of the engine and runs the event loop until it has ended: its
+    // outcome, or a Superseded one when it did not end.
+    template <typename Outcome, typename Start> static Outcome ended(Start start)
+    {
+        if (std::optional<Outcome> outcome = ve715::test::runToEnd<Outcome>(std::move(start)))
+            return *outcome;
+        Outcome none;
+        none.kind = Outcome::Kind::Superseded;
+        return none;
+    }
+
+    // Starts an operation of the engine and runs the event loop until it has ended, handing
+    // its outcome to `ended` as it ends.
+    template <typename Outcome, typename Start>
+    static void runToEnd(Start start, std::function<void(const Outcome &)> ended = {})
+    {
+        const std::optional<Outcome> outcome
+            = ve715::test::runToEnd<Outcome>([&start, ended](ve715::Engine::Done<Outcome> done) {
+                  start([done, ended](const Outcome &outcome) {
+                      if (ended)
+                          ended(outcome);
+                      done(outcome);
+                  });
+              });
+        QVERIFY2(outcome, "The procedure did not end.");
+    }
 
     void clickAtCommand(int n, Control control)
     {

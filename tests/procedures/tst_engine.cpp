@@ -1,4 +1,3 @@
-#include "FakeLink.h"
 #include "fields/FactoryValues.h"
 #include "fields/FieldRecord.h"
 #include "link/SettingsFile.h"
@@ -7,13 +6,20 @@
 #include "procedures/Start.h"
 #include "procedures/StatusTexts.h"
 #include "procedures/WindowEnds.h"
+#include "tests/support/FakeClock.h"
+#include "tests/support/FakeLink.h"
+#include "tests/support/FakeTracker.h"
 #include "tests/support/FieldComparison.h"
 #include "tests/support/MemoryView.h"
+#include "tests/support/RunToEnd.h"
 #include "tests/support/SampleReplies.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTest>
+
+#include <algorithm>
+#include <optional>
 
 using namespace ve715;
 
@@ -21,61 +27,43 @@ Q_DECLARE_METATYPE(Outcome::Kind)
 
 namespace {
 
-// How the tracker on the fake link behaves.
-struct Tracker {
-    bool answersSetup = true;
-    int replyLines = -1; // the display reply's first lines only; -1: all
-    bool echoes = false;
-    int okLimit = -1; // OK to this many field commands; -1: all
-};
+using Tracker = test::FakeTracker;
 
-// The factory display reply, cut after its first `lines` lines.
-QByteArray displayReply(int lines)
+// What an operation came to; a default outcome that says so when it did not end.
+template <typename Outcome, typename Start> Outcome ended(Start start)
 {
-    const QList<QByteArray> all = samples::DisplayAnswer.split('\n');
-    QByteArray reply;
-    for (qsizetype i = 0; i < all.size() && (lines < 0 || i < lines); ++i) {
-        if (!all[i].isEmpty())
-            reply += all[i] + '\n';
-    }
-    return reply;
+    if (std::optional<Outcome> outcome = test::runToEnd<Outcome>(std::move(start), 10000))
+        return *outcome;
+    qWarning("The operation did not end.");
+    Outcome none;
+    none.kind = Outcome::Kind::Superseded;
+    return none;
 }
 
-// The engine on a fake link, with fields and a view in memory and time running fast.
+// The engine on a fake link, with fields and a view in memory and a fake clock.
 struct FakeRig {
     FakeLink link;
+    test::FakeClock ownClock;
+    Clock &clock; // its own, or one it shares with another rig
     FieldRecord fields;
     MemoryView view;
     int programEnded = 0;
-    Engine engine { link, fields, view, [this] { ++programEnded; } };
-    FastClock clock;
-    int okSent = 0;
+    Engine engine { link, clock, fields, view, [this] { ++programEnded; } };
 
-    explicit FakeRig(Tracker tracker = {})
+    explicit FakeRig(Tracker tracker = {}, Clock *sharedClock = nullptr)
+        : clock(sharedClock ? *sharedClock : ownClock)
     {
         QFile::remove(settingsFilePath());
         view.port = QStringLiteral("COM1");
-        link.answer = [this, tracker](const QByteArray &sent) -> QByteArray {
-            if (tracker.echoes)
-                return sent;
-            if (sent == "@SETUP")
-                return tracker.answersSetup ? "SETUP OK\r\n" : QByteArray();
-            if (sent == "@DISP")
-                return displayReply(tracker.replyLines);
-            if (sent == "@EXIT")
-                return {};
-            if (tracker.okLimit >= 0 && okSent >= tracker.okLimit)
-                return {};
-            ++okSent;
-            return "OK\r\n";
-        };
+        test::playTracker(link, tracker);
     }
 
-    // The command line's way in: START's configuration, the port opened and settled.
+    // The command line's way in: startLink()'s configuration, the port opened and settled.
     void openAsTheCommandLine()
     {
         configureLink(link, StartConfiguration {});
-        QCOMPARE(engine.openPort().kind, Outcome::Kind::Done);
+        QCOMPARE(
+            ended<Outcome>([this](auto done) { engine.openPort(done); }).kind, Outcome::Kind::Done);
     }
 };
 
@@ -95,7 +83,21 @@ private slots:
     void writeReadsFirstWithoutABackup();
     void verifyNeedsTheWholeReplyAndStoresNothing();
     void exitOutcomes();
+    void aNewerOperationSupersedesAtOnce();
+    void yesInAProcedureEndsItBeforeTheExitRequests();
+    void twoEnginesRunSideBySide();
 };
+
+namespace {
+
+// Runs the event loop until `ready`; the fake clock moves on whenever the loop would sleep.
+void runUntil(const std::function<bool()> &ready)
+{
+    for (int pass = 0; pass < 100000 && !ready(); ++pass)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+} // namespace
 
 void TestEngine::readEndsWithItsOutcome_data()
 {
@@ -138,7 +140,7 @@ void TestEngine::readEndsWithItsOutcome()
     FakeRig rig(tracker);
     rig.link.loseAtSend = loseAtSend;
     rig.openAsTheCommandLine();
-    const ReadOutcome outcome = rig.engine.read(5);
+    const ReadOutcome outcome = ended<ReadOutcome>([&](auto done) { rig.engine.read(5, done); });
 
     QCOMPARE(outcome.kind, kind);
     QCOMPARE(outcome.attempts, attempts);
@@ -157,7 +159,7 @@ void TestEngine::readEndsWithItsOutcome()
 void TestEngine::windowReadKeepsWhatCameAndStoresThePort()
 {
     FakeRig rig({ .replyLines = 11 });
-    const ReadOutcome outcome = rig.engine.readConfig();
+    const ReadOutcome outcome = ended<ReadOutcome>([&](auto done) { rig.engine.readConfig(done); });
     showReadEnd(rig.view, rig.link, outcome);
 
     QCOMPARE(outcome.kind, Outcome::Kind::ReplyIncomplete);
@@ -214,7 +216,7 @@ void TestEngine::writeEndsWithItsOutcome()
     rig.link.loseAtSend = loseAtSend;
     loadFactoryValues(rig.fields);
     rig.fields.setText(Field::Callsign, callsign);
-    const Outcome outcome = rig.engine.writeConfig();
+    const Outcome outcome = ended<Outcome>([&](auto done) { rig.engine.writeConfig(done); });
     showWriteEnd(rig.view, outcome);
 
     QCOMPARE(outcome.kind, kind);
@@ -263,7 +265,7 @@ void TestEngine::writeReadsFirstWithoutABackup()
     QDir(backupFolderPath()).removeRecursively();
     FakeRig rig(tracker);
     loadFactoryValues(rig.fields);
-    const Outcome outcome = rig.engine.writeConfig();
+    const Outcome outcome = ended<Outcome>([&](auto done) { rig.engine.writeConfig(done); });
     showWriteEnd(rig.view, outcome);
 
     QCOMPARE(outcome.kind, kind);
@@ -281,7 +283,7 @@ void TestEngine::writeReadsFirstWithoutABackup()
     QCOMPARE(rig.view.captions[0], QStringLiteral("Read Config"));
 }
 
-// Verify opens PortName's port with START's configuration, compares only a complete reply,
+// Verify opens PortName's port with startLink()'s configuration, compares only a complete reply,
 // and gives the link its own configuration back; the settings file stays unwritten.
 void TestEngine::verifyNeedsTheWholeReplyAndStoresNothing()
 {
@@ -291,7 +293,8 @@ void TestEngine::verifyNeedsTheWholeReplyAndStoresNothing()
     {
         FakeRig rig({ .replyLines = 9 });
         const Link::Configuration before = rig.link.configuration();
-        const VerifyOutcome outcome = rig.engine.verify(intended);
+        const VerifyOutcome outcome
+            = ended<VerifyOutcome>([&](auto done) { rig.engine.verify(intended, done); });
         QCOMPARE(outcome.kind, Outcome::Kind::ReplyIncomplete);
         QCOMPARE(outcome.missingLines, (QList<int> { 9, 10, 12, 13, 14, 15, 16, 17 }));
         QVERIFY(outcome.comparison.differing.isEmpty());
@@ -301,7 +304,8 @@ void TestEngine::verifyNeedsTheWholeReplyAndStoresNothing()
         QCOMPARE(rig.fields.text(Field::Callsign), QString());
     }
     FakeRig rig;
-    const VerifyOutcome outcome = rig.engine.verify(intended);
+    const VerifyOutcome outcome
+        = ended<VerifyOutcome>([&](auto done) { rig.engine.verify(intended, done); });
     QCOMPARE(outcome.kind, Outcome::Kind::Done);
     QCOMPARE(outcome.comparison.differing, QList<Field> { Field::Callsign });
     QCOMPARE(outcome.record.text(Field::Callsign), QStringLiteral("NOCALL"));
@@ -313,21 +317,113 @@ void TestEngine::verifyNeedsTheWholeReplyAndStoresNothing()
 void TestEngine::exitOutcomes()
 {
     FakeRig rig;
-    WriteCommSet(QStringLiteral("COM1"), QStringLiteral("9600"), QStringLiteral("1"),
+    storePortSettings(QStringLiteral("COM1"), QStringLiteral("9600"), QStringLiteral("1"),
         QStringLiteral("n"), QStringLiteral("8"), QStringLiteral("0"), QStringLiteral("2048"),
         QStringLiteral("2048"));
     rig.view.answer = false;
-    QCOMPARE(rig.engine.exit().kind, Outcome::Kind::Stopped);
+    QCOMPARE(
+        ended<Outcome>([&](auto done) { rig.engine.exit(done); }).kind, Outcome::Kind::Stopped);
     QCOMPARE(rig.programEnded, 0);
     QVERIFY(rig.link.sent.isEmpty());
 
     rig.view.answer = true;
-    const Outcome outcome = rig.engine.closeRequested();
+    const Outcome outcome = ended<Outcome>([&](auto done) { rig.engine.closeRequested(done); });
     QCOMPARE(outcome.commandsSent, 2);
     QCOMPARE(rig.programEnded, 1);
     QCOMPARE(rig.link.sent, (QList<QByteArray> { "@EXIT", "@EXIT" }));
     QCOMPARE(rig.view.questions,
         (QStringList { QStringLiteral("Areyou EXIT) ?"), QStringLiteral("Are you Exit ?") }));
+}
+
+// A Verify started while a Read tries supersedes it at once: the Read ends there, sends
+// nothing more and leaves the fields and the status line to the Verify.
+void TestEngine::aNewerOperationSupersedesAtOnce()
+{
+    FakeRig rig;
+    std::optional<ReadOutcome> read;
+    rig.engine.readConfig([&](const ReadOutcome &outcome) { read = outcome; });
+    runUntil([&] { return !rig.link.sent.isEmpty(); }); // in the wait after the first request
+
+    FieldRecord intended;
+    loadFactoryValues(intended);
+    std::optional<VerifyOutcome> verify;
+    rig.engine.verify(intended, [&](const VerifyOutcome &outcome) { verify = outcome; });
+    QVERIFY(read);
+    QCOMPARE(read->kind, Outcome::Kind::Superseded);
+    runUntil([&] { return verify.has_value(); });
+
+    QVERIFY(verify);
+    QCOMPARE(verify->kind, Outcome::Kind::Done);
+    QVERIFY(verify->comparison.differing.isEmpty());
+    // The answer to the Read's request arrives in the Verify's first wait, and is taken up at
+    // its next attempt, as every answer is.
+    QCOMPARE(rig.link.sent, (QList<QByteArray> { "@SETUP", "@SETUP", "@DISP" }));
+    QCOMPARE(rig.view.status, QStringLiteral("Connection is successful\r\n"));
+    QCOMPARE(rig.fields.text(Field::Callsign), QString()); // the Read's reply never came
+    QVERIFY(!rig.link.isOpen());
+    QVERIFY(!rig.engine.isRunning());
+}
+
+// Yes to the exit question while a Write runs: the Write ends where it stands, and the two
+// exit requests follow each other with nothing between them.
+void TestEngine::yesInAProcedureEndsItBeforeTheExitRequests()
+{
+    FakeRig rig;
+    rig.view.answer = true;
+    rig.engine.setReadBeforeWrite(false);
+    loadFactoryValues(rig.fields);
+    std::optional<Outcome> write;
+    rig.engine.writeConfig([&](const Outcome &outcome) { write = outcome; });
+    runUntil([&] { return rig.link.sent.size() == 3; });
+
+    const Outcome exit = ended<Outcome>([&](auto done) { rig.engine.exit(done); });
+    QVERIFY(write);
+    QCOMPARE(write->kind, Outcome::Kind::Superseded);
+    QCOMPARE(exit.commandsSent, 2);
+    QCOMPARE(rig.programEnded, 1);
+    QCOMPARE(rig.link.sent.size(), 5);
+    QCOMPARE(rig.link.sent.mid(3), (QList<QByteArray> { "@EXIT", "@EXIT" }));
+}
+
+// Two engines that share nothing but the event loop and the clock: each reads its own
+// tracker in the time one read takes alone.
+void TestEngine::twoEnginesRunSideBySide()
+{
+    test::FakeClock clock;
+    const auto readTime = [&clock](QList<FakeRig *> rigs) {
+        for (FakeRig *rig : rigs)
+            rig->openAsTheCommandLine();
+        const quint32 start = clock.nowMs();
+        QList<std::optional<ReadOutcome>> outcomes(rigs.size());
+        QList<quint32> took(rigs.size());
+        for (qsizetype i = 0; i < rigs.size(); ++i) {
+            rigs[i]->engine.read(5, [&, i](const ReadOutcome &outcome) {
+                outcomes[i] = outcome;
+                took[i] = clock.nowMs() - start;
+            });
+        }
+        runUntil([&] {
+            return std::all_of(outcomes.cbegin(), outcomes.cend(),
+                [](const std::optional<ReadOutcome> &outcome) { return outcome.has_value(); });
+        });
+        for (const std::optional<ReadOutcome> &outcome : outcomes) {
+            if (!outcome || !outcome->is(Outcome::Kind::Done))
+                return QList<quint32>();
+        }
+        return took;
+    };
+
+    FakeRig alone({}, &clock);
+    const QList<quint32> aloneTook = readTime({ &alone });
+    QCOMPARE(aloneTook.size(), 1);
+    FakeRig first({}, &clock);
+    FakeRig second({}, &clock);
+    const QList<quint32> bothTook = readTime({ &first, &second });
+    QCOMPARE(bothTook, (QList<quint32> { aloneTook[0], aloneTook[0] }));
+    QCOMPARE(first.link.sent, alone.link.sent);
+    QCOMPARE(second.link.sent, alone.link.sent);
+    QCOMPARE(fieldDifferences(first.fields, second.fields), QStringList());
+    QCOMPARE(first.fields.text(Field::Callsign), QStringLiteral("NOCALL"));
 }
 
 QTEST_MAIN(TestEngine)

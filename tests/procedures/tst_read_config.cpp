@@ -1,14 +1,18 @@
 #include "ProcedureRig.h"
 #include "fields/FieldRecord.h"
+#include "procedures/Start.h"
 #include "procedures/StatusTexts.h"
 #include "protocol/ReceiveState.h"
 #include "tests/support/FieldComparison.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/MemoryView.h"
 #include "tests/support/SettingsFixture.h"
 #include "tests/support/UnusableFiles.h"
 
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <optional>
 
 using namespace ve715;
 
@@ -62,6 +66,7 @@ class TestReadConfig : public QObject {
 
 private slots:
     void acknowledgementIsSeenAtTheSecondAttempt();
+    void twoEnginesReadTwoTrackersAtOnce();
     void portNameIsMadeToBeginWithCom_data();
     void portNameIsMadeToBeginWithCom();
     void silentTrackerGetsTwentyRequests();
@@ -98,7 +103,53 @@ void TestReadConfig::acknowledgementIsSeenAtTheSecondAttempt()
     QCOMPARE(rig.window->text(Field::Callsign), QStringLiteral("NOCALL"));
     QCOMPARE(rig.window->text(Field::Frequency), QStringLiteral("144.6400"));
     QVERIFY(rig.idle());
-    QVERIFY(rig.session->receiveState().LineBuffer.isEmpty());
+    QVERIFY(rig.session->receiveState().lineSoFar.isEmpty());
+}
+
+// Two engines, each on a link of its own to a simulated tracker of its own, in one event loop:
+// the two reads run side by side, the second's requests going out in the first's waits, and
+// each paces its own requests as a read alone does.
+void TestReadConfig::twoEnginesReadTwoTrackersAtOnce()
+{
+    struct Side {
+        sim::SimTracker tracker;
+        SerialLink link;
+        FieldRecord fields;
+        MemoryView view;
+        Engine engine { link, systemClock(), fields, view };
+        QList<QByteArray> sent;
+        QList<quint32> sentAt;
+        std::optional<ReadOutcome> read;
+    };
+    Side sides[2];
+    for (Side &side : sides) {
+        QVERIFY(side.tracker.start());
+        configureLink(side.link, StartConfiguration {});
+        side.link.setDevicePath(side.tracker.slavePath());
+        connect(&side.link, &Link::traffic, this,
+            [&side](LinkDirection direction, const QByteArray &bytes) {
+                if (direction != LinkDirection::Sent)
+                    return;
+                side.sent << bytes;
+                side.sentAt << clockMs();
+            });
+        QCOMPARE(ProcedureRig::ended<Outcome>([&](auto done) { side.engine.openPort(done); }).kind,
+            Outcome::Kind::Done);
+    }
+    for (Side &side : sides)
+        side.engine.read(
+            ReadAttempts, [&side](const ReadOutcome &outcome) { side.read = outcome; });
+    QTRY_VERIFY_WITH_TIMEOUT(sides[0].read && sides[1].read, 20000);
+
+    for (const Side &side : sides) {
+        QCOMPARE(side.read->kind, Outcome::Kind::Done);
+        QCOMPARE(side.sent, (QList<QByteArray> { SetupRequest, SetupRequest, DisplayRequest }));
+        QVERIFY(side.sentAt[1] - side.sentAt[0] >= 500);
+        QCOMPARE(side.fields.text(Field::Callsign), QStringLiteral("NOCALL"));
+    }
+    // Side by side, not one after the other.
+    QVERIFY(sides[1].sentAt[0] < sides[0].sentAt[2]);
+    QVERIFY(sides[0].sentAt[0] < sides[1].sentAt[2]);
 }
 
 void TestReadConfig::portNameIsMadeToBeginWithCom_data()
@@ -124,8 +175,8 @@ void TestReadConfig::portNameIsMadeToBeginWithCom()
     rig.click(Control::ReadConfig);
 
     QCOMPARE(rig.window->text(Control::PortName), stored);
-    QCOMPARE(
-        ReadINI(QStringLiteral("ZIVIver"), QStringLiteral("par5"), settingsFilePath()), stored);
+    QCOMPARE(readIniValue(QStringLiteral("ZIVIver"), QStringLiteral("par5"), settingsFilePath()),
+        stored);
     QVERIFY(rig.idle());
 }
 
@@ -225,7 +276,7 @@ void TestReadConfig::leftOverAcknowledgementStaysWithItsDevice()
     QVERIFY(dir.isValid());
     const QString link = dir.filePath("tracker");
     QVERIFY(QFile::link(sameDevice ? rig.tracker->slavePath() : other.slavePath(), link));
-    QVERIFY(WriteINI("Ports", "COM3", link, settingsFilePath()).ok());
+    QVERIFY(writeIniValue("Ports", "COM3", link, settingsFilePath()).ok());
 
     rig.click(Control::ReadConfig);
     QCOMPARE(rig.session->receiveState().SetupAck, quint8(1));

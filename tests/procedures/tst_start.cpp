@@ -1,4 +1,6 @@
+#include "link/Clock.h"
 #include "link/SerialLink.h"
+#include "procedures/Settling.h"
 #include "procedures/Start.h"
 #include "procedures/StartUp.h"
 #include "tests/support/MemoryView.h"
@@ -6,6 +8,7 @@
 #include "tests/support/SettingsFixture.h"
 #include "tests/support/UnusableFiles.h"
 
+#include <QEventLoop>
 #include <QSerialPort>
 #include <QTemporaryDir>
 #include <QTest>
@@ -41,6 +44,20 @@ QByteArray replaced(QByteArray settings, const QByteArray &line, const QByteArra
 }
 
 } // namespace
+
+// startLink() and its settling wait, as Read Config runs them: whether the link is open and
+// settled.
+bool startAndSettle(ProcedureView &view, Link &link)
+{
+    if (!startLink(view, link))
+        return false;
+    Settling settling(systemClock(), view, link, nullptr);
+    QEventLoop loop;
+    QObject::connect(&settling, &Procedure::finished, &loop, &QEventLoop::quit);
+    settling.start();
+    loop.exec();
+    return settling.settled();
+}
 
 class StartTest : public QObject {
     Q_OBJECT
@@ -100,7 +117,7 @@ void StartTest::configuresAndOpensFromTheSettingsFile()
     MemoryView view;
     SerialLink link;
 
-    QVERIFY(START(view, link));
+    QVERIFY(startLink(view, link));
     QVERIFY(link.isOpen());
     QCOMPARE(link.commPort(), quint16(port));
     QCOMPARE(link.settings(), QStringLiteral("9600,n,8,1"));
@@ -180,7 +197,7 @@ void StartTest::failuresLeaveTheLinkClosed()
     MemoryView view;
     SerialLink link;
 
-    QVERIFY(!START(view, link));
+    QVERIFY(!startLink(view, link));
     QVERIFY(!link.isOpen());
     QCOMPARE(view.statusText(), "ComPort" + port + " Open Error , " + reason);
     // Configured only when the settings could be read.
@@ -214,7 +231,7 @@ void StartTest::unusableSettingsFileIsNamed()
     MemoryView view;
     SerialLink link;
 
-    QVERIFY(!START(view, link));
+    QVERIFY(!startLink(view, link));
     QVERIFY(!link.isOpen());
     QCOMPARE(
         view.statusText(), "ComPort Open Error , Settings file " + settingsFilePath() + problem);
@@ -264,7 +281,7 @@ void StartTest::handlesEarlyBytesAndDropsTheRest()
     MemoryView view;
     SerialLink link;
     // The receive handler takes what the first notification brings and leaves the rest
-    // waiting. The early bytes go out in the first pass of START's wait, the late ones once
+    // waiting. The early bytes go out in the first pass of startLink()'s wait, the late ones once
     // the first notification has been handled, so they cannot arrive together.
     QByteArray handled;
     connect(&link, &SerialLink::received, this, [&] {
@@ -275,7 +292,7 @@ void StartTest::handlesEarlyBytesAndDropsTheRest()
     });
     QTimer::singleShot(0, this, [&] { pty.write("SE\r\n"); });
 
-    QVERIFY(START(view, link));
+    QVERIFY(startAndSettle(view, link));
     QCOMPARE(handled, QByteArray("SE\r\n"));
     QVERIFY(link.takeReceived().isEmpty());
     pty.write("next");
@@ -299,14 +316,14 @@ void StartTest::closedDuringTheWait()
     QVERIFY(putCom1Settings(pty));
     MemoryView view;
     SerialLink link;
-    // In the first pass of START's wait, so that the loss has the whole wait to show.
+    // In the first pass of startLink()'s wait, so that the loss has the whole wait to show.
     QTimer::singleShot(0, this, [&] {
         if (stopClick)
             link.close();
         else
             pty.closeMaster();
     });
-    QVERIFY(!START(view, link));
+    QVERIFY(!startAndSettle(view, link));
     QVERIFY(!link.isOpen());
     QCOMPARE(view.statusText(), status);
 }
@@ -322,7 +339,7 @@ void StartTest::leavesAnOpenLinkAsItIs()
     QVERIFY(
         putSettingsFile(readConfigSettings("COM2") + "[Ports]\r\n" + portLine(1, pty.slavePath())));
 
-    QVERIFY(START(view, link));
+    QVERIFY(startLink(view, link));
     QVERIFY(link.isOpen());
     QCOMPARE(link.commPort(), quint16(1));
     QCOMPARE(link.rThreshold(), 0);

@@ -70,7 +70,7 @@ void TestWriteConfig::factoryValuesReachTheTrackerInOrderAndPaced()
     QCOMPARE(rig.window->statusText(), status::WriteSuccessful());
     QVERIFY(rig.idle());
     QCOMPARE(rig.session->receiveState().WriteAck, quint8(0));
-    QVERIFY(rig.session->receiveState().LineBuffer.isEmpty());
+    QVERIFY(rig.session->receiveState().lineSoFar.isEmpty());
 }
 
 namespace {
@@ -277,7 +277,7 @@ void TestWriteConfig::unreadableSsidSendsNothing()
     QVERIFY(rig.idle());
 }
 
-// Until START has run, every write takes its port from PortName anew.
+// Until startLink() has run, every write takes its port from PortName anew.
 void TestWriteConfig::missingPortIsReportedThenTheCorrectedOneUsed()
 {
     ProcedureRig rig;

@@ -1,6 +1,8 @@
 #include "fields/FactoryValues.h"
 #include "fields/FieldRecord.h"
+#include "fields/FieldTable.h"
 #include "protocol/Commands.h"
+#include "protocol/WireTable.h"
 #include "tests/support/FactoryCommands.h"
 
 #include <QTest>
@@ -52,6 +54,7 @@ private slots:
     void requestCommands();
     void fieldCommands_data();
     void fieldCommands();
+    void choiceDigitsCodeTheFieldsLists();
 };
 
 namespace {
@@ -278,6 +281,22 @@ void TestCommands::fieldCommands()
     const FieldCommand command = formFieldCommand(field, fields);
     QCOMPARE(command.outcome, outcome);
     QCOMPARE(command.bytes, bytes);
+}
+
+// The digits a choice field travels as are those of the list the form shows for it.
+void TestCommands::choiceDigitsCodeTheFieldsLists()
+{
+    int coded = 0;
+    for (const wire::Row &row : wire::table()) {
+        if (!row.choices)
+            continue;
+        ++coded;
+        QStringList texts;
+        for (QStringView text : row.choices->texts)
+            texts << text.toString();
+        QCOMPARE(texts, choiceList(row.field));
+    }
+    QCOMPARE(coded, 3);
 }
 
 QTEST_APPLESS_MAIN(TestCommands)

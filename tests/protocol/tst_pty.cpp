@@ -83,7 +83,7 @@ void TestProtocolOverPty::repliesFillTheFields()
     ReceiveHandler handler(*m_fields, state);
     const QObject connection; // ends the connection before the handler goes
     connect(m_link.get(), &SerialLink::received, &connection,
-        [&] { handler.MSComm1_OnComm(m_link->takeReceived()); });
+        [&] { handler.handleReceived(m_link->takeReceived()); });
 
     const QByteArray stream = samples::DisplayAnswer
         + "09 Gr\xFC\xDF"
@@ -109,7 +109,7 @@ void TestProtocolOverPty::repliesFillTheFields()
     QCOMPARE(m_fields->text(Field::MapFixLat), QString("45"));
     QCOMPARE(m_fields->text(Field::Frequency), QString("144.6400"));
     QCOMPARE(m_fields->checkValue(Field::Beep), CheckValue::Checked);
-    QVERIFY(state.LineBuffer.isEmpty());
+    QVERIFY(state.lineSoFar.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestProtocolOverPty)

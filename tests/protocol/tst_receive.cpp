@@ -40,7 +40,7 @@ struct Receiver {
     void receive(const QByteArrayList &notifications)
     {
         for (const QByteArray &bytes : notifications)
-            handler.MSComm1_OnComm(bytes);
+            handler.handleReceived(bytes);
     }
 };
 
@@ -78,7 +78,7 @@ void verifyState(const Receiver &receiver, const Expected &expected)
         QCOMPARE(receiver.fields.outputMode(), *expected.outputMode);
     if (expected.version)
         QCOMPARE(receiver.fields.versionText(), *expected.version);
-    QCOMPARE(receiver.state.LineBuffer, expected.lineBuffer);
+    QCOMPARE(receiver.state.lineSoFar, expected.lineBuffer);
     QCOMPARE(receiver.state.SetupAck, expected.setupAck);
     QCOMPARE(receiver.state.WriteAck, expected.writeAck);
     QCOMPARE(receiver.state.OkLines, expected.okLines);
@@ -421,7 +421,7 @@ void TestReceive::valuesFollowEachCharacter()
     Receiver receiver;
     receiver.receive({ before });
     for (qsizetype i = 0; i < stream.size(); ++i) {
-        receiver.handler.MSComm1_OnComm(stream.mid(i, 1));
+        receiver.handler.handleReceived(stream.mid(i, 1));
         QCOMPARE(reader(receiver.fields), afterEachByte.at(i));
     }
 }
@@ -454,13 +454,13 @@ void TestReceive::floodWithoutLineFeed()
 
     Receiver receiver;
     for (qsizetype at = 0; at < flood.size(); at += 4096)
-        receiver.handler.MSComm1_OnComm(flood.mid(at, 4096));
-    QCOMPARE(receiver.state.LineBuffer.size(), ReceiveHandler::LineBufferLimit);
-    QCOMPARE(receiver.fields.text(Field::StatusText), receiver.state.LineBuffer.sliced(3));
+        receiver.handler.handleReceived(flood.mid(at, 4096));
+    QCOMPARE(receiver.state.lineSoFar.size(), ReceiveHandler::LineBufferLimit);
+    QCOMPARE(receiver.fields.text(Field::StatusText), receiver.state.lineSoFar.sliced(3));
 
     receiver.receive({ "\n" + line("08 0015") });
     QCOMPARE(receiver.fields.text(Field::DelayTime), QString("0015"));
-    QVERIFY(receiver.state.LineBuffer.isEmpty());
+    QVERIFY(receiver.state.lineSoFar.isEmpty());
 }
 
 void TestReceive::tellsAWholeReplyFromACutOne_data()

@@ -40,8 +40,8 @@ struct TrackerRig {
     {
         QFile::remove(ve715::settingsFilePath());
         if (tracker->start())
-            ve715::WriteINI(QStringLiteral("Ports"), QStringLiteral("COM1"), tracker->slavePath(),
-                ve715::settingsFilePath());
+            ve715::writeIniValue(QStringLiteral("Ports"), QStringLiteral("COM1"),
+                tracker->slavePath(), ve715::settingsFilePath());
     }
     TrackerRig(const TrackerRig &) = delete; // its connections hold its address
     TrackerRig &operator=(const TrackerRig &) = delete;

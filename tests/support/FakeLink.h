@@ -1,6 +1,5 @@
 #pragma once
 
-#include "link/Clock.h"
 #include "link/Link.h"
 
 #include <QList>
@@ -86,21 +85,4 @@ private:
 
     bool m_open = false;
     QByteArray m_received;
-};
-
-// Time that runs as fast as the event loop turns: each pass moves the tool's clock on, so that
-// the procedures' waits pass in a few hundred passes and a test of a whole Read or Write takes
-// milliseconds, in the same order of events as on the real clock.
-class FastClock {
-public:
-    explicit FastClock(quint32 stepMs = 20)
-    {
-        m_tick.setInterval(0);
-        QObject::connect(&m_tick, &QTimer::timeout, &m_tick,
-            [stepMs] { ve715::setClockMsForTest(ve715::clockMs() + stepMs); });
-        m_tick.start();
-    }
-
-private:
-    QTimer m_tick;
 };

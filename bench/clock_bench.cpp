@@ -1,8 +1,10 @@
-// WaitMs: CPU time spent while waiting with nothing to do, and how late a wait ends.
-#include "link/WaitMs.h"
+// The procedures' waits, timers on the tool's clock: CPU time spent while one runs with nothing
+// else to do, and how late it ends.
+#include "link/Clock.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 
 #include <algorithm>
 #include <cstdio>
@@ -25,6 +27,16 @@ double percentile(std::vector<double> values, double p)
     return values[size_t(p * double(values.size() - 1) + 0.5)];
 }
 
+// A wait of `ms` on the tool's clock, with the event loop running until it ends.
+void wait(qint32 ms)
+{
+    QEventLoop loop;
+    ve715::ClockTimer *timer = ve715::systemClock().createTimer(&loop);
+    QObject::connect(timer, &ve715::ClockTimer::timeout, &loop, &QEventLoop::quit);
+    timer->start(ms);
+    loop.exec();
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -35,11 +47,12 @@ int main(int argc, char *argv[])
     std::vector<double> cpuPerSecond;
     for (int i = 0; i < IdleRounds; ++i) {
         const double before = cpuMs();
-        ve715::WaitMs(1000);
+        wait(1000);
         cpuPerSecond.push_back(cpuMs() - before);
     }
-    std::printf("CPU inside WaitMs(1000), idle: median %.2f ms, max %.2f ms per second of waiting "
-                "(%d rounds)\n",
+    std::printf(
+        "CPU during a wait of 1000 ms, idle: median %.2f ms, max %.2f ms per second of waiting "
+        "(%d rounds)\n",
         percentile(cpuPerSecond, 0.5), percentile(cpuPerSecond, 1.0), IdleRounds);
 
     constexpr int LatenessRounds = 50;
@@ -47,11 +60,12 @@ int main(int argc, char *argv[])
     for (int i = 0; i < LatenessRounds; ++i) {
         QElapsedTimer timer;
         timer.start();
-        ve715::WaitMs(200);
+        wait(200);
         lateness.push_back(double(timer.nsecsElapsed()) / 1e6 - 200.0);
     }
-    std::printf("Lateness of WaitMs(200): median %.2f ms, 90th percentile %.2f ms, max %.2f ms (%d "
-                "rounds)\n",
+    std::printf(
+        "Lateness of a wait of 200 ms: median %.2f ms, 90th percentile %.2f ms, max %.2f ms (%d "
+        "rounds)\n",
         percentile(lateness, 0.5), percentile(lateness, 0.9), percentile(lateness, 1.0),
         LatenessRounds);
     return 0;
