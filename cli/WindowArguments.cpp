@@ -54,12 +54,21 @@ const QString LogOption = QStringLiteral("--log");
 WindowArguments parseWindowArguments(const QStringList &arguments)
 {
     WindowArguments result;
+    // One log file takes the serial log: as on the commands, a repeated --log is refused
+    // rather than one of the files silently left without it.
+    bool logGiven = false;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString &argument = arguments[i];
         if (!argument.startsWith(u'-') || argument == u"-") {
             result.files << argument;
             continue;
         }
+        const bool logOption = argument == LogOption || argument.startsWith(LogOption + u'=');
+        if (logOption && logGiven) {
+            result.problem = texts::repeatedFileOption(LogOption);
+            break;
+        }
+        logGiven = logGiven || logOption;
         if (argument == LogOption) {
             if (++i == arguments.size()) {
                 result.problem = texts::missingValue(argument);

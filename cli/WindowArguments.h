@@ -8,7 +8,7 @@ namespace ve715::cli {
 // The arguments of a start without a command, which opens the window.
 struct WindowArguments {
     QStringList files;           // the arguments that are no option, in their order
-    QString logFile;             // of --log FILE, the last one given; empty for none
+    QString logFile;             // of --log FILE, given at most once; empty for none
     bool platformChosen = false; // -platform NAME: Qt's platform plugin is the user's choice
     QString problem;             // why the arguments are refused; empty when the window may open
 };

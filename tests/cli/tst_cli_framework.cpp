@@ -207,6 +207,11 @@ void CliFrameworkTest::windowArguments_data()
         << QStringList { "-reverse", "-style" } << QStringList {} << "-style needs a value.";
     QTest::newRow("a joined value missing")
         << QStringList { "-qmljsdebugger" } << QStringList {} << "-qmljsdebugger needs a value.";
+    QTest::newRow("one log file") << QStringList { "--log", "a.log", "club.ve715" }
+                                  << QStringList { "club.ve715" } << QString();
+    QTest::newRow("the log file given twice, however spelt")
+        << QStringList { "--log=a.log", "club.ve715", "--log", "b.log" } << QStringList {}
+        << "--log is given more than once; give it once.";
 }
 
 void CliFrameworkTest::windowArguments()
@@ -218,6 +223,8 @@ void CliFrameworkTest::windowArguments()
     QCOMPARE(parsed.problem, problem);
     if (problem.isEmpty())
         QCOMPARE(parsed.files, files);
+    if (problem.isEmpty() && arguments.contains(u"--log"))
+        QCOMPARE(parsed.logFile, u"a.log");
 }
 
 // The command line and the window name values from one table of words; the command line shows
