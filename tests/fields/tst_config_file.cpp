@@ -14,8 +14,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
 #include <initializer_list>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <utility>
 
 using namespace Qt::Literals::StringLiterals;
@@ -92,6 +97,7 @@ private slots:
     void reportsWhatCannotBeOpenedOrSaved();
     void opensOnlyARegularFile_data();
     void opensOnlyARegularFile();
+    void aTerminalGivenAsTheFileDoesNotBecomeTheControllingOne();
     void aFullDiskLeavesTheOldFile();
 };
 
@@ -486,6 +492,40 @@ void TestConfigFile::opensOnlyARegularFile()
     const ConfigLoad load = loadConfigFile(path);
     QCOMPARE(load.error, u"Cannot open %1 : %2 ."_s.arg(path, reason));
     QVERIFY(!load.config);
+}
+
+// A session leader without a controlling terminal takes the first terminal it opens as its own
+// unless the open says otherwise: a child in a session of its own loads a pseudo-terminal's
+// slave as the file and then looks for a controlling terminal.
+void TestConfigFile::aTerminalGivenAsTheFileDoesNotBecomeTheControllingOne()
+{
+    const int master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0)
+        QSKIP("no pseudo-terminal to open");
+    const char *slaveName = ::ptsname(master);
+    QVERIFY(slaveName);
+    const QString slave = QFile::decodeName(slaveName);
+
+    enum ChildEnd { NoControllingTerminal = 0, Controlled = 1, Loaded = 2, NoSession = 3 };
+    const HangGuard guard(30);
+    const pid_t child = ::fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        if (::setsid() < 0)
+            ::_exit(NoSession);
+        if (loadConfigFile(slave).config)
+            ::_exit(Loaded);
+        const int terminal = ::open("/dev/tty", O_RDONLY | O_NOCTTY | O_CLOEXEC);
+        ::_exit(terminal < 0 && errno == ENXIO ? NoControllingTerminal : Controlled);
+    }
+    int status = 0;
+    const pid_t waited = ::waitpid(child, &status, 0);
+    ::close(master);
+    QCOMPARE(waited, child);
+    QVERIFY(WIFEXITED(status));
+    if (WEXITSTATUS(status) == NoSession)
+        QSKIP("the child could not start a session of its own");
+    QCOMPARE(WEXITSTATUS(status), int(NoControllingTerminal));
 }
 
 void TestConfigFile::aFullDiskLeavesTheOldFile()
