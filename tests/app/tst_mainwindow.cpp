@@ -26,6 +26,8 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -104,6 +106,7 @@ private slots:
     void aRefusedFileLeavesTheFormAsItWas_data();
     void aRefusedFileLeavesTheFormAsItWas();
     void anOpenedFileGoesOnTheWireAsTheFormWould();
+    void whatAFileLacksIsWrittenEmptyOrNamed();
     void fileActionsWaitWhileAProcedureRuns();
     void aDroppedFileIsOpened();
     void saveAsAddsTheExtension();
@@ -525,6 +528,33 @@ void MainWindowTest::anOpenedFileGoesOnTheWireAsTheFormWould()
     QVERIFY(backup.config);
     QCOMPARE(backup.config->fields.text(Field::Callsign), QStringLiteral("NOCALL"));
     QCOMPARE(rig.tracker->config().value(1).left(6), QByteArray("DL1ABC"));
+}
+
+// A field the opened file lacks is left empty in the form: an empty text goes out empty, as
+// any empty text does, and an empty list holds none of its values, so Write leaves it out and
+// the result names it.
+void MainWindowTest::whatAFileLacksIsWrittenEmptyOrNamed()
+{
+    FieldRecord factory;
+    loadFactoryValues(factory);
+    QJsonObject top = QJsonDocument::fromJson(configBytes(factory, QString())).object();
+    QJsonObject fields = top.value(u"fields").toObject();
+    fields.remove(u"StatusText");
+    fields.remove(u"TransMode");
+    top.insert(u"fields", fields);
+    const QString file = m_dir->filePath(QStringLiteral("lacking.ve715"));
+    QVERIFY(writeFile(file, QJsonDocument(top).toJson()));
+
+    MainWindowRig rig;
+    QVERIFY(rig.ready());
+    QVERIFY(!rig.tracker->config().value(9).isEmpty());
+    QVERIFY(rig.window->openFile(file));
+    rig.click(Control::WriteConfig);
+    QCOMPARE(statusLine(*rig.window),
+        QStringLiteral("Write successful !\r\nNot written , as they hold none of their values : "
+                       "trans Mode ."));
+    QVERIFY(rig.commandBytes().contains(QByteArray("@09\0\r\n", 6)));
+    QVERIFY(rig.tracker->config().value(9).isEmpty());
 }
 
 void MainWindowTest::fileActionsWaitWhileAProcedureRuns()
