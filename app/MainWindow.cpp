@@ -29,6 +29,7 @@
 #include "link/PortNames.h"
 #include "link/PortPins.h"
 #include "link/PortRows.h"
+#include "link/PortSurvey.h"
 #include "link/SettingsFile.h"
 #include "link/StateFolder.h"
 #include "procedures/Comparison.h"
@@ -134,6 +135,9 @@ MainWindow::MainWindow(
     m_actions.readBeforeWrite->setChecked(m_preferences.readBeforeWrite());
     m_engine.setReadBeforeWrite(m_preferences.readBeforeWrite());
 
+    // The probe and the port list's first look judge the devices from one reading of the
+    // locks.
+    const LocksSnapshot locks;
     m_form->runStartUp(
         { .savedPortName = savedPortName, .probePorts = [this] { m_engine.probePorts(); } });
     m_startUpForm = FieldRecord(*m_form);

@@ -18,6 +18,9 @@
 
 namespace ve715 {
 
+// /proc/locks as it is now, or as the living LocksSnapshot read it.
+QByteArray currentLocks();
+
 bool DeviceState::inUse() const
 {
     return std::any_of(
@@ -121,15 +124,12 @@ bool isTtyDevice(const struct stat &info, const QByteArray &path)
 // A flock on the inode, as /proc/locks lists it: "1: FLOCK ADVISORY WRITE 4711 00:1a:42 0 EOF".
 bool isFlocked(const struct stat &info)
 {
-    QFile locks(QStringLiteral("/proc/locks"));
-    if (!locks.open(QIODevice::ReadOnly))
-        return false;
     const QByteArray inode = QStringLiteral("%1:%2:%3")
                                  .arg(major(info.st_dev), 2, 16, QLatin1Char('0'))
                                  .arg(minor(info.st_dev), 2, 16, QLatin1Char('0'))
                                  .arg(info.st_ino)
                                  .toLatin1();
-    for (const QByteArray &line : locks.readAll().split('\n')) {
+    for (const QByteArray &line : currentLocks().split('\n')) {
         const QList<QByteArray> fields = line.simplified().split(' ');
         if (fields.size() > 5 && fields[1] == "FLOCK" && fields[5] == inode)
             return true;
@@ -206,6 +206,43 @@ bool wouldOpen(const QString &device)
 #else
     return QFileInfo::exists(real);
 #endif
+}
+
+namespace {
+
+// The snapshot currentLocks() answers from; null while none lives.
+LocksSnapshot *currentSnapshot = nullptr;
+
+QByteArray readLocks()
+{
+    QFile locks(QStringLiteral("/proc/locks"));
+    return locks.open(QIODevice::ReadOnly) ? locks.readAll() : QByteArray();
+}
+
+} // namespace
+
+QByteArray currentLocks()
+{
+    if (!currentSnapshot)
+        return readLocks();
+    // A snapshot inside another reads nothing of its own: the outermost one holds the reading.
+    LocksSnapshot *outermost = currentSnapshot;
+    while (outermost->m_outer)
+        outermost = outermost->m_outer;
+    if (!outermost->m_locks)
+        outermost->m_locks = readLocks();
+    return *outermost->m_locks;
+}
+
+LocksSnapshot::LocksSnapshot()
+    : m_outer(currentSnapshot)
+{
+    currentSnapshot = this;
+}
+
+LocksSnapshot::~LocksSnapshot()
+{
+    currentSnapshot = m_outer;
 }
 
 } // namespace ve715

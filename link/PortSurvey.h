@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 namespace ve715 {
 
@@ -37,5 +40,22 @@ DeviceState surveyDevice(const QString &device);
 // that access(2) lets the user read and write, with no live lock file in Qt's or the UUCP lock
 // folders and no flock on its inode in /proc/locks. Elsewhere: it is present.
 bool wouldOpen(const QString &device);
+
+// While one lives, wouldOpen() reads /proc/locks once, at its first need, and answers every
+// device from that reading (snapshots inside it share it): the start-up probe and the port list's
+// first look follow each other at once. The kernel builds the file anew at each read, which on some
+// systems takes tens of milliseconds.
+class LocksSnapshot {
+public:
+    LocksSnapshot();
+    ~LocksSnapshot();
+    LocksSnapshot(const LocksSnapshot &) = delete;
+    LocksSnapshot &operator=(const LocksSnapshot &) = delete;
+
+private:
+    LocksSnapshot *m_outer; // a snapshot taken before, whose reading this one shares
+    std::optional<QByteArray> m_locks;
+    friend QByteArray currentLocks();
+};
 
 } // namespace ve715

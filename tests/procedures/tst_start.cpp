@@ -1,4 +1,5 @@
 #include "link/Clock.h"
+#include "link/PortSurvey.h"
 #include "link/SerialLink.h"
 #include "procedures/Settling.h"
 #include "procedures/Start.h"
@@ -78,6 +79,7 @@ private slots:
     void configureLinkWithoutTheSettingsFile();
     void probeListsThePortsThatOpen();
     void probeWithoutPortsListsNothing();
+    void oneLookReadsTheLocksOnce();
     void savedPortName();
 };
 
@@ -404,6 +406,24 @@ void StartTest::probeWithoutPortsListsNothing()
     probePorts(view);
     QVERIFY(view.portList.isEmpty());
     QCOMPARE(view.statusText(), statusBefore);
+}
+
+// The probe and the port list's first look judge every device from one reading of the locks,
+// a snapshot inside another sharing it; a look after them reads anew.
+void StartTest::oneLookReadsTheLocksOnce()
+{
+    Pty first, second;
+    QFile flocked(second.slavePath());
+    {
+        const LocksSnapshot look;
+        QVERIFY(wouldOpen(first.slavePath()));
+        QVERIFY(flocked.open(QIODevice::ReadWrite));
+        QCOMPARE(::flock(flocked.handle(), LOCK_EX | LOCK_NB), 0);
+        QVERIFY(wouldOpen(second.slavePath()));
+        const LocksSnapshot inner;
+        QVERIFY(wouldOpen(second.slavePath()));
+    }
+    QVERIFY(!wouldOpen(second.slavePath()));
 }
 
 void StartTest::savedPortName()
