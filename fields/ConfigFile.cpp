@@ -201,18 +201,16 @@ ConfigLoad parseConfig(const QByteArray &bytes, const QString &fileName)
         return refused(refusal);
 
     LoadedConfig config;
-    const QJsonValue trackerVersion = top.value(TrackerVersionKey);
-    if (!trackerVersion.isUndefined() && !trackerVersion.isString())
-        return refused(fieldtexts::notAText(TrackerVersionKey));
-    config.trackerVersion = trackerVersion.toString();
-    if (config.trackerVersion.size() > ConfigTextLimit)
-        return refused(fieldtexts::tooLong(TrackerVersionKey, ConfigTextLimit));
-    const QJsonValue caption = top.value(CaptionKey);
-    if (!caption.isUndefined() && !caption.isString())
-        return refused(fieldtexts::notAText(CaptionKey));
-    config.caption = caption.toString();
-    if (config.caption.size() > ConfigTextLimit)
-        return refused(fieldtexts::tooLong(CaptionKey, ConfigTextLimit));
+    // The top level's optional texts: the tracker's version and a preset's caption.
+    for (const auto &[key, text] : { std::pair { &TrackerVersionKey, &config.trackerVersion },
+             std::pair { &CaptionKey, &config.caption } }) {
+        const QJsonValue value = top.value(*key);
+        if (!value.isUndefined() && !value.isString())
+            return refused(fieldtexts::notAText(*key));
+        *text = value.toString();
+        if (text->size() > ConfigTextLimit)
+            return refused(fieldtexts::tooLong(*key, ConfigTextLimit));
+    }
 
     const QJsonValue fieldsValue = top.value(FieldsKey);
     if (fieldsValue.isUndefined())
