@@ -5,9 +5,9 @@
 #include "editor/ConfigWindow.h"
 #include "link/IniFile.h"
 #include "link/PortRows.h"
+#include "link/PortSurvey.h"
 #include "link/PresentDevices.h"
 #include "link/SettingsFile.h"
-#include "tests/support/FileLocks.h"
 #include "tests/support/Pty.h"
 
 #include <QComboBox>
@@ -283,7 +283,8 @@ void PortsTest::heldPortNamesTheProgramAndTheFix()
         holder.kill();
         holder.waitForFinished();
     });
-    QTRY_VERIFY_WITH_TIMEOUT(isFlockHeld(rig.tracker->slavePath()), 20000);
+    // Until flock(1) holds it: the port no longer would open.
+    QTRY_VERIFY_WITH_TIMEOUT(!wouldOpen(rig.tracker->slavePath()), 20000);
     rig.click(Control::ReadConfig);
     const QString held = QStringLiteral("flock (pid %1)").arg(holder.processId());
     QVERIFY2(
