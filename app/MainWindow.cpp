@@ -135,9 +135,9 @@ MainWindow::MainWindow(
     m_actions.readBeforeWrite->setChecked(m_preferences.readBeforeWrite());
     m_engine.setReadBeforeWrite(m_preferences.readBeforeWrite());
 
-    // The probe and the port list's first look judge the devices from one reading of the
-    // locks.
-    const LocksSnapshot locks;
+    // The probe and the port list's first look leave flocks out: reading /proc/locks can hold
+    // the window back by tens of milliseconds. The look right after the first map judges them.
+    const LocksSnapshot locks(LocksSnapshot::Reading::NoneYet);
     m_form->runStartUp(
         { .savedPortName = savedPortName, .probePorts = [this] { m_engine.probePorts(); } });
     m_startUpForm = FieldRecord(*m_form);
@@ -686,6 +686,18 @@ void MainWindow::dropEvent(QDropEvent *event)
     event->acceptProposedAction();
     if (settleChanges())
         openFile(path);
+}
+
+void MainWindow::paintEvent(QPaintEvent *event)
+{
+    QMainWindow::paintEvent(event);
+    if (std::exchange(m_painted, true))
+        return;
+    // Once the window shows, the port list drops what another program holds by flock.
+    QTimer::singleShot(0, m_portWatch, [watch = m_portWatch] {
+        if (watch->isChecking())
+            watch->check();
+    });
 }
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)

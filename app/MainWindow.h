@@ -92,6 +92,7 @@ protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     MainWindow(
@@ -191,6 +192,7 @@ private:
     FieldRecord m_startUpForm; // what File > New gives back
     QString m_trackerVersion;  // as the last Read or Verify found it
     int m_procedureDepth = 0;
+    bool m_painted = false; // the first paint, after which the port list judges flocks
     bool m_backupFailureSaid = false;
     // The procedure that a Stop click ends; the Read button stops both.
     enum class Reading { None, ReadConfig, Verify, WriteBackup } m_reading = Reading::None;

@@ -234,9 +234,11 @@ QByteArray currentLocks()
     return *outermost->m_locks;
 }
 
-LocksSnapshot::LocksSnapshot()
+LocksSnapshot::LocksSnapshot(Reading reading)
     : m_outer(currentSnapshot)
 {
+    if (reading == Reading::NoneYet)
+        m_locks = QByteArray();
     currentSnapshot = this;
 }
 

@@ -42,12 +42,18 @@ DeviceState surveyDevice(const QString &device);
 bool wouldOpen(const QString &device);
 
 // While one lives, wouldOpen() reads /proc/locks once, at its first need, and answers every
-// device from that reading (snapshots inside it share it): the start-up probe and the port list's
-// first look follow each other at once. The kernel builds the file anew at each read, which on some
-// systems takes tens of milliseconds.
+// device from that reading (snapshots inside it share it): the port list's looks judge all their
+// devices at once. The kernel builds the file anew at each read, which on some systems takes tens
+// of milliseconds, most of it waiting for the other processors.
 class LocksSnapshot {
 public:
-    LocksSnapshot();
+    enum class Reading {
+        Current, // /proc/locks as it is
+        NoneYet, // no flock is known yet: the judgement before the window's first map, which the
+                 // port list's look right after that map makes whole
+    };
+
+    explicit LocksSnapshot(Reading reading = Reading::Current);
     ~LocksSnapshot();
     LocksSnapshot(const LocksSnapshot &) = delete;
     LocksSnapshot &operator=(const LocksSnapshot &) = delete;

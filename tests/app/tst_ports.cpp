@@ -9,6 +9,7 @@
 #include "link/PresentDevices.h"
 #include "link/SettingsFile.h"
 #include "tests/support/Pty.h"
+#include "tests/support/SettingsFixture.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -25,6 +26,7 @@
 
 #include <csignal>
 #include <memory>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -165,6 +167,7 @@ private slots:
     void listFollowsTheSettingsFilesEntries();
     void checkPausesWhileAProcedureRuns();
     void heldPortNamesTheProgramAndTheFix();
+    void flockedPortLeavesTheListOnceTheWindowShows();
     void deniedPortNamesTheGroupAndTheFix();
     void portsWindowShowsTheTable();
     void portsWindowOpensFromTheMenuAndCloses();
@@ -300,6 +303,27 @@ void PortsTest::heldPortNamesTheProgramAndTheFix()
 
 // The status line keeps the description's words; the status bar names the device's group and
 // says that a new login is needed.
+// Reading /proc/locks can take tens of milliseconds, which the window's start does not wait
+// for: a port that another program holds by flock is listed at first and leaves the list as
+// soon as the window shows.
+void PortsTest::flockedPortLeavesTheListOnceTheWindowShows()
+{
+    Pty free, flocked;
+    QFile holder(flocked.slavePath());
+    QVERIFY(holder.open(QIODevice::ReadWrite));
+    QCOMPARE(::flock(holder.handle(), LOCK_EX | LOCK_NB), 0);
+    QVERIFY(putSettingsFile(
+        "[Ports]\r\n" + portLine(1, free.slavePath()) + portLine(2, flocked.slavePath())));
+    MainWindow window([] {});
+    QVERIFY(window.form().portNames().contains("COM2"));
+
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // Well before the two-second look would find it.
+    QTRY_VERIFY_WITH_TIMEOUT(!window.form().portNames().contains("COM2"), 1000);
+    QVERIFY(window.form().portNames().contains("COM1"));
+}
+
 void PortsTest::deniedPortNamesTheGroupAndTheFix()
 {
     if (::geteuid() == 0)

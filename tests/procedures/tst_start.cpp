@@ -408,8 +408,8 @@ void StartTest::probeWithoutPortsListsNothing()
     QCOMPARE(view.statusText(), statusBefore);
 }
 
-// The probe and the port list's first look judge every device from one reading of the locks,
-// a snapshot inside another sharing it; a look after them reads anew.
+// One look judges every device from one reading of the locks, a snapshot inside another
+// sharing it; a look after it reads anew.
 void StartTest::oneLookReadsTheLocksOnce()
 {
     Pty first, second;
@@ -424,6 +424,9 @@ void StartTest::oneLookReadsTheLocksOnce()
         QVERIFY(wouldOpen(second.slavePath()));
     }
     QVERIFY(!wouldOpen(second.slavePath()));
+    // Before the window's first map no flock is known yet.
+    const LocksSnapshot start(LocksSnapshot::Reading::NoneYet);
+    QVERIFY(wouldOpen(second.slavePath()));
 }
 
 void StartTest::savedPortName()
