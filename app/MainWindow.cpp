@@ -26,6 +26,7 @@
 #include "fields/FieldTable.h"
 #include "fields/ValueWords.h"
 #include "link/Clock.h"
+#include "link/IniFile.h"
 #include "link/PortNames.h"
 #include "link/PortPins.h"
 #include "link/PortRows.h"
@@ -138,6 +139,8 @@ MainWindow::MainWindow(
     // The probe and the port list's first look leave flocks out: reading /proc/locks can hold
     // the window back by tens of milliseconds. The look right after the first map judges them.
     const LocksSnapshot locks(LocksSnapshot::Reading::NoneYet);
+    // They, the saved port and the settings file's checks below read the file once.
+    const IniReadSnapshot settings;
     m_form->runStartUp(
         { .savedPortName = savedPortName, .probePorts = [this] { m_engine.probePorts(); } });
     m_startUpForm = FieldRecord(*m_form);

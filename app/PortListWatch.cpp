@@ -2,6 +2,7 @@
 
 #include "app/AppTexts.h"
 #include "editor/ConfigWindow.h"
+#include "link/IniFile.h"
 #include "link/PortSurvey.h"
 
 namespace ve715 {
@@ -39,7 +40,9 @@ QMap<quint16, QString> PortListWatch::presentPorts(const PortEnvironment &enviro
     if (!environment.settingsFile().ok())
         return m_seen;
     QMap<quint16, QString> ports;
-    const LocksSnapshot locks; // one reading for all the devices of this look
+    // One reading of the locks and of the settings file for all the devices of this look.
+    const LocksSnapshot locks;
+    const IniReadSnapshot settings;
     for (const PortMapping &mapping : environment.mapPorts()) {
         if (mapping.present && (!environment.wouldOpen || environment.wouldOpen(mapping.device)))
             ports.insert(mapping.port, mapping.device);

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 
 namespace ve715 {
 namespace {
@@ -126,13 +127,8 @@ bool folderCanHold(const QString &filename)
     return above.isDir();
 }
 
-struct FileRead {
-    QByteArray bytes;
-    IniFileStatus status;
-};
-
 // The file's bytes: empty for a missing file.
-FileRead readFile(const QString &filename)
+IniFileRead readFileNow(const QString &filename)
 {
     using Problem = IniFileStatus::Problem;
     const QFileInfo info(filename);
@@ -189,7 +185,41 @@ IniFileStatus saveFile(const QString &filename, const QByteArray &data)
     return saved ? IniFileStatus() : problem(IniFileStatus::Problem::Unwritable, filename);
 }
 
+// The snapshot readFile() answers from; null while none lives.
+IniReadSnapshot *currentSnapshot = nullptr;
+
 } // namespace
+
+// The file as it is now, or as the outermost living IniReadSnapshot first read it.
+IniFileRead readFile(const QString &filename)
+{
+    if (!currentSnapshot)
+        return readFileNow(filename);
+    IniReadSnapshot *outermost = currentSnapshot;
+    while (outermost->m_outer)
+        outermost = outermost->m_outer;
+    const auto known = outermost->m_reads.constFind(filename);
+    if (known != outermost->m_reads.cend())
+        return *known;
+    return *outermost->m_reads.insert(filename, readFileNow(filename));
+}
+
+void forgetReading(const QString &filename)
+{
+    for (IniReadSnapshot *snapshot = currentSnapshot; snapshot; snapshot = snapshot->m_outer)
+        snapshot->m_reads.remove(filename);
+}
+
+IniReadSnapshot::IniReadSnapshot()
+    : m_outer(currentSnapshot)
+{
+    currentSnapshot = this;
+}
+
+IniReadSnapshot::~IniReadSnapshot()
+{
+    currentSnapshot = m_outer;
+}
 
 IniFileStatus checkIniFile(const QString &filename)
 {
@@ -208,7 +238,7 @@ QString readIniValue(const QString &section, const QString &key, const QString &
 
 QByteArray readIniBytes(const QString &filename, IniFileStatus *status)
 {
-    FileRead read = readFile(filename);
+    IniFileRead read = readFile(filename);
     if (status)
         *status = read.status;
     return std::move(read.bytes);
@@ -237,7 +267,9 @@ IniFileStatus writeIniValue(
     // Nowhere to write to, rather than nothing to read from.
     if (!folderCanHold(filename))
         return problem(IniFileStatus::Problem::Unwritable, filename);
-    FileRead existing = readFile(filename);
+    // Written from what the file holds now, which a snapshot's reading no longer says after.
+    forgetReading(filename);
+    IniFileRead existing = readFileNow(filename);
     if (!existing.status.ok())
         return existing.status; // never replace what could not be read whole
     QByteArray data = std::move(existing.bytes);

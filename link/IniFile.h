@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -61,5 +63,28 @@ QByteArray readIniBytes(const QString &filename, IniFileStatus *status = nullptr
 
 // Every key of the section in the order of the file, each read as readIniValue reads it.
 QList<IniEntry> readIniSection(const QString &section, const QString &filename);
+
+struct IniFileRead {
+    QByteArray bytes;
+    IniFileStatus status;
+};
+
+// While one lives, each file is read once, at its first need, and every read of it answers from
+// that reading (snapshots inside it share it): the window's start and each look of the port
+// list ask the settings file for a key dozens of times in a row. A write through writeIniValue
+// reads the file anew and forgets the reading.
+class IniReadSnapshot {
+public:
+    IniReadSnapshot();
+    ~IniReadSnapshot();
+    IniReadSnapshot(const IniReadSnapshot &) = delete;
+    IniReadSnapshot &operator=(const IniReadSnapshot &) = delete;
+
+private:
+    IniReadSnapshot *m_outer; // a snapshot taken before, whose readings this one shares
+    QHash<QString, IniFileRead> m_reads;
+    friend IniFileRead readFile(const QString &filename);
+    friend void forgetReading(const QString &filename);
+};
 
 } // namespace ve715

@@ -52,6 +52,7 @@ private slots:
     void read_data();
     void read();
     void readsWhatItWrote();
+    void snapshotReadsEachFileOnce();
     void sectionEntriesFirstOfEachKey();
     void missingFileReadsEmpty();
     void writeCommSetCreatesTheNineLines();
@@ -220,6 +221,28 @@ void IniFileTest::readsWhatItWrote()
         QStringLiteral("COM12"));
     QCOMPARE(readIniValue(QStringLiteral("ZIVIver"), QStringLiteral("inbuff"), path),
         QStringLiteral("2048"));
+}
+
+// Inside a snapshot a file is read once: what another program writes meanwhile shows after it,
+// what the tool writes itself shows at once.
+void IniFileTest::snapshotReadsEachFileOnce()
+{
+    const QString path = m_dir.filePath(QStringLiteral("snapshot.ini"));
+    const QString section = QStringLiteral("ZIVIver");
+    const QString key = QStringLiteral("par5");
+    putFile(path, "[ZIVIver]\r\npar5=COM1\r\n");
+    {
+        const IniReadSnapshot settings;
+        QCOMPARE(readIniValue(section, key, path), QStringLiteral("COM1"));
+        putFile(path, "[ZIVIver]\r\npar5=COM2\r\n");
+        const IniReadSnapshot inner;
+        QCOMPARE(readIniValue(section, key, path), QStringLiteral("COM1"));
+        QVERIFY(writeIniValue(section, QStringLiteral("par4"), QStringLiteral("9600"), path).ok());
+        QCOMPARE(readIniValue(section, key, path), QStringLiteral("COM2"));
+        QCOMPARE(fileBytes(path), QByteArray("[ZIVIver]\r\npar5=COM2\r\npar4=9600\r\n"));
+        putFile(path, "[ZIVIver]\r\npar5=COM3\r\n");
+    }
+    QCOMPARE(readIniValue(section, key, path), QStringLiteral("COM3"));
 }
 
 void IniFileTest::sectionEntriesFirstOfEachKey()
