@@ -1,15 +1,15 @@
 #pragma once
 
-#include "WindowRig.h"
+#include "EngineRig.h"
 #include "link/SerialLink.h"
 #include "tests/support/TrackerRig.h"
 
 // The window's engine on the tool's side of the pseudo-terminal, with the simulated tracker on
 // the other and the real clock: for the bytes on the line and the waits between them.
-struct ProcedureRig : TrackerRig, WindowRig<ve715::SerialLink> {
+struct ProcedureRig : TrackerRig, EngineRig<ve715::SerialLink> {
     explicit ProcedureRig(ve715::sim::SimOptions options = {})
         : TrackerRig(options)
-        , WindowRig(ve715::systemClock())
+        , EngineRig(ve715::systemClock())
     {
         watch(link, engine.get());
     }

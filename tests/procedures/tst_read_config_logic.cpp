@@ -1,4 +1,4 @@
-#include "FakeWindowRig.h"
+#include "FakeProcedureRig.h"
 #include "fields/FieldRecord.h"
 #include "procedures/StatusTexts.h"
 #include "protocol/ReceiveState.h"
@@ -90,7 +90,7 @@ void TestReadConfigLogic::portNameIsMadeToBeginWithCom()
     QFETCH(QString, stored);
 
     // The tracker goes away at the first request, so that the read ends early.
-    FakeWindowRig rig;
+    FakeProcedureRig rig;
     rig.link.loseAtSend = 1;
     rig.window->setText(Control::PortName, typed);
     rig.click(Control::ReadConfig);
@@ -105,7 +105,7 @@ void TestReadConfigLogic::portNameIsMadeToBeginWithCom()
 // text, then what the port is likely to be.
 void TestReadConfigLogic::loopbackPlugIsNamedAfterTheUsualText()
 {
-    FakeWindowRig rig({ .echoes = true });
+    FakeProcedureRig rig({ .echoes = true });
     QVERIFY(rig.ready());
     rig.click(Control::ReadConfig);
 
@@ -118,7 +118,7 @@ void TestReadConfigLogic::loopbackPlugIsNamedAfterTheUsualText()
 void TestReadConfigLogic::stopDuringAnAttemptShowsTheNextAttempt()
 {
     // Stop in the wait of attempt 5, which follows its request.
-    FakeWindowRig rig({ .answersSetup = false });
+    FakeProcedureRig rig({ .answersSetup = false });
     QVERIFY(rig.ready());
     rig.clickAtCommand(5, Control::ReadConfig);
     rig.click(Control::ReadConfig);
@@ -134,7 +134,7 @@ void TestReadConfigLogic::stopDuringAnAttemptShowsTheNextAttempt()
 void TestReadConfigLogic::stopDuringTheDisplayWaitCleansUp()
 {
     // Stop in the display wait, once the tracker's configuration has arrived.
-    FakeWindowRig rig;
+    FakeProcedureRig rig;
     QVERIFY(rig.ready());
     auto connection = std::make_shared<QMetaObject::Connection>();
     *connection = connect(&rig.link, &Link::received, rig.engine.get(), [&, connection] {
@@ -155,7 +155,7 @@ void TestReadConfigLogic::stopDuringTheDisplayWaitCleansUp()
 void TestReadConfigLogic::leftOverAcknowledgementConnectsAtOnce()
 {
     // The answer to the second request arrives during the display wait and stays set.
-    FakeWindowRig rig;
+    FakeProcedureRig rig;
     QVERIFY(rig.ready());
     rig.click(Control::ReadConfig);
     QCOMPARE(rig.session->receiveState().SetupAck, quint8(1));
@@ -179,7 +179,7 @@ void TestReadConfigLogic::leftOverAcknowledgementStaysWithItsDevice_data()
 void TestReadConfigLogic::leftOverAcknowledgementStaysWithItsDevice()
 {
     QFETCH(bool, sameDevice);
-    FakeWindowRig rig;
+    FakeProcedureRig rig;
     QVERIFY(rig.ready());
     // Another tracker on a device of its own; each device's tracker hears what is sent to it.
     const QString otherDevice = rig.trackerDevice(QStringLiteral("other"));
@@ -216,7 +216,7 @@ void TestReadConfigLogic::leftOverAcknowledgementStaysWithItsDevice()
 
 void TestReadConfigLogic::acknowledgedButSilentDisplayIsAFailure()
 {
-    FakeWindowRig rig({ .answersSetup = false, .replyLines = 0, .okLimit = 0 });
+    FakeProcedureRig rig({ .answersSetup = false, .replyLines = 0, .okLimit = 0 });
     QVERIFY(rig.ready());
     // An acknowledgement this very device gave before.
     rig.session->receiveState().SetupAck = 1;
@@ -230,7 +230,7 @@ void TestReadConfigLogic::acknowledgedButSilentDisplayIsAFailure()
 
 void TestReadConfigLogic::missingPortLeavesItsReasonAndIdles()
 {
-    FakeWindowRig rig;
+    FakeProcedureRig rig;
     rig.window->setText(Control::PortName, QStringLiteral("COM99"));
     rig.click(Control::ReadConfig);
 
@@ -243,7 +243,7 @@ void TestReadConfigLogic::stoppedReadStaysSilentUnderANewerOne()
 {
     // Stop during attempt 2's wait, then start a new read inside the stopped one's wait:
     // when the stopped read resumes it must not overwrite the newer read's result.
-    FakeWindowRig rig({ .ackFrom = 3 });
+    FakeProcedureRig rig({ .ackFrom = 3 });
     QVERIFY(rig.ready());
     rig.clickAtCommand(2, Control::ReadConfig); // Stop
     rig.clickAtCommand(2, Control::ReadConfig); // right after it: Read Config again
@@ -257,7 +257,7 @@ void TestReadConfigLogic::stoppedReadStaysSilentUnderANewerOne()
 // its own that the outcome offers: a backup is written from that record, never from the form.
 void TestReadConfigLogic::readKeepsTheTrackersRecordBesideTheForm()
 {
-    FakeWindowRig rig({ .display = UnusualTrackerReply });
+    FakeProcedureRig rig({ .display = UnusualTrackerReply });
     QVERIFY(rig.ready());
     rig.click(Control::ReadConfig);
     QCOMPARE(rig.window->statusText(), status::ConnectionSuccessful() + status::ReadSuccessfully());
@@ -283,7 +283,7 @@ void TestReadConfigLogic::readKeepsTheTrackersRecordBesideTheForm()
 // the lines that did not.
 void TestReadConfigLogic::incompleteReplyGivesNoTrackersRecord()
 {
-    FakeWindowRig rig({ .replyLines = 9 });
+    FakeProcedureRig rig({ .replyLines = 9 });
     QVERIFY(rig.ready());
     rig.click(Control::ReadConfig);
 
@@ -301,7 +301,7 @@ void TestReadConfigLogic::incompleteReplyGivesNoTrackersRecord()
 // must still use COM2, the tracker, which the user chose.
 void TestReadConfigLogic::unstoredSettingsStillUseThePortChosen()
 {
-    FakeWindowRig rig;
+    FakeProcedureRig rig;
     QVERIFY(rig.ready());
     // Larger than the file size limit below.
     const QByteArray note = "; " + QByteArray(300, '-') + "\r\n";
@@ -346,7 +346,7 @@ void TestReadConfigLogic::unusableSettingsFileIsNamed()
     QFETCH(Unusable, thing);
     QFETCH(QString, problem);
 
-    FakeWindowRig rig;
+    FakeProcedureRig rig;
     const UnusableSettingsFile unusable(thing);
     QVERIFY(unusable.isMade());
     rig.window->setText(Control::PortName, QStringLiteral("COM99"));

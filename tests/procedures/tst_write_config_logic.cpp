@@ -1,4 +1,4 @@
-#include "FakeWindowRig.h"
+#include "FakeProcedureRig.h"
 #include "fields/FieldTable.h"
 #include "link/StateFolder.h"
 #include "procedures/StatusTexts.h"
@@ -101,7 +101,7 @@ void TestWriteConfigLogic::refusedValueSendsNothing()
     QFETCH(QString, value);
     QFETCH(QString, reason);
 
-    FakeWindowRig rig;
+    FakeProcedureRig rig;
     QVERIFY(rig.ready());
     rig.loadDefault();
     rig.window->setCheckValue(Field::VirtualGps, CheckValue::Checked); // its text is sent
@@ -136,7 +136,7 @@ void TestWriteConfigLogic::valueChangedDuringTheWriteStopsIt()
     QFETCH(int, commandsSent);
     QFETCH(QString, reason);
 
-    FakeWindowRig rig;
+    FakeProcedureRig rig;
     QVERIFY(rig.ready());
     rig.loadDefault();
     rig.atCommand(1, [&] { rig.window->setText(field, value); }); // the callsign's
@@ -166,7 +166,7 @@ void TestWriteConfigLogic::successNeedsAnOkForEveryCommand()
     QFETCH(int, okLimit);
     QFETCH(QString, result);
 
-    FakeWindowRig rig({ .okLimit = okLimit });
+    FakeProcedureRig rig({ .okLimit = okLimit });
     QVERIFY(rig.ready());
     rig.loadDefault();
     rig.click(Control::WriteConfig);
@@ -178,7 +178,7 @@ void TestWriteConfigLogic::successNeedsAnOkForEveryCommand()
 
 void TestWriteConfigLogic::silentTrackerIsAFailure()
 {
-    FakeWindowRig rig({ .answersSetup = false, .replyLines = 0, .okLimit = 0 });
+    FakeProcedureRig rig({ .answersSetup = false, .replyLines = 0, .okLimit = 0 });
     QVERIFY(rig.ready());
     rig.loadDefault();
     rig.click(Control::WriteConfig);
@@ -192,7 +192,7 @@ void TestWriteConfigLogic::okFromAnEarlierProcedureDoesNotCount()
 {
     // An acknowledgement left over from an earlier procedure (a write stopped at a check, a
     // Read Config) must not make a write that the tracker did not acknowledge a success.
-    FakeWindowRig rig({ .okLimit = 0 });
+    FakeProcedureRig rig({ .okLimit = 0 });
     QVERIFY(rig.ready());
     rig.loadDefault();
     rig.session->receiveState().WriteAck = 1;
@@ -203,7 +203,7 @@ void TestWriteConfigLogic::okFromAnEarlierProcedureDoesNotCount()
 void TestWriteConfigLogic::unreadableSsidSendsNothing()
 {
     // Before any Load Default or Read Config the Ssid is empty.
-    FakeWindowRig rig;
+    FakeProcedureRig rig;
     QVERIFY(rig.ready());
     rig.window->setControlEnabled(Control::WriteConfig, true);
     rig.click(Control::WriteConfig);
@@ -216,7 +216,7 @@ void TestWriteConfigLogic::unreadableSsidSendsNothing()
 // Until startLink() has run, every write takes its port from PortName anew.
 void TestWriteConfigLogic::missingPortIsReportedThenTheCorrectedOneUsed()
 {
-    FakeWindowRig rig;
+    FakeProcedureRig rig;
     QVERIFY(rig.ready());
     rig.loadDefault();
     rig.window->setText(Control::PortName, QStringLiteral("COM99"));
@@ -233,7 +233,7 @@ void TestWriteConfigLogic::missingPortIsReportedThenTheCorrectedOneUsed()
 
 void TestWriteConfigLogic::loadDefaultDuringAWriteKeepsItsButtons()
 {
-    FakeWindowRig rig;
+    FakeProcedureRig rig;
     QVERIFY(rig.ready());
     rig.loadDefault();
     rig.clickAtCommand(1, Control::LoadDefault);
@@ -272,7 +272,7 @@ void TestWriteConfigLogic::readBeforeWriteThatFailsSendsNoFieldCommand()
     QFETCH(int, stopAtCommand);
     QFETCH(QString, status);
 
-    FakeWindowRig rig(tracker);
+    FakeProcedureRig rig(tracker);
     QVERIFY(rig.ready());
     rig.readBeforeWrite();
     rig.loadDefault();
@@ -291,7 +291,7 @@ void TestWriteConfigLogic::readBeforeWriteThatFailsSendsNoFieldCommand()
 // commands; the Write after that Write reads again.
 void TestWriteConfigLogic::aReadOfTheDeviceCountsAsTheBackup()
 {
-    FakeWindowRig rig;
+    FakeProcedureRig rig;
     QVERIFY(rig.ready());
     rig.readBeforeWrite();
     rig.click(Control::ReadConfig);
@@ -312,7 +312,7 @@ void TestWriteConfigLogic::aReadOfTheDeviceCountsAsTheBackup()
 // An empty PttDelay or TransMode and a grey check box send no command: the result names them.
 void TestWriteConfigLogic::emptyListsAreLeftOutAndNamed()
 {
-    FakeWindowRig rig;
+    FakeProcedureRig rig;
     QVERIFY(rig.ready());
     rig.loadDefault();
     rig.window->setText(Field::PttDelay, QString());

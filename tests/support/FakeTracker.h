@@ -48,8 +48,8 @@ inline void playTracker(FakeLink &link, FakeTracker tracker)
             return tracker.answersSetup && ++*setupRequests >= tracker.ackFrom ? "SETUP OK\r\n"
                                                                                : QByteArray();
         if (sent == "@DISP")
-            return tracker.display.isEmpty() ? displayReply(tracker.replyLines)
-                                             : displayReply(tracker.replyLines, tracker.display);
+            return displayReply(tracker.replyLines,
+                tracker.display.isEmpty() ? samples::DisplayAnswer : tracker.display);
         if (sent == "@EXIT")
             return {};
         if (tracker.okLimit >= 0 && *okSent >= tracker.okLimit)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WindowRig.h"
+#include "EngineRig.h"
 #include "link/SettingsFile.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/FakeLink.h"
@@ -19,11 +19,11 @@ struct FakeClockOwner {
 // The window's engine on a fake link that plays the tracker, with the fake clock: for the
 // procedures' logic, in milliseconds. The link maps its ports as the serial link does; COM1 is
 // the tracker's device, a file of the rig's own, mapped in a settings file of its own.
-struct FakeWindowRig : FakeClockOwner, WindowRig<FakeLink> {
+struct FakeProcedureRig : FakeClockOwner, EngineRig<FakeLink> {
     QTemporaryDir folder;
 
-    explicit FakeWindowRig(ve715::test::FakeTracker tracker = {})
-        : WindowRig(clock)
+    explicit FakeProcedureRig(ve715::test::FakeTracker tracker = {})
+        : EngineRig(clock)
     {
         QFile::remove(ve715::settingsFilePath());
         link.mapsPorts = true;

@@ -31,7 +31,7 @@ enum class Control { ReadConfig, WriteConfig, Exit, LoadDefault, PortName };
 // nothing. COM1 is the tracker. A click that starts a procedure returns once it has ended (the
 // test runs the event loop meanwhile). What the tracker has received is the rig's to say
 // (atCommand).
-template <typename LinkType> struct WindowRig {
+template <typename LinkType> struct EngineRig {
     // What the window would show: its fields and its status line, port and buttons.
     struct Form {
         ve715::FieldRecord fields;
@@ -63,7 +63,7 @@ template <typename LinkType> struct WindowRig {
     std::unique_ptr<ve715::Engine> engine;
     ve715::Engine *session = nullptr;
 
-    explicit WindowRig(ve715::Clock &clock)
+    explicit EngineRig(ve715::Clock &clock)
         : engine(std::make_unique<ve715::Engine>(
             link, clock, window->fields, window->view, [this] { ++programEnded; }))
         , session(engine.get())
@@ -74,9 +74,9 @@ template <typename LinkType> struct WindowRig {
         // its own that turn it on.
         engine->setReadBeforeWrite(false);
     }
-    virtual ~WindowRig() = default;
-    WindowRig(const WindowRig &) = delete; // its connections hold its address
-    WindowRig &operator=(const WindowRig &) = delete;
+    virtual ~EngineRig() = default;
+    EngineRig(const EngineRig &) = delete; // its connections hold its address
+    EngineRig &operator=(const EngineRig &) = delete;
 
     // Runs the action once the tracker has received its n-th command (counting from 1), in
     // the next pass of the event loop: inside the procedure's wait after that command.
