@@ -1,157 +1,21 @@
 #pragma once
 
-#include "fields/FactoryValues.h"
-#include "fields/FieldRecord.h"
+#include "EngineRig.h"
 #include "link/SerialLink.h"
-#include "procedures/Engine.h"
-#include "procedures/WindowEnds.h"
-#include "tests/support/MemoryView.h"
-#include "tests/support/RunToEnd.h"
 #include "tests/support/TrackerRig.h"
 
-#include <memory>
-
-// The buttons and the port box of the window, as the rig presses and fills them.
-enum class Control { ReadConfig, WriteConfig, Exit, LoadDefault, PortName };
-
-// The engine on the tool's side of the pseudo-terminal, with the fields and view of a window
-// in memory, driven as the main window drives it: the Read button stops a running read or
-// starts one, each end text comes from the window's own mapping of the outcome, a disabled
-// button starts nothing. COM1 is the tracker. A click that starts a procedure returns once it
-// has ended (the test runs the event loop meanwhile).
-struct ProcedureRig : TrackerRig {
-    // What the window would show: its fields and its status line, port and buttons.
-    struct Form {
-        ve715::FieldRecord fields;
-        MemoryView view;
-
-        QString statusText() const { return view.status; }
-        void setStatusText(const QString &text) { view.status = text; }
-        QString text(ve715::Field field) const { return fields.text(field); }
-        void setText(ve715::Field field, const QString &text) { fields.setText(field, text); }
-        QString text(Control) const { return view.port; } // PortName
-        void setText(Control, const QString &text) { view.port = text; }
-        ve715::CheckValue checkValue(ve715::Field field) const { return fields.checkValue(field); }
-        void setCheckValue(ve715::Field field, ve715::CheckValue value)
-        {
-            fields.setCheckValue(field, value);
-        }
-        bool isEnabled(ve715::Field field) const { return fields.isEnabled(field); }
-        QString versionText() const { return fields.versionText(); }
-        bool isControlEnabled(Control control) const { return view.enabled[button(control)]; }
-        void setControlEnabled(Control control, bool on) { view.enabled[button(control)] = on; }
-        QString buttonCaption(Control control) const { return view.captions[button(control)]; }
-        static int button(Control control) { return control == Control::WriteConfig ? 1 : 0; }
-    };
-
-    std::unique_ptr<Form> window = std::make_unique<Form>();
-    ve715::SerialLink link;
-    int programEnded = 0;
-    ve715::ReadOutcome lastRead; // of the latest Read Config that ended
-    std::unique_ptr<ve715::Engine> engine;
-    ve715::Engine *session = nullptr;
-
+// The window's engine on the tool's side of the pseudo-terminal, with the simulated tracker on
+// the other and the real clock: for the bytes on the line and the waits between them.
+struct ProcedureRig : TrackerRig, EngineRig<ve715::SerialLink> {
     explicit ProcedureRig(ve715::sim::SimOptions options = {})
         : TrackerRig(options)
-        , engine(std::make_unique<ve715::Engine>(
-              link, ve715::systemClock(), window->fields, window->view, [this] { ++programEnded; }))
-        , session(engine.get())
+        , EngineRig(ve715::systemClock())
     {
         watch(link, engine.get());
-        window->view.port = QStringLiteral("COM1");
-        window->view.answer = true;
-        // The write tests see the field commands alone; the Read before a Write has tests of
-        // its own that turn it on.
-        engine->setReadBeforeWrite(false);
     }
 
-    // A click on the control, as the main window takes it.
-    void click(Control control)
+    void atCommand(int n, std::function<void()> action) override
     {
-        switch (control) {
-        case Control::ReadConfig:
-            if (!window->isControlEnabled(control))
-                return;
-            if (link.isOpen())
-                engine->stop();
-            else
-                runToEnd<ve715::ReadOutcome>([this](auto done) { engine->readConfig(done); },
-                    [this](const ve715::ReadOutcome &outcome) { showReadEnd(outcome); });
-            return;
-        case Control::WriteConfig:
-            if (window->isControlEnabled(control))
-                runToEnd<ve715::Outcome>([this](auto done) { engine->writeConfig(done); },
-                    [this](const ve715::Outcome &outcome) {
-                        ve715::showWriteEnd(window->view, outcome);
-                    });
-            return;
-        case Control::Exit:
-            runToEnd<ve715::Outcome>([this](auto done) { engine->exit(done); });
-            return;
-        case Control::LoadDefault:
-            loadDefault();
-            return;
-        case Control::PortName:
-            return;
-        }
-    }
-    void showReadEnd(ve715::ReadOutcome outcome)
-    {
-        ve715::showReadEnd(window->view, link, outcome);
-        lastRead = std::move(outcome);
-    }
-    // Load Default: the factory values, and both procedure buttons once no procedure holds them.
-    void loadDefault()
-    {
-        ve715::loadFactoryValues(window->fields);
-        engine->defaultsLoaded();
-    }
-    // A close request that the window has refused.
-    void closeRequest()
-    {
-        runToEnd<ve715::Outcome>([this](auto done) { engine->closeRequested(done); });
-    }
-
-    // Starts an operation of the engine and runs the event loop until it has ended: its
-    // outcome, or a Superseded one when it did not end.
-    template <typename Outcome, typename Start> static Outcome ended(Start start)
-    {
-        if (std::optional<Outcome> outcome = ve715::test::runToEnd<Outcome>(std::move(start)))
-            return *outcome;
-        Outcome none;
-        none.kind = Outcome::Kind::Superseded;
-        return none;
-    }
-
-    // Starts an operation of the engine and runs the event loop until it has ended, handing
-    // its outcome to `ended` as it ends.
-    template <typename Outcome, typename Start>
-    static void runToEnd(Start start, std::function<void(const Outcome &)> ended = {})
-    {
-        const std::optional<Outcome> outcome
-            = ve715::test::runToEnd<Outcome>([&start, ended](ve715::Engine::Done<Outcome> done) {
-                  start([done, ended](const Outcome &outcome) {
-                      if (ended)
-                          ended(outcome);
-                      done(outcome);
-                  });
-              });
-        QVERIFY2(outcome, "The procedure did not end.");
-    }
-
-    void clickAtCommand(int n, Control control)
-    {
-        atCommand(n, [this, control] { click(control); });
-    }
-    void clickInTheFirstWait(Control control)
-    {
-        inTheFirstWait([this, control] { click(control); });
-    }
-
-    bool idle() const
-    {
-        return !link.isOpen() && window->isControlEnabled(Control::ReadConfig)
-            && window->isControlEnabled(Control::WriteConfig)
-            && window->buttonCaption(Control::ReadConfig) == QLatin1String("Read Config");
+        TrackerRig::atCommand(n, std::move(action));
     }
 };

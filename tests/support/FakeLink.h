@@ -1,7 +1,9 @@
 #pragma once
 
 #include "link/Link.h"
+#include "link/PortNames.h"
 
+#include <QFileInfo>
 #include <QList>
 #include <QTimer>
 
@@ -19,6 +21,10 @@ public:
     ve715::LinkError openError = ve715::LinkError::None;
     // Sends at which the device goes away, counting from 1; 0: never.
     int loseAtSend = 0;
+    // Maps the port number to a device as the serial link does (the settings file's [Ports]
+    // and the devices present), failing as it does when the file cannot be read or nothing is
+    // mapped; otherwise every port number opens, as a device of its own name.
+    bool mapsPorts = false;
     QList<QByteArray> sent;
     int opens = 0;
 
@@ -27,6 +33,8 @@ public:
         if (m_open)
             return fail(ve715::LinkError::AlreadyOpen);
         m_lastDevice = m_openDevice = portName();
+        if (mapsPorts && devicePath().isEmpty() && !mapPort())
+            return false;
         if (openError != ve715::LinkError::None)
             return fail(openError);
         ++opens;
@@ -74,6 +82,18 @@ public:
     }
 
 private:
+    bool mapPort()
+    {
+        m_lastDevice = ve715::portDevice(commPort(), &m_settingsFileStatus);
+        if (!m_settingsFileStatus.ok())
+            return fail(ve715::LinkError::SettingsUnusable);
+        if (m_lastDevice.isEmpty())
+            return fail(ve715::LinkError::NoSuchPort);
+        const QString real = QFileInfo(m_lastDevice).canonicalFilePath();
+        m_openDevice = real.isEmpty() ? m_lastDevice : real;
+        return true;
+    }
+
     void arrive(const QByteArray &bytes)
     {
         if (!m_open)
