@@ -54,8 +54,8 @@ private slots:
     void readsWhatItWrote();
     void sectionEntriesFirstOfEachKey();
     void missingFileReadsEmpty();
-    void writeCommSetCreatesTheNineLines();
-    void writeCommSetKeepsHandEdits();
+    void storingTheReadSettingsCreatesTheNineLines();
+    void storingTheReadSettingsKeepsHandEdits();
     void settingsFileBesideExecutableWins();
 
 private:
@@ -246,7 +246,7 @@ void IniFileTest::missingFileReadsEmpty()
     QVERIFY(!QFile::exists(path));
 }
 
-void IniFileTest::writeCommSetCreatesTheNineLines()
+void IniFileTest::storingTheReadSettingsCreatesTheNineLines()
 {
     const QString expected
         = qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/ve715-config/ZIVIver.ini");
@@ -263,7 +263,7 @@ void IniFileTest::writeCommSetCreatesTheNineLines()
     QCOMPARE(fileBytes(expected), FreshFile);
 }
 
-void IniFileTest::writeCommSetKeepsHandEdits()
+void IniFileTest::storingTheReadSettingsKeepsHandEdits()
 {
     const QString path = settingsFilePath();
     QDir().mkpath(QFileInfo(path).absolutePath());

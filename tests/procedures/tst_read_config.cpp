@@ -230,7 +230,7 @@ void TestReadConfig::stopDuringTheDisplayWaitCleansUp()
     // Stop in the display wait, once the tracker's configuration has begun to arrive.
     ProcedureRig rig;
     QVERIFY(rig.ready());
-    rig.onceReceived([&] { return rig.session->receiveState().ConfigLines > 0; },
+    rig.onceReceived([&] { return rig.session->receiveState().configLines > 0; },
         [&] { rig.click(Control::ReadConfig); });
     rig.click(Control::ReadConfig);
 
@@ -247,7 +247,7 @@ void TestReadConfig::leftOverAcknowledgementConnectsAtOnce()
     ProcedureRig rig;
     QVERIFY(rig.ready());
     rig.click(Control::ReadConfig);
-    QCOMPARE(rig.session->receiveState().SetupAck, quint8(1));
+    QCOMPARE(rig.session->receiveState().setupAck, quint8(1));
 
     rig.click(Control::ReadConfig);
     QCOMPARE(rig.commandBytes(),
@@ -263,7 +263,7 @@ void TestReadConfig::leftOverAcknowledgementStaysWithItsDevice_data()
     QTest::newRow("the same device by a link connects at once") << true;
 }
 
-// After a Read on COM1 its answer to the last request is left in SetupAck; a Read on COM3 takes
+// After a Read on COM1 its answer to the last request is left in setupAck; a Read on COM3 takes
 // it up only when COM3 is the same device.
 void TestReadConfig::leftOverAcknowledgementStaysWithItsDevice()
 {
@@ -279,7 +279,7 @@ void TestReadConfig::leftOverAcknowledgementStaysWithItsDevice()
     QVERIFY(writeIniValue("Ports", "COM3", link, settingsFilePath()).ok());
 
     rig.click(Control::ReadConfig);
-    QCOMPARE(rig.session->receiveState().SetupAck, quint8(1));
+    QCOMPARE(rig.session->receiveState().setupAck, quint8(1));
     rig.window->setText(Control::PortName, QStringLiteral("COM3"));
     rig.click(Control::ReadConfig);
 
@@ -303,8 +303,8 @@ void TestReadConfig::acknowledgedButSilentDisplayIsAFailure()
     ProcedureRig rig({ .silent = true });
     QVERIFY(rig.ready());
     // An acknowledgement this very device gave before.
-    rig.session->receiveState().SetupAck = 1;
-    rig.session->receiveState().SetupAckDevice
+    rig.session->receiveState().setupAck = 1;
+    rig.session->receiveState().setupAckDevice
         = QFileInfo(rig.tracker->slavePath()).canonicalFilePath();
     rig.click(Control::ReadConfig);
 

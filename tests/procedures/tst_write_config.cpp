@@ -69,7 +69,7 @@ void TestWriteConfig::factoryValuesReachTheTrackerInOrderAndPaced()
     }
     QCOMPARE(rig.window->statusText(), status::WriteSuccessful());
     QVERIFY(rig.idle());
-    QCOMPARE(rig.session->receiveState().WriteAck, quint8(0));
+    QCOMPARE(rig.session->receiveState().writeAck, quint8(0));
     QVERIFY(rig.session->receiveState().lineSoFar.isEmpty());
 }
 
@@ -246,7 +246,7 @@ void TestWriteConfig::okFromAnEarlierProcedureDoesNotCount()
     ProcedureRig rig({ .noOk = true });
     QVERIFY(rig.ready());
     rig.loadDefault();
-    rig.session->receiveState().WriteAck = 1;
+    rig.session->receiveState().writeAck = 1;
     rig.click(Control::WriteConfig);
     QCOMPARE(rig.window->statusText(), status::WriteFailure());
 }
