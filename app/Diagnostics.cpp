@@ -2,20 +2,13 @@
 
 #include "app/AppTexts.h"
 #include "app/Preferences.h"
+#include "app/UserAccess.h"
 #include "link/LastingLog.h"
-#include "link/PortSurvey.h"
 #include "link/PresentDevices.h"
 #include "link/SettingsFile.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QSysInfo>
-
-#ifdef Q_OS_UNIX
-#include <grp.h>
-#include <unistd.h>
-#include <vector>
-#endif
 
 namespace ve715 {
 
@@ -33,44 +26,6 @@ QString withoutHome(const QString &path, const QString &home)
         return u'~' + path.mid(folder.size());
     return path;
 }
-
-#ifdef Q_OS_UNIX
-// The groups of this process, which a login gives: a group joined since needs a new login.
-QStringList groupsOfThisLogin()
-{
-    std::vector<gid_t> ids(std::size_t(qMax(0, ::getgroups(0, nullptr))));
-    ids.resize(std::size_t(qMax(0, ::getgroups(int(ids.size()), ids.data()))));
-    ids.push_back(::getegid());
-    QStringList names;
-    for (const gid_t id : ids) {
-        const struct group *entry = ::getgrgid(id);
-        const QString name = entry ? QString::fromLocal8Bit(entry->gr_name) : QString::number(id);
-        if (!names.contains(name))
-            names << name;
-    }
-    return names;
-}
-
-QString accessOf(const QString &device)
-{
-    const DeviceState state = surveyDevice(device);
-    if (state.mode.isEmpty())
-        return {};
-    const bool yours = QFileInfo(device).ownerId() == ::geteuid();
-    return QStringLiteral("%1 %2 %3")
-        .arg(state.mode, yours ? QStringLiteral("you") : state.owner, state.group);
-}
-#else
-QStringList groupsOfThisLogin()
-{
-    return {};
-}
-
-QString accessOf(const QString &)
-{
-    return {};
-}
-#endif
 
 QString portLine(const PortMapping &mapping, const QString &access, const QString &home)
 {

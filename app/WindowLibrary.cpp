@@ -1,37 +1,13 @@
 #include "app/WindowLibrary.h"
 
+#include "app/ProgramFolder.h"
 #include "app/WindowEntry.h"
 #include "cli/Texts.h"
 
-#include <QFileInfo>
 #include <QLibrary>
 #include <QStringList>
 
-#if defined(Q_OS_WIN)
-#include <windows.h>
-#endif
-
 namespace ve715 {
-namespace {
-
-// The folder of the running program, asked before any QCoreApplication exists (which
-// QCoreApplication::applicationDirPath() needs).
-QString programFolder(const char *argv0)
-{
-#if defined(Q_OS_WIN)
-    Q_UNUSED(argv0);
-    wchar_t path[MAX_PATH];
-    const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
-    return QFileInfo(QString::fromWCharArray(path, int(length))).absolutePath();
-#elif defined(Q_OS_LINUX)
-    Q_UNUSED(argv0);
-    return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
-#else
-    return QFileInfo(QString::fromLocal8Bit(argv0)).absolutePath();
-#endif
-}
-
-} // namespace
 
 int runWindowLibrary(int &argc, char **argv, const WindowStart &start)
 {

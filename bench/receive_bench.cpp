@@ -133,7 +133,7 @@ void benchAnswer()
 
 void benchFloods()
 {
-    // The first LineBufferLimit characters of a line cost a pass each; every further byte
+    // The first KeptLineLimit characters of a line cost a pass each; every further byte
     // only a test, so the time is a constant plus a small part linear in the length.
     const struct {
         const char *name;

@@ -1,20 +1,15 @@
 #include "cli/HelpOption.h"
 
+#include "cli/HelpSpelling.h"
 #include "cli/Texts.h"
 
 namespace ve715::cli {
 namespace {
 
-#ifdef Q_OS_WIN
-constexpr bool WindowsSpelling = true;
-#else
-constexpr bool WindowsSpelling = false;
-#endif
-
 QStringList helpNames()
 {
     QStringList names { QStringLiteral("h"), QStringLiteral("help") };
-    if (WindowsSpelling)
+    if (takesWindowsHelpSpelling())
         names.prepend(QStringLiteral("?"));
     return names;
 }
@@ -31,12 +26,12 @@ bool isHelpArgument(const QString &argument)
 {
     if (argument == u"--help" || argument == u"-h")
         return true;
-    return WindowsSpelling && (argument == u"-?" || argument == u"/?");
+    return takesWindowsHelpSpelling() && (argument == u"-?" || argument == u"/?");
 }
 
 QStringList withHelpForParser(QStringList arguments)
 {
-    if (!WindowsSpelling)
+    if (!takesWindowsHelpSpelling())
         return arguments;
     for (QString &argument : arguments) {
         if (argument == u"/?")

@@ -1,36 +1,12 @@
 #include "files/AtomicSave.h"
 
 #include "files/OutputTarget.h"
+#include "files/OwnerAndMode.h"
 #include "files/TerminationDelay.h"
 
-#include <QFile>
 #include <QSaveFile>
 
-#ifdef Q_OS_UNIX
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
-
 namespace ve715::files {
-namespace {
-
-// The file it replaces keeps its owner, group and mode where the system lets this user give
-// them (root saving a user's file leaves it the user's); a new file gets the defaults.
-void keepOwnerAndMode([[maybe_unused]] const QString &path, [[maybe_unused]] QSaveFile &file)
-{
-#ifdef Q_OS_UNIX
-    struct stat existing { };
-    if (::stat(QFile::encodeName(path).constData(), &existing) != 0)
-        return;
-    const int handle = file.handle();
-    if (handle < 0)
-        return;
-    [[maybe_unused]] const int owned = ::fchown(handle, existing.st_uid, existing.st_gid);
-    ::fchmod(handle, existing.st_mode & 07777);
-#endif
-}
-
-} // namespace
 
 bool saveAtomically(
     const QString &path, const QByteArray &bytes, QString *reason, LineEnds lineEnds)

@@ -7,8 +7,8 @@
 // Every input starts from the state the handler reads: the factory values, DigiEnable and
 // SavePower enabled. Besides crashes and sanitizer reports it stops on a broken promise of the
 // handler, checked after every notification:
-// - lineSoFar never holds more than LineBufferLimit characters, nor a line feed or a carriage
-//   return, and RxBytes holds exactly the notification's bytes;
+// - lineSoFar never holds more than KeptLineLimit characters, nor a line feed or a carriage
+//   return, and received holds exactly the notification's bytes;
 // - the two acknowledgements are flags, 0 or 1, and the count of configuration lines never
 //   goes back;
 // - no field and no version text holds more of a line than the line buffer can.
@@ -36,10 +36,10 @@ std::uint32_t fnv1a(const std::uint8_t *data, std::size_t size)
     return hash;
 }
 
-bool textsFitTheLineBuffer(const FieldRecord &fields)
+bool textsFitTheKeptLine(const FieldRecord &fields)
 {
     // A text is read from the fourth character of its line on.
-    constexpr qsizetype Longest = ReceiveHandler::LineBufferLimit - 3;
+    constexpr qsizetype Longest = ReceiveHandler::KeptLineLimit - 3;
     for (const FieldInfo &info : fieldTable()) {
         if (holdsText(info.field) && fields.text(info.field).size() > Longest)
             return false;
@@ -50,14 +50,14 @@ bool textsFitTheLineBuffer(const FieldRecord &fields)
 void checkPromises(const ReceiveState &state, const QByteArray &notification,
     const FieldRecord &fields, quint32 configLinesBefore)
 {
-    require(state.lineSoFar.size() <= ReceiveHandler::LineBufferLimit,
-        "the line buffer keeps at most LineBufferLimit characters");
+    require(state.lineSoFar.size() <= ReceiveHandler::KeptLineLimit,
+        "the line buffer keeps at most KeptLineLimit characters");
     require(!state.lineSoFar.contains(u'\n') && !state.lineSoFar.contains(u'\r'),
         "the line buffer holds no line feed and no carriage return");
-    require(state.RxBytes == notification, "RxBytes holds the notification's bytes");
-    require(state.SetupAck <= 1 && state.WriteAck <= 1, "the acknowledgements are 0 or 1");
-    require(state.ConfigLines >= configLinesBefore, "the configuration lines never count back");
-    require(textsFitTheLineBuffer(fields), "no text holds more than the line buffer can");
+    require(state.received == notification, "received holds the notification's bytes");
+    require(state.setupAck <= 1 && state.writeAck <= 1, "the acknowledgements are 0 or 1");
+    require(state.configLines >= configLinesBefore, "the configuration lines never count back");
+    require(textsFitTheKeptLine(fields), "no text holds more than the line buffer can");
 }
 
 } // namespace
@@ -76,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const std::size_t longest = cuts() % 8 == 0 ? 2048 : 8;
         const std::size_t length = std::min<std::size_t>(size - at, 1 + cuts() % longest);
         const QByteArray notification(reinterpret_cast<const char *>(data + at), qsizetype(length));
-        const quint32 configLinesBefore = state.ConfigLines;
+        const quint32 configLinesBefore = state.configLines;
         handler.handleReceived(notification);
         checkPromises(state, notification, fields, configLinesBefore);
         at += length;

@@ -5,6 +5,7 @@
 #include "link/PortNumbering.h"
 #include "link/PortPins.h"
 #include "link/SerialLink.h"
+#include "link/UsbAdapter.h"
 
 #include <QList>
 #include <QString>
@@ -19,12 +20,6 @@ struct PortCheck {
     LinkError error = LinkError::None;
     QString systemText; // the system's own words, for LinkError::Other
     QString holder;     // for LinkError::Busy: who holds it, when that can be found
-};
-
-// The USB adapter behind a device; both empty when unknown.
-struct UsbAdapter {
-    QString name;   // vendor and product: "FTDI FT232R USB UART (0403:6001)"
-    QString serial; // its serial number: "A50285BI"
 };
 
 // What the tool learns about the computer's serial ports, without opening any. It reads only

@@ -24,15 +24,15 @@ void ConfigurationRequest::start()
 {
     m_link.send(commands::Display);
     m_rx.lineSoFar.clear();
-    m_rx.SetupAck = 0;
-    m_rx.WholeConfigLines = 0;
-    m_linesBefore = m_rx.ConfigLines;
+    m_rx.setupAck = 0;
+    m_rx.wholeConfigLines = 0;
+    m_linesBefore = m_rx.configLines;
     waitThen(DisplayWaitMs);
 }
 
 void ConfigurationRequest::proceed()
 {
-    m_linesCame = m_rx.ConfigLines != m_linesBefore;
+    m_linesCame = m_rx.configLines != m_linesBefore;
     end();
 }
 

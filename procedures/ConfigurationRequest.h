@@ -8,7 +8,7 @@ class Link;
 struct ReceiveState;
 
 // The display request after an acknowledged connection: sends it, empties lineSoFar, clears
-// SetupAck and the record of whole lines, and waits 1000 ms while the receive handler decodes
+// setupAck and the record of whole lines, and waits 1000 ms while the receive handler decodes
 // the tracker's lines.
 class ConfigurationRequest final : public Procedure {
     Q_OBJECT

@@ -30,9 +30,9 @@ void ConnectionAttempts::start(int attempts, LastAnswer last)
 {
     m_attempts = attempts;
     m_last = last;
-    // SetupAck is never cleared but by a success; it still says nothing of another device.
-    if (m_rx.SetupAck == 1 && m_rx.SetupAckDevice != m_link.openDevice())
-        m_rx.SetupAck = 0;
+    // setupAck is never cleared but by a success; it still says nothing of another device.
+    if (m_rx.setupAck == 1 && m_rx.setupAckDevice != m_link.openDevice())
+        m_rx.setupAck = 0;
     m_echo = std::make_unique<EchoWatch>(m_link, commands::Setup);
     m_attempt = 1;
     attempt();
@@ -59,7 +59,7 @@ void ConnectionAttempts::attempt()
     m_link.send(commands::Setup);
     if (m_attempt == m_attempts && m_last == LastAnswer::TooLate)
         m_view.appendStatusText(status::ConnectionFails());
-    if (m_rx.SetupAck == 1)
+    if (m_rx.setupAck == 1)
         return endWith(ConnectionEnd::Acknowledged, m_attempt);
     waitThen(AttemptWaitMs);
 }
@@ -68,7 +68,7 @@ void ConnectionAttempts::afterTheLast()
 {
     if (m_last == LastAnswer::Honoured && m_link.isOpen()) {
         // The answer to the last request, taken up as every other: one more setup request.
-        if (m_rx.SetupAck == 1) {
+        if (m_rx.setupAck == 1) {
             m_link.send(commands::Setup);
             return endWith(ConnectionEnd::Acknowledged, m_attempts + 1);
         }

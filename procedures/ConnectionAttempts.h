@@ -11,7 +11,7 @@ inline constexpr int ReadAttempts = 20;
 
 // What becomes of an answer to the last setup request. The window's way: the last attempt
 // appends "Connection fails" before its test, and an answer that comes in its wait is too late
-// (it stays in SetupAck for the next read). The command line's: an answer to any of the
+// (it stays in setupAck for the next read). The command line's: an answer to any of the
 // requests counts; the one to the last is taken up by one more setup request, as each answer
 // is, and "Connection fails" is said only once the last wait has passed without one.
 enum class LastAnswer { TooLate, Honoured };
@@ -39,7 +39,7 @@ struct ReceiveState;
 // prompt with n on the status line and as the progress, sends the setup request and ends
 // Acknowledged once an "SE" line has arrived (as a rule the answer to attempt n - 1's request);
 // otherwise waits 500 ms for the next attempt. "Connection fails" comes as `last` says. A
-// SetupAck left over from another device than the one open now is dropped first: an
+// setupAck left over from another device than the one open now is dropped first: an
 // acknowledgement counts only on the device that gave it.
 class ConnectionAttempts final : public Procedure {
     Q_OBJECT

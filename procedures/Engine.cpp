@@ -251,7 +251,7 @@ void Engine::write(FieldValues &fields, Done<Outcome> done)
     auto outcome = std::make_shared<Outcome>();
     run(
         commands, [outcome, done] { done(*outcome); }, [done] { done(superseded<Outcome>()); });
-    commands->start(fields, m_rx.OkLines, *outcome);
+    commands->start(fields, m_rx.okLines, *outcome);
 }
 
 void Engine::sendExitRequests(std::function<void(int sent)> done)

@@ -8,10 +8,10 @@ namespace ve715 {
 
 void receiveFrom(Link &link, ReceiveHandler &handler, ReceiveState &rx)
 {
-    const quint32 setupLinesBefore = rx.SetupLines;
+    const quint32 setupLinesBefore = rx.setupLines;
     handler.handleReceived(link.takeReceived());
-    if (rx.SetupLines != setupLinesBefore)
-        rx.SetupAckDevice = link.openDevice();
+    if (rx.setupLines != setupLinesBefore)
+        rx.setupAckDevice = link.openDevice();
 }
 
 } // namespace ve715

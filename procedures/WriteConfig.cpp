@@ -122,8 +122,8 @@ void WriteConfig::start()
     run.begin();
     run.holdButtons();
     // Only an acknowledgement that arrives during this write may report it successful.
-    m_parts.rx.WriteAck = 0;
-    m_okLinesBefore = m_parts.rx.OkLines;
+    m_parts.rx.writeAck = 0;
+    m_okLinesBefore = m_parts.rx.okLines;
 
     if (const std::optional<Outcome> refusal = refusalBeforeWrite(m_parts.fields)) {
         m_outcome = *refusal;
@@ -193,7 +193,7 @@ void WriteConfig::sendCommands()
 void WriteConfig::finish(bool sent)
 {
     if (m_outcome.is(Outcome::Kind::Done))
-        m_parts.rx.WriteAck = 0;
+        m_parts.rx.writeAck = 0;
     returnToIdle(m_parts.run, m_parts.link);
     if (sent)
         m_parts.rx.lineSoFar.clear();
@@ -259,7 +259,7 @@ void FieldCommands::finish(const std::optional<Outcome> &stop)
     outcome.leftOut = m_plan.leftOut;
     outcome.allStepsRun = !stop;
     outcome.commandsSent = m_commandsSent;
-    outcome.okLines = int(m_parts.rx.OkLines - m_okLinesBefore);
+    outcome.okLines = int(m_parts.rx.okLines - m_okLinesBefore);
     // A link that closed under the write, whatever else stopped it; the reason the write
     // stopped with, if it did, stays.
     if (!link.isOpen()) {

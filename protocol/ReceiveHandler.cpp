@@ -42,7 +42,7 @@ std::optional<int> codeOf(QStringView line, qsizetype n)
     return line[n - 1].unicode();
 }
 
-// What one pass of interpretLine works on.
+// What one pass of decodeLineSoFar works on.
 struct Pass {
     FieldValues &fields;
     ReceiveState &state;
@@ -163,15 +163,15 @@ void applyRow(const Pass &pass, const wire::Row &row)
 // The line stays, so every further character of it sets the flag again.
 void applySetupAck(const Pass &pass)
 {
-    pass.state.SetupAck = 1;
-    ++pass.state.SetupLines;
+    pass.state.setupAck = 1;
+    ++pass.state.setupLines;
 }
 
 // The OK line ends at its second character; what follows starts a line of its own.
 void applyWriteAck(const Pass &pass)
 {
-    pass.state.WriteAck = 1;
-    ++pass.state.OkLines;
+    pass.state.writeAck = 1;
+    ++pass.state.okLines;
     pass.state.lineSoFar.clear();
 }
 
@@ -192,7 +192,7 @@ QString lineName(int line)
     return QStringLiteral("%1").arg(line, 2, 10, QLatin1Char('0'));
 }
 
-// In the order in which interpretLine tests them: the version line, the wire table's lines
+// In the order in which decodeLineSoFar tests them: the version line, the wire table's lines
 // in ascending order, then the two acknowledgements.
 const std::vector<ReplyKind> &replyKinds()
 {
@@ -232,25 +232,25 @@ ReceiveHandler::ReceiveHandler(FieldValues &fields, ReceiveState &state)
 
 void ReceiveHandler::handleReceived(const QByteArray &received)
 {
-    m_state.RxBytes = received;
+    m_state.received = received;
 
     // A pass over a line that has not changed since the previous pass of this notification
     // would only repeat that pass's effects (nothing else runs between two bytes), so a
     // carriage return or a dropped character re-reads the line only as the first byte of a
     // notification.
     bool lineSeenAsItIs = false;
-    for (const char byte : std::as_const(m_state.RxBytes)) {
+    for (const char byte : std::as_const(m_state.received)) {
         if (byte == LineFeed) {
             if (const ReplyKind *kind = configurationKindOf(m_state.lineSoFar))
-                m_state.WholeConfigLines |= lineBit(*kind);
+                m_state.wholeConfigLines |= lineBit(*kind);
             m_state.lineSoFar.clear();
             lineSeenAsItIs = false;
-        } else if (byte != CarriageReturn && m_state.lineSoFar.size() < LineBufferLimit) {
+        } else if (byte != CarriageReturn && m_state.lineSoFar.size() < KeptLineLimit) {
             m_state.lineSoFar.append(QChar(uchar(byte))); // Latin-1
             lineSeenAsItIs = false;
         }
         if (!lineSeenAsItIs) {
-            interpretLine();
+            decodeLineSoFar();
             lineSeenAsItIs = true;
         }
     }
@@ -258,13 +258,13 @@ void ReceiveHandler::handleReceived(const QByteArray &received)
 
 // Every test runs on every pass, in the fixed order, each on the line as the earlier ones
 // left it.
-void ReceiveHandler::interpretLine()
+void ReceiveHandler::decodeLineSoFar()
 {
     for (const ReplyKind &kind : replyKinds()) {
         if (!m_state.lineSoFar.startsWith(kind.name))
             continue;
         if (kind.isConfiguration)
-            ++m_state.ConfigLines;
+            ++m_state.configLines;
         const Pass pass { *m_fields, m_state, m_state.lineSoFar };
         if (kind.apply) {
             kind.apply(pass);
@@ -279,7 +279,7 @@ QList<int> missingConfigLines(const ReceiveState &state)
 {
     QList<int> missing;
     for (const ReplyKind &kind : replyKinds()) {
-        if (kind.isConfiguration && !(state.WholeConfigLines & lineBit(kind)))
+        if (kind.isConfiguration && !(state.wholeConfigLines & lineBit(kind)))
             missing << kind.line;
     }
     return missing;

@@ -247,7 +247,7 @@ void VerifyWindowTest::interruptedVerifyChangesNothing()
     const Untouched untouched(rig);
     if (hangupAfter == 0) {
         if (inTheDisplayWait)
-            rig.onceReceived([&] { return rig.engine().receiveState().ConfigLines > 0; },
+            rig.onceReceived([&] { return rig.engine().receiveState().configLines > 0; },
                 [&] { rig.click(Control::ReadConfig); });
         else
             rig.clickAtCommand(1, Control::ReadConfig);

@@ -55,8 +55,8 @@ private slots:
     void snapshotReadsEachFileOnce();
     void sectionEntriesFirstOfEachKey();
     void missingFileReadsEmpty();
-    void writeCommSetCreatesTheNineLines();
-    void writeCommSetKeepsHandEdits();
+    void storingTheReadSettingsCreatesTheNineLines();
+    void storingTheReadSettingsKeepsHandEdits();
     void settingsFileBesideExecutableWins();
 
 private:
@@ -269,7 +269,7 @@ void IniFileTest::missingFileReadsEmpty()
     QVERIFY(!QFile::exists(path));
 }
 
-void IniFileTest::writeCommSetCreatesTheNineLines()
+void IniFileTest::storingTheReadSettingsCreatesTheNineLines()
 {
     const QString expected
         = qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/ve715-config/ZIVIver.ini");
@@ -286,7 +286,7 @@ void IniFileTest::writeCommSetCreatesTheNineLines()
     QCOMPARE(fileBytes(expected), FreshFile);
 }
 
-void IniFileTest::writeCommSetKeepsHandEdits()
+void IniFileTest::storingTheReadSettingsKeepsHandEdits()
 {
     const QString path = settingsFilePath();
     QDir().mkpath(QFileInfo(path).absolutePath());

@@ -74,7 +74,7 @@ private slots:
     void linkToAFileIsFollowedAndKept();
     void readOnlyFolderIsUnwritable();
     void fullDiskLeavesTheFileWhole();
-    void writeCommSetReportsItsFile();
+    void storingPortSettingsReportsItsFile();
 
 private:
     QTemporaryDir m_config;
@@ -200,7 +200,7 @@ void TestUnusableSettings::fullDiskLeavesTheFileWhole()
     QCOMPARE(snapshot(dir.path()).size(), 1); // no half-written copy left beside it
 }
 
-void TestUnusableSettings::writeCommSetReportsItsFile()
+void TestUnusableSettings::storingPortSettingsReportsItsFile()
 {
     const QString folder
         = qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/ve715-config");

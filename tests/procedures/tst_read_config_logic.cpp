@@ -138,7 +138,7 @@ void TestReadConfigLogic::stopDuringTheDisplayWaitCleansUp()
     QVERIFY(rig.ready());
     auto connection = std::make_shared<QMetaObject::Connection>();
     *connection = connect(&rig.link, &Link::received, rig.engine.get(), [&, connection] {
-        if (rig.session->receiveState().ConfigLines == 0)
+        if (rig.session->receiveState().configLines == 0)
             return;
         disconnect(*connection);
         QTimer::singleShot(0, rig.engine.get(), [&] { rig.click(Control::ReadConfig); });
@@ -158,7 +158,7 @@ void TestReadConfigLogic::leftOverAcknowledgementConnectsAtOnce()
     FakeProcedureRig rig;
     QVERIFY(rig.ready());
     rig.click(Control::ReadConfig);
-    QCOMPARE(rig.session->receiveState().SetupAck, quint8(1));
+    QCOMPARE(rig.session->receiveState().setupAck, quint8(1));
 
     rig.click(Control::ReadConfig);
     QCOMPARE(rig.commandBytes(),
@@ -174,7 +174,7 @@ void TestReadConfigLogic::leftOverAcknowledgementStaysWithItsDevice_data()
     QTest::newRow("the same device by a link connects at once") << true;
 }
 
-// After a Read on COM1 its answer to the last request is left in SetupAck; a Read on COM3 takes
+// After a Read on COM1 its answer to the last request is left in setupAck; a Read on COM3 takes
 // it up only when COM3 is the same device.
 void TestReadConfigLogic::leftOverAcknowledgementStaysWithItsDevice()
 {
@@ -198,7 +198,7 @@ void TestReadConfigLogic::leftOverAcknowledgementStaysWithItsDevice()
     QVERIFY(writeIniValue("Ports", "COM3", link, settingsFilePath()).ok());
 
     rig.click(Control::ReadConfig);
-    QCOMPARE(rig.session->receiveState().SetupAck, quint8(1));
+    QCOMPARE(rig.session->receiveState().setupAck, quint8(1));
     rig.window->setText(Control::PortName, QStringLiteral("COM3"));
     rig.click(Control::ReadConfig);
 
@@ -219,8 +219,8 @@ void TestReadConfigLogic::acknowledgedButSilentDisplayIsAFailure()
     FakeProcedureRig rig({ .answersSetup = false, .replyLines = 0, .okLimit = 0 });
     QVERIFY(rig.ready());
     // An acknowledgement this very device gave before.
-    rig.session->receiveState().SetupAck = 1;
-    rig.session->receiveState().SetupAckDevice = QFileInfo(rig.trackerDevice()).canonicalFilePath();
+    rig.session->receiveState().setupAck = 1;
+    rig.session->receiveState().setupAckDevice = QFileInfo(rig.trackerDevice()).canonicalFilePath();
     rig.click(Control::ReadConfig);
 
     QCOMPARE(rig.commandBytes(), (QList<QByteArray> { SetupRequest, DisplayRequest }));

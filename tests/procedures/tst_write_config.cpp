@@ -51,7 +51,7 @@ void TestWriteConfig::factoryValuesReachTheTrackerInOrderAndPaced()
     }
     QCOMPARE(rig.window->statusText(), status::WriteSuccessful());
     QVERIFY(rig.idle());
-    QCOMPARE(rig.session->receiveState().WriteAck, quint8(0));
+    QCOMPARE(rig.session->receiveState().writeAck, quint8(0));
     QVERIFY(rig.session->receiveState().lineSoFar.isEmpty());
 }
 

@@ -195,7 +195,7 @@ void TestWriteConfigLogic::okFromAnEarlierProcedureDoesNotCount()
     FakeProcedureRig rig({ .okLimit = 0 });
     QVERIFY(rig.ready());
     rig.loadDefault();
-    rig.session->receiveState().WriteAck = 1;
+    rig.session->receiveState().writeAck = 1;
     rig.click(Control::WriteConfig);
     QCOMPARE(rig.window->statusText(), status::WriteFailure());
 }

@@ -95,7 +95,7 @@ void TestProtocolOverPty::repliesFillTheFields()
         at += length;
         QTest::qWait(1); // lets the pieces arrive as notifications of their own
     }
-    QTRY_COMPARE(state.WriteAck, quint8(1));
+    QTRY_COMPARE(state.writeAck, quint8(1));
 
     QCOMPARE(m_fields->versionText(), QString("VE715 V1.3"));
     QCOMPARE(m_fields->text(Field::Callsign), QString("NOCALL"));

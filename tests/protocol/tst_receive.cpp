@@ -79,9 +79,9 @@ void verifyState(const Receiver &receiver, const Expected &expected)
     if (expected.version)
         QCOMPARE(receiver.fields.versionText(), *expected.version);
     QCOMPARE(receiver.state.lineSoFar, expected.lineBuffer);
-    QCOMPARE(receiver.state.SetupAck, expected.setupAck);
-    QCOMPARE(receiver.state.WriteAck, expected.writeAck);
-    QCOMPARE(receiver.state.OkLines, expected.okLines);
+    QCOMPARE(receiver.state.setupAck, expected.setupAck);
+    QCOMPARE(receiver.state.writeAck, expected.writeAck);
+    QCOMPARE(receiver.state.okLines, expected.okLines);
 }
 
 QByteArray line(const QByteArray &text)
@@ -332,7 +332,7 @@ void TestReceive::replies_data()
     const QString text253(253, u'x');
     QTest::newRow("line of 256 characters") << line(
         "09 " + text253.toLatin1()) << Expected { .texts = { { Field::StatusText, text253 } } };
-    const qsizetype limit = ReceiveHandler::LineBufferLimit;
+    const qsizetype limit = ReceiveHandler::KeptLineLimit;
     const QString atLimit(limit - 3, u'y');
     QTest::newRow("line over the limit is cut")
         << "09 " + QByteArray(3000, 'y') + "\r\r"
@@ -435,7 +435,7 @@ void TestReceive::carriageReturnRereadsTheLine()
     receiver.fields.setText(Field::StatusText, "typed");
     receiver.receive({ "\r" });
     QCOMPARE(receiver.fields.text(Field::StatusText), QString("VE715"));
-    QCOMPARE(receiver.state.RxBytes, QByteArray("\r"));
+    QCOMPARE(receiver.state.received, QByteArray("\r"));
 }
 
 // Random bytes at full speed with no line feed, as from an adapter at the wrong baud rate:
@@ -455,7 +455,7 @@ void TestReceive::floodWithoutLineFeed()
     Receiver receiver;
     for (qsizetype at = 0; at < flood.size(); at += 4096)
         receiver.handler.handleReceived(flood.mid(at, 4096));
-    QCOMPARE(receiver.state.lineSoFar.size(), ReceiveHandler::LineBufferLimit);
+    QCOMPARE(receiver.state.lineSoFar.size(), ReceiveHandler::KeptLineLimit);
     QCOMPARE(receiver.fields.text(Field::StatusText), receiver.state.lineSoFar.sliced(3));
 
     receiver.receive({ "\n" + line("08 0015") });
@@ -496,8 +496,8 @@ void TestReceive::countsOkLines()
 {
     Receiver receiver;
     receiver.receive({ "OK\r\nOK\r\nO", "K\r\n", "SETUP OK\r\n" });
-    QCOMPARE(receiver.state.OkLines, quint32(3));
-    QCOMPARE(receiver.state.WriteAck, quint8(1));
+    QCOMPARE(receiver.state.okLines, quint32(3));
+    QCOMPARE(receiver.state.writeAck, quint8(1));
 }
 
 void TestReceive::decodesIntoTheFieldsItIsGiven()

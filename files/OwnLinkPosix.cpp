@@ -1,19 +1,15 @@
-#include "files/OwnLink.h"
-
 #include "files/FileTexts.h"
+#include "files/OwnLink.h"
 
 #include <QFile>
 
-#ifdef Q_OS_UNIX
 #include <sys/stat.h>
 #include <unistd.h>
-#endif
 
 namespace ve715::files {
 
-QString foreignLinkProblem([[maybe_unused]] const QString &path)
+QString foreignLinkProblem(const QString &path)
 {
-#ifdef Q_OS_UNIX
     const QByteArray name = QFile::encodeName(path);
     struct stat link { };
     if (::lstat(name.constData(), &link) != 0 || !S_ISLNK(link.st_mode))
@@ -22,7 +18,6 @@ QString foreignLinkProblem([[maybe_unused]] const QString &path)
     if (link.st_uid != ::geteuid() || ::stat(name.constData(), &target) != 0
         || target.st_uid != ::geteuid())
         return filetexts::ForeignLink();
-#endif
     return {};
 }
 

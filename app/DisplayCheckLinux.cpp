@@ -1,21 +1,15 @@
 #include "app/DisplayCheck.h"
 
-#include <QtGlobal>
-
-#if defined(Q_OS_LINUX)
 #include <QByteArray>
-#include <QFile>
+#include <QtGlobal>
 
 #include <cstring>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
-#endif
 
 namespace ve715 {
-
-#if defined(Q_OS_LINUX)
 namespace {
 
 // WAYLAND_DISPLAY names a socket in XDG_RUNTIME_DIR, or the socket itself when absolute.
@@ -56,11 +50,5 @@ bool displayReachable()
 {
     return waylandReachable() || x11Reachable();
 }
-#else
-bool displayReachable()
-{
-    return true;
-}
-#endif
 
 } // namespace ve715

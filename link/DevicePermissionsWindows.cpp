@@ -1,0 +1,7 @@
+#include "link/DevicePermissions.h"
+
+namespace ve715 {
+
+void readPermissions(const QString &, DeviceState &) { }
+
+} // namespace ve715

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+namespace ve715 {
+
+// The USB adapter behind a device; both empty when unknown.
+struct UsbAdapter {
+    QString name;   // vendor and product: "FTDI FT232R USB UART (0403:6001)"
+    QString serial; // its serial number: "A50285BI"
+};
+
+// Tells the adapter behind a device (a [Ports] entry may name it by a link such as
+// /dev/serial/by-id/...). On Linux from sysfs, at each call (UsbAdapterLinux.cpp): asking
+// QSerialPortInfo there would open every serial8250 tty to ask its UART, raising DTR.
+// Elsewhere from QSerialPortInfo, whose walk of the whole device tree the returned function
+// makes once, at its first call (UsbAdapterElsewhere.cpp).
+std::function<UsbAdapter(const QString &device)> systemAdapterDescriber();
+
+} // namespace ve715
