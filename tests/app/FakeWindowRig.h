@@ -6,6 +6,7 @@
 #include "tests/support/FakeClock.h"
 #include "tests/support/FakeLink.h"
 #include "tests/support/FakeTracker.h"
+#include "tests/support/ScriptedDialogs.h"
 
 #include <QEventLoop>
 #include <QFile>
@@ -15,10 +16,12 @@
 #include <memory>
 
 // The main window as the program makes it, on a fake link whose tracker answers in the same
-// process, with a fake clock: the window's logic in milliseconds. COM1 is the tracker.
+// process, with a fake clock: the window's logic in milliseconds. COM1 is the tracker; the test
+// answers the window's dialogs.
 struct FakeWindowRig {
     ve715::test::FakeClock clock;
     FakeLink link;
+    ScriptedDialogs dialogs;
     std::unique_ptr<ve715::MainWindow> window;
     int programEnded = 0;
 
@@ -27,7 +30,8 @@ struct FakeWindowRig {
         QFile::remove(ve715::settingsFilePath());
         QFile::remove(ve715::Preferences::defaultFilePath());
         ve715::test::playTracker(link, tracker);
-        window = std::make_unique<ve715::MainWindow>(link, clock, [this] { ++programEnded; });
+        window
+            = std::make_unique<ve715::MainWindow>(link, clock, dialogs, [this] { ++programEnded; });
         form().setText(ve715::Control::PortName, QStringLiteral("COM1"));
     }
 

@@ -2,6 +2,8 @@
 
 #include "app/MainWindow.h"
 #include "editor/ConfigWindow.h"
+#include "link/SerialLink.h"
+#include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TrackerRig.h"
 
 #include <QAbstractButton>
@@ -15,8 +17,10 @@
 
 // The tool's main window, as the program makes it, on the tool's side of the pseudo-terminal;
 // COM1 is the tracker. The window starts as the program starts it, with no preferences and no
-// recent files.
+// recent files; the test answers its dialogs.
 struct MainWindowRig : TrackerRig {
+    ScriptedDialogs dialogs;
+    ve715::SerialLink link;
     std::unique_ptr<ve715::MainWindow> window;
     int programEnded = 0;
 
@@ -24,8 +28,16 @@ struct MainWindowRig : TrackerRig {
         : TrackerRig(options)
     {
         QFile::remove(ve715::Preferences::defaultFilePath());
-        window = std::make_unique<ve715::MainWindow>([this] { ++programEnded; });
-        watch(window->engine().link(), window.get());
+        remakeWindow();
+    }
+
+    // A window in place of the first, as another start of the program would make it.
+    void remakeWindow()
+    {
+        window.reset();
+        window = std::make_unique<ve715::MainWindow>(
+            link, ve715::systemClock(), dialogs, [this] { ++programEnded; });
+        watch(link, window.get());
         form().setText(ve715::Control::PortName, QStringLiteral("COM1"));
     }
 

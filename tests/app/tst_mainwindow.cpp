@@ -17,7 +17,6 @@
 #include "tests/support/FileContents.h"
 #include "tests/support/FullDisk.h"
 #include "tests/support/HangGuard.h"
-#include "tests/support/QuestionAnswerer.h"
 #include "tests/support/UnusableFiles.h"
 #include "tests/support/WindowDriver.h"
 
@@ -630,20 +629,13 @@ void MainWindowTest::saveAsAddsTheExtension()
     rig.window->show();
     QVERIFY(QTest::qWaitForWindowExposed(rig.window.get()));
     rig.click(Control::LoadDefault);
-    QString filter;
-    // A missing dialog fails below, on the filter and the file.
-    QTimer::singleShot(0, rig.window.get(), [&] {
-        const bool shown = QTest::qWaitFor(
-            [] { return qobject_cast<QFileDialog *>(QApplication::activeModalWidget()); });
-        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-        if (!shown || !dialog)
-            return;
-        filter = dialog->nameFilters().join(u'|');
-        dialog->selectFile(m_dir->filePath(QStringLiteral("rover")));
-        QMetaObject::invokeMethod(dialog, "accept");
-    });
+    rig.dialogs.files << m_dir->filePath(QStringLiteral("rover"));
     rig.window->actions().saveAs->trigger();
-    QCOMPARE(filter, texts::ConfigFilter());
+    QCOMPARE(rig.dialogs.asked.size(), 1);
+    QCOMPARE(rig.dialogs.asked.first().ask, ScriptedDialogs::Ask::WhereToSave);
+    QCOMPARE(rig.dialogs.asked.first().file.filter, texts::ConfigFilter());
+    // The window asks itself, once it has added the extension.
+    QVERIFY(!rig.dialogs.asked.first().file.dialogAsksToReplace);
     const QString file = m_dir->filePath(QStringLiteral("rover.ve715"));
     QVERIFY(QFileInfo::exists(file));
     QCOMPARE(rig.window->document().state().filePath(), file);
@@ -797,16 +789,8 @@ void MainWindowTest::leavingAsksToSaveAModifiedForm()
         typeInto(rig.form().widget(Field::Callsign), QStringLiteral("LEAVE"));
     QCOMPARE(window.isWindowModified(), modified);
 
-    QuestionAnswerer answerer([&](QMessageBox *box) {
-        if (box->button(QMessageBox::Yes)) {
-            QuestionAnswerer::pressYes(box);
-            return;
-        }
-        const auto button = answer == u"Save" ? QMessageBox::Save
-            : answer == u"Discard"            ? QMessageBox::Discard
-                                              : QMessageBox::Cancel;
-        box->button(button)->click();
-    });
+    rig.dialogs.saveChoices << ScriptedDialogs::saveChoice(answer);
+    rig.dialogs.yesOrNo << true;
     if (how == u"button")
         rig.click(Control::Exit);
     else if (how == u"quit")
@@ -815,15 +799,8 @@ void MainWindowTest::leavingAsksToSaveAModifiedForm()
         window.close();
     rig.settle();
 
-    QStringList asked;
-    for (const auto &question : answerer.questions) {
-        asked << question.text;
-        if (question.text == texts::saveChangesQuestion(QStringLiteral("leave.ve715"))) {
-            QCOMPARE(question.icon, QMessageBox::Warning);
-            QCOMPARE(question.defaultButton, QMessageBox::Save);
-        }
-    }
-    QCOMPARE(asked, questions);
+    QCOMPARE(rig.dialogs.texts(), questions);
+    QCOMPARE(rig.dialogs.count(ScriptedDialogs::Ask::SaveChanges), modified ? 1 : 0);
     QCOMPARE(rig.programEnded, ended ? 1 : 0);
     // The tracker hears both exit requests of an end, and none when the tool stays.
     QTRY_COMPARE(int(rig.commandBytes().count(QByteArray("@EXIT"))), ended ? 2 : 0);
@@ -1134,8 +1111,7 @@ void MainWindowTest::unusableSettingsFileIsNamedAtOnceAndMapsNoPort()
     rig.window.reset();
     const UnusableSettingsFile unusable(thing);
     QVERIFY(unusable.isMade());
-    rig.window = std::make_unique<MainWindow>([] {});
-    rig.form().setText(Control::PortName, QStringLiteral("COM1"));
+    rig.remakeWindow();
 
     const QString path = settingsFilePath();
     QCOMPARE(rig.window->statusBar()->currentMessage(), "Settings file " + path + problem);

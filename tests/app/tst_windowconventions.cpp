@@ -3,8 +3,6 @@
 #include "app/SerialLogWindow.h"
 #include "fields/ConfigFile.h"
 #include "tests/app/MainWindowRig.h"
-#include "tests/support/FileDialogAnswerer.h"
-#include "tests/support/QuestionAnswerer.h"
 #include "tests/support/WindowDriver.h"
 
 #include <QAction>
@@ -93,12 +91,7 @@ void WindowConventionsTest::replacingAModifiedFormAsksFirst()
     typeInto(rig.form().widget(Field::Callsign), QStringLiteral("EDITED"));
     QVERIFY(window.isWindowModified());
 
-    QuestionAnswerer answerer([&](QMessageBox *box) {
-        const auto button = answer == u"Save" ? QMessageBox::Save
-            : answer == u"Discard"            ? QMessageBox::Discard
-                                              : QMessageBox::Cancel;
-        box->button(button)->click();
-    });
+    rig.dialogs.saveChoices << ScriptedDialogs::saveChoice(answer);
     if (how == u"recent") {
         QMenu *recent = window.actions().openRecent;
         emit recent->aboutToShow();
@@ -115,8 +108,9 @@ void WindowConventionsTest::replacingAModifiedFormAsksFirst()
         window.actions().newForm->trigger();
     }
 
-    QCOMPARE(answerer.questions.size(), 1);
-    QCOMPARE(answerer.questions.first().text, texts::saveChangesQuestion("own.ve715"));
+    QCOMPARE(rig.dialogs.asked.size(), 1);
+    QCOMPARE(rig.dialogs.asked.first().ask, ScriptedDialogs::Ask::SaveChanges);
+    QCOMPARE(rig.dialogs.asked.first().text, texts::saveChangesQuestion("own.ve715"));
     const QString callsign = rig.form().text(Field::Callsign);
     QCOMPARE(callsign == u"EDITED", !replaced);
     QCOMPARE(window.isWindowModified(), !replaced);
@@ -134,7 +128,7 @@ void WindowConventionsTest::newGivesTheEmptyFormOfStartUp()
     QVERIFY(rig.form().isControlEnabled(Control::WriteConfig));
     QVERIFY(rig.window->isWindowModified());
 
-    QuestionAnswerer answerer([](QMessageBox *box) { box->button(QMessageBox::Discard)->click(); });
+    rig.dialogs.saveChoices << WindowDialogs::SaveChoice::Discard;
     rig.window->actions().newForm->trigger();
     FieldRecord expected = startUp;
     expected.setVersionText(rig.form().versionText()); // names the tracker last read
@@ -181,14 +175,12 @@ void WindowConventionsTest::applyTemplateKeepsCallsignAndSsid()
     typeInto(rig.form().widget(Field::Callsign), QStringLiteral("DL1ABC"));
     const FieldRecord before(rig.form());
 
-    QuestionAnswerer questions([&](QMessageBox *box) {
-        box->button(answer == u"Discard" ? QMessageBox::Discard : QMessageBox::Cancel)->click();
-    });
-    FileDialogAnswerer dialogs(club);
+    rig.dialogs.saveChoices << ScriptedDialogs::saveChoice(answer);
+    rig.dialogs.files << club;
     window.actions().applyTemplate->trigger();
-    QCOMPARE(questions.questions.size(), 1);
-    QCOMPARE(questions.questions.first().text, texts::saveChangesQuestion("own.ve715"));
-    QCOMPARE(dialogs.folders.size(), applied ? 1 : 0);
+    QCOMPARE(rig.dialogs.count(ScriptedDialogs::Ask::SaveChanges), 1);
+    QCOMPARE(rig.dialogs.asked.first().text, texts::saveChangesQuestion("own.ve715"));
+    QCOMPARE(rig.dialogs.count(ScriptedDialogs::Ask::FileToOpen), applied ? 1 : 0);
     if (!applied) {
         QCOMPARE(differingFields(rig.form(), before), QList<Field>());
         return;
@@ -258,9 +250,8 @@ void WindowConventionsTest::applyRegionSetsFrequencyAndPathInOneStep()
         QVERIFY2(captions.contains(QLatin1StringView(caption)), caption);
     QVERIFY(europe);
 
-    QuestionAnswerer questions;
     europe->trigger();
-    QCOMPARE(questions.questions.size(), 0);
+    QCOMPARE(rig.dialogs.asked.size(), 0);
     QCOMPARE(
         differingFields(before, rig.form()), (QList<Field> { Field::DigiPath, Field::Frequency }));
     QCOMPARE(rig.form().text(Field::Frequency), QStringLiteral("144.8000"));
