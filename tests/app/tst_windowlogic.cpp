@@ -24,6 +24,7 @@
 #include <QProgressBar>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -101,6 +102,9 @@ private slots:
     void fileActionsWaitWhileAProcedureRuns();
     void aDroppedFileIsOpened();
     void saveAsAddsTheExtension();
+    void saveAsAsksBeforeReplacingAFile_data();
+    void saveAsAsksBeforeReplacingAFile();
+    void openStartsInTheLastFolderUsed();
     void openRecentDropsAFileThatHasGone();
     void opensOnlyARegularFile_data();
     void opensOnlyARegularFile();
@@ -536,8 +540,6 @@ void WindowLogicTest::aDroppedFileIsOpened()
 void WindowLogicTest::saveAsAddsTheExtension()
 {
     FakeWindowRig rig;
-    rig.window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(rig.window.get()));
     rig.click(Control::LoadDefault);
     rig.dialogs.files << m_dir->filePath(QStringLiteral("rover"));
     rig.window->actions().saveAs->trigger();
@@ -551,6 +553,66 @@ void WindowLogicTest::saveAsAddsTheExtension()
     QCOMPARE(rig.window->document().state().filePath(), file);
     QVERIFY(!rig.window->isWindowModified());
     QVERIFY(loadConfigFile(file).config.has_value());
+}
+
+void WindowLogicTest::saveAsAsksBeforeReplacingAFile_data()
+{
+    QTest::addColumn<bool>("replace"); // the answer
+
+    QTest::newRow("Yes replaces it") << true;
+    QTest::newRow("No keeps it and the form's own file") << false;
+}
+
+// Save As starts at the form's own file; a name picked without the extension may name a file
+// that is there once the extension is added, which the window asks about itself.
+void WindowLogicTest::saveAsAsksBeforeReplacingAFile()
+{
+    QFETCH(bool, replace);
+    FakeWindowRig rig;
+    rig.click(Control::LoadDefault);
+    const QString own = m_dir->filePath(QStringLiteral("own.ve715"));
+    QVERIFY(rig.window->saveFile(own));
+    const QString club = m_dir->filePath(QStringLiteral("club.ve715"));
+    QVERIFY(writeFile(club, "the club's\n"));
+
+    rig.dialogs.files << m_dir->filePath(QStringLiteral("club"));
+    rig.dialogs.yesOrNo << replace;
+    rig.window->actions().saveAs->trigger();
+    QCOMPARE(rig.dialogs.texts(),
+        (QStringList {
+            texts::SaveAsTitle(), texts::replaceQuestion(QStringLiteral("club.ve715")) }));
+    QCOMPARE(rig.dialogs.asked.first().file.start, own);
+    QCOMPARE(rig.dialogs.asked.last().ask, ScriptedDialogs::Ask::Replace);
+    QCOMPARE(fileBytes(club) == "the club's\n", !replace);
+    QCOMPARE(rig.window->document().state().filePath(), replace ? club : own);
+}
+
+// Open starts in the folder last used, before any in the Documents folder; Help > About names
+// the version.
+void WindowLogicTest::openStartsInTheLastFolderUsed()
+{
+    FakeWindowRig rig;
+    rig.window->actions().open->trigger();
+    QVERIFY(QDir().mkpath(m_dir->filePath(QStringLiteral("club"))));
+    QVERIFY(rig.window->saveFile(m_dir->filePath(QStringLiteral("club/own.ve715"))));
+    rig.window->actions().open->trigger(); // cancelled: the form stays the saved one
+    rig.window->actions().about->trigger();
+
+    const QList<ScriptedDialogs::Asked> &asked = rig.dialogs.asked;
+    QCOMPARE(asked.size(), 3);
+    for (const ScriptedDialogs::Asked &open : asked.mid(0, 2)) {
+        QCOMPARE(open.ask, ScriptedDialogs::Ask::FileToOpen);
+        QCOMPARE(open.file.title, texts::OpenTitle());
+        QCOMPARE(open.file.filter, texts::ConfigFilter());
+    }
+    QCOMPARE(
+        asked[0].file.start, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    QCOMPARE(asked[1].file.start, m_dir->filePath(QStringLiteral("club")));
+    QCOMPARE(rig.window->document().state().filePath(),
+        m_dir->filePath(QStringLiteral("club/own.ve715")));
+    QCOMPARE(asked[2].message, WindowDialogs::Message::About);
+    QCOMPARE(asked[2].title, texts::AboutTitle());
+    QVERIFY2(asked[2].text.contains(QStringLiteral(VE715_VERSION)), qPrintable(asked[2].text));
 }
 
 void WindowLogicTest::openRecentDropsAFileThatHasGone()
