@@ -2,7 +2,7 @@
 #include "app/FormHistory.h"
 #include "app/SerialLogWindow.h"
 #include "fields/ConfigFile.h"
-#include "tests/app/MainWindowRig.h"
+#include "tests/app/FakeWindowRig.h"
 #include "tests/support/WindowDriver.h"
 
 #include <QAction>
@@ -81,7 +81,7 @@ void WindowConventionsTest::replacingAModifiedFormAsksFirst()
     QFETCH(QString, answer);
     QFETCH(bool, replaced);
 
-    MainWindowRig rig;
+    FakeWindowRig rig;
     MainWindow &window = *rig.window;
     const QString other = m_dir->filePath(QStringLiteral("club.ve715"));
     const QString own = m_dir->filePath(QStringLiteral("own.ve715"));
@@ -121,8 +121,7 @@ void WindowConventionsTest::replacingAModifiedFormAsksFirst()
 
 void WindowConventionsTest::newGivesTheEmptyFormOfStartUp()
 {
-    MainWindowRig rig;
-    QVERIFY(rig.ready());
+    FakeWindowRig rig;
     const FieldRecord startUp(rig.form());
     rig.click(Control::ReadConfig);
     QVERIFY(rig.form().isControlEnabled(Control::WriteConfig));
@@ -161,7 +160,7 @@ void WindowConventionsTest::applyTemplateKeepsCallsignAndSsid()
     QFETCH(QString, answer);
     QFETCH(bool, applied);
 
-    MainWindowRig rig;
+    FakeWindowRig rig;
     MainWindow &window = *rig.window;
     const QString own = m_dir->filePath(QStringLiteral("own.ve715"));
     const QString club = m_dir->filePath(QStringLiteral("club.ve715"));
@@ -226,7 +225,7 @@ void WindowConventionsTest::applyTemplateKeepsCallsignAndSsid()
 // the form stays modified and the document of its own file, and one Undo gives it back.
 void WindowConventionsTest::applyRegionSetsFrequencyAndPathInOneStep()
 {
-    MainWindowRig rig;
+    FakeWindowRig rig;
     MainWindow &window = *rig.window;
     const QString own = m_dir->filePath(QStringLiteral("own.ve715"));
     rig.click(Control::LoadDefault);
@@ -268,7 +267,7 @@ void WindowConventionsTest::applyRegionSetsFrequencyAndPathInOneStep()
 
 void WindowConventionsTest::statusBarShowsModifiedAndWhatUndoGaveBack()
 {
-    MainWindowRig rig;
+    FakeWindowRig rig;
     rig.window->show();
     QVERIFY(QTest::qWaitForWindowExposed(rig.window.get()));
     QLabel *modified = nullptr;
@@ -290,26 +289,15 @@ void WindowConventionsTest::statusBarShowsModifiedAndWhatUndoGaveBack()
 // was stopped, a Read or a Verify.
 void WindowConventionsTest::statusBarSaysAReadWasStopped()
 {
-    sim::SimOptions silent;
-    silent.silent = true;
-    MainWindowRig rig(silent);
-    QVERIFY(rig.ready());
+    FakeWindowRig rig({ .answersSetup = false });
     for (const bool verify : { false, true }) {
         // Stop at the second setup request of this run, inside the wait after it.
-        const qsizetype second = rig.tracker->commands().size() + 2;
-        const auto connection = QObject::connect(
-            rig.tracker.get(), &sim::SimTracker::commandReceived, rig.window.get(),
-            [&rig, second] {
-                if (rig.tracker->commands().size() == second)
-                    rig.click(Control::ReadConfig);
-            },
-            Qt::QueuedConnection);
+        rig.afterSend(int(rig.link.sent.size()) + 2, [&rig] { rig.click(Control::ReadConfig); });
         if (verify)
             rig.window->actions().verify->trigger();
         else
             rig.click(Control::ReadConfig);
         rig.settle();
-        QObject::disconnect(connection);
         QCOMPARE(rig.window->statusBar()->currentMessage(),
             verify ? texts::VerifyStopped() : texts::ReadStopped());
     }
@@ -326,7 +314,7 @@ void WindowConventionsTest::serialLogWindowCloses_data()
 void WindowConventionsTest::serialLogWindowCloses()
 {
     QFETCH(QString, how);
-    MainWindowRig rig;
+    FakeWindowRig rig;
     rig.window->show();
     rig.window->actions().serialLog->trigger();
     auto *log = rig.window->findChild<SerialLogWindow *>();
