@@ -41,12 +41,4 @@ struct MainWindowRig : TrackerRig, WindowRig {
     {
         inTheFirstWait([this, control] { click(control); });
     }
-
-    bool idle() const
-    {
-        return !window->engine().link().isOpen()
-            && form().isControlEnabled(ve715::Control::ReadConfig)
-            && form().isControlEnabled(ve715::Control::WriteConfig)
-            && form().buttonCaption(ve715::Control::ReadConfig) == QLatin1String("Read Config");
-    }
 };

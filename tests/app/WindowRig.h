@@ -50,6 +50,15 @@ struct WindowRig {
         loop.exec();
     }
 
+    // No procedure holds the link, and both procedure buttons are offered as at rest.
+    bool idle() const
+    {
+        return !window->engine().link().isOpen()
+            && form().isControlEnabled(ve715::Control::ReadConfig)
+            && form().isControlEnabled(ve715::Control::WriteConfig)
+            && form().buttonCaption(ve715::Control::ReadConfig) == QLatin1String("Read Config");
+    }
+
 private:
     bool m_settling = false;
 };

@@ -1,6 +1,6 @@
 #include "app/AppTexts.h"
 #include "editor/FieldHelp.h"
-#include "tests/app/MainWindowRig.h"
+#include "tests/app/FakeWindowRig.h"
 #include "tests/support/WindowDriver.h"
 
 #include <QAction>
@@ -34,8 +34,7 @@ private slots:
 
 void AdviceMarksTest::anAutoModeEveryFifteenSecondsIsMarked()
 {
-    MainWindowRig rig;
-    QVERIFY(rig.ready());
+    FakeWindowRig rig;
     rig.window->show();
     rig.window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(rig.window.get()));
@@ -83,7 +82,7 @@ void AdviceMarksTest::anAutoModeEveryFifteenSecondsIsMarked()
 
 void AdviceMarksTest::theSsidSaysWhatItMeans()
 {
-    MainWindowRig rig;
+    FakeWindowRig rig;
     rig.click(Control::LoadDefault);
     QWidget *ssid = rig.form().widget(Field::Ssid);
     QCOMPARE(ssid->toolTip(), fieldHelp(Field::Ssid) + "\nSSID 9: a car, the primary mobile.");
