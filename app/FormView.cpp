@@ -1,9 +1,7 @@
 #include "app/FormView.h"
 
+#include "app/WindowDialogs.h"
 #include "editor/ConfigWindow.h"
-
-#include <QApplication>
-#include <QMessageBox>
 
 namespace ve715 {
 
@@ -68,10 +66,7 @@ void FormView::setButtonEnabled(ProcedureButton button, bool enabled)
 
 bool FormView::askYesNo(const QString &question)
 {
-    QMessageBox box(QMessageBox::Question, QApplication::applicationDisplayName(), question,
-        QMessageBox::Yes | QMessageBox::No, &m_window);
-    box.setDefaultButton(QMessageBox::No);
-    return box.exec() == QMessageBox::Yes;
+    return m_dialogs.askYesOrNo(&m_window, question);
 }
 
 } // namespace ve715

@@ -5,14 +5,16 @@
 namespace ve715 {
 
 class ConfigWindow;
+class WindowDialogs;
 
 // What the procedures show and ask, on the form: its status line, PortName, the Read Config
-// and Write Config buttons, and the exit question as a message box over the window. The form
-// has no progress display; the main window's view (MainWindowView) adds one.
+// and Write Config buttons, and the exit question, which `dialogs` asks over the window. The
+// form has no progress display; the main window's view (MainWindowView) adds one.
 class FormView : public ProcedureView {
 public:
-    explicit FormView(ConfigWindow &window)
+    FormView(ConfigWindow &window, WindowDialogs &dialogs)
         : m_window(window)
+        , m_dialogs(dialogs)
     {
     }
 
@@ -35,6 +37,7 @@ public:
 
 private:
     ConfigWindow &m_window;
+    WindowDialogs &m_dialogs;
 };
 
 } // namespace ve715

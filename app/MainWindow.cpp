@@ -8,6 +8,7 @@
 #include "app/ElidingStatusBar.h"
 #include "app/FormEdits.h"
 #include "app/HelpWindow.h"
+#include "app/MessageBoxDialogs.h"
 #include "app/MessagesWindow.h"
 #include "app/PathLabel.h"
 #include "app/PortListWatch.h"
@@ -45,11 +46,10 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDesktopServices>
-#include <QFileDialog>
+#include <QDir>
 #include <QFileInfo>
 #include <QLayout>
 #include <QMenu>
-#include <QMessageBox>
 #include <QMimeData>
 #include <QProgressBar>
 #include <QScopeGuard>
@@ -84,23 +84,26 @@ bool isDragEvent(const QEvent *event)
 } // namespace
 
 MainWindow::MainWindow(std::function<void()> endProgram)
-    : MainWindow(std::make_unique<SerialLink>(), nullptr, systemClock(), std::move(endProgram))
-{
-}
-
-MainWindow::MainWindow(Link &link, Clock &clock, std::function<void()> endProgram)
-    : MainWindow(nullptr, &link, clock, std::move(endProgram))
+    : MainWindow({ std::make_unique<SerialLink>(), std::make_unique<MessageBoxDialogs>() }, nullptr,
+        systemClock(), nullptr, std::move(endProgram))
 {
 }
 
 MainWindow::MainWindow(
-    std::unique_ptr<Link> ownLink, Link *link, Clock &clock, std::function<void()> endProgram)
-    : m_recentFiles(m_preferences)
+    Link &link, Clock &clock, WindowDialogs &dialogs, std::function<void()> endProgram)
+    : MainWindow({}, &link, clock, &dialogs, std::move(endProgram))
+{
+}
+
+MainWindow::MainWindow(
+    Owned owned, Link *link, Clock &clock, WindowDialogs *dialogs, std::function<void()> endProgram)
+    : m_owned(std::move(owned))
+    , m_dialogs(dialogs ? *dialogs : *m_owned.dialogs)
+    , m_recentFiles(m_preferences)
     , m_form(new ConfigWindow(this))
     , m_progress(new QProgressBar(this))
-    , m_view(*m_form, *m_progress, [this] { refresh(); })
-    , m_ownLink(std::move(ownLink))
-    , m_link(link ? *link : *m_ownLink)
+    , m_view(*m_form, m_dialogs, *m_progress, [this] { refresh(); })
+    , m_link(link ? *link : *m_owned.link)
     // The exit requests still reach the lasting log before the program ends.
     , m_engine(m_link, clock, *m_form, m_view,
           [this, end = std::move(endProgram)] {
@@ -460,21 +463,16 @@ bool MainWindow::settleChanges()
 {
     if (!m_document.state().isModified())
         return true;
-    QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(),
-        texts::saveChangesQuestion(m_document.state().displayName()),
-        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
-    box.setDefaultButton(QMessageBox::Save);
-    box.button(QMessageBox::Save)->setText(texts::SaveButton());
-    box.button(QMessageBox::Discard)->setText(texts::DiscardButton());
-    box.button(QMessageBox::Cancel)->setText(texts::CancelButton());
-    switch (box.exec()) {
-    case QMessageBox::Save:
+    switch (m_dialogs.askToSaveChanges(
+        this, texts::saveChangesQuestion(m_document.state().displayName()))) {
+    case WindowDialogs::SaveChoice::Save:
         return save();
-    case QMessageBox::Discard:
+    case WindowDialogs::SaveChoice::Discard:
         return true;
-    default:
+    case WindowDialogs::SaveChoice::Cancel:
         return false;
     }
+    return false;
 }
 
 bool MainWindow::openFile(const QString &path)
@@ -532,7 +530,8 @@ void MainWindow::chooseAndOpen(const QString &title, const QString &folder)
 {
     if (!settleChanges())
         return;
-    const QString path = QFileDialog::getOpenFileName(this, title, folder, texts::ConfigFilter());
+    const QString path = m_dialogs.askFileToOpen(
+        this, { .title = title, .start = folder, .filter = texts::ConfigFilter() });
     if (!path.isEmpty())
         openFile(path);
 }
@@ -541,8 +540,10 @@ void MainWindow::chooseAndApplyTemplate()
 {
     if (procedureRuns() || !settleChanges())
         return;
-    const QString path = QFileDialog::getOpenFileName(
-        this, texts::ApplyTemplateTitle(), dialogFolder(), texts::ConfigFilter());
+    const QString path = m_dialogs.askFileToOpen(this,
+        { .title = texts::ApplyTemplateTitle(),
+            .start = dialogFolder(),
+            .filter = texts::ConfigFilter() });
     if (!path.isEmpty())
         applyTemplate(path);
 }
@@ -621,20 +622,18 @@ bool MainWindow::saveAs()
         : callsign.isEmpty()
         ? texts::UntitledFileName
         : texts::proposedFileName(callsign, m_form->text(Field::Ssid).trimmed());
-    const QString chosen = QFileDialog::getSaveFileName(this, texts::SaveAsTitle(),
-        QDir(dialogFolder()).filePath(proposed), texts::ConfigFilter(), nullptr,
-        QFileDialog::DontConfirmOverwrite);
+    const QString chosen = m_dialogs.askWhereToSave(this,
+        { .title = texts::SaveAsTitle(),
+            .start = QDir(dialogFolder()).filePath(proposed),
+            .filter = texts::ConfigFilter(),
+            .dialogAsksToReplace = false });
     if (chosen.isEmpty())
         return false;
     // The extension is added after the dialog, so the question about an existing file is ours.
     const QString path = withConfigExtension(chosen);
-    if (QFileInfo::exists(path)) {
-        const auto answer = QMessageBox::question(this, QApplication::applicationDisplayName(),
-            texts::replaceQuestion(QFileInfo(path).fileName()), QMessageBox::Yes | QMessageBox::No,
-            QMessageBox::No);
-        if (answer != QMessageBox::Yes)
-            return false;
-    }
+    if (QFileInfo::exists(path)
+        && !m_dialogs.askToReplace(this, texts::replaceQuestion(QFileInfo(path).fileName())))
+        return false;
     return saveFile(path);
 }
 
@@ -720,7 +719,8 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 
 void MainWindow::showAbout()
 {
-    QMessageBox::about(this, texts::AboutTitle(), aboutText(diagnosticFacts()));
+    m_dialogs.showMessage(
+        this, WindowDialogs::Message::About, texts::AboutTitle(), aboutText(diagnosticFacts()));
 }
 
 void MainWindow::openUserGuide()
@@ -758,7 +758,7 @@ void MainWindow::whatsThis()
 void MainWindow::showSerialLog()
 {
     if (!m_logWindow)
-        m_logWindow = new SerialLogWindow(m_log, this);
+        m_logWindow = new SerialLogWindow(m_log, m_dialogs, this);
     m_logWindow->show();
     m_logWindow->raise();
     m_logWindow->activateWindow();
@@ -839,9 +839,8 @@ void MainWindow::showCheck()
     else
         lines << (judgement.refusals.isEmpty() ? texts::WriteTakesEveryValue()
                                                : texts::WriteRefuses());
-    QMessageBox box(
-        QMessageBox::Information, texts::CheckTitle(), lines.join(u'\n'), QMessageBox::Close, this);
-    box.exec();
+    m_dialogs.showMessage(
+        this, WindowDialogs::Message::Information, texts::CheckTitle(), lines.join(u'\n'));
 }
 
 VerifyWindow &MainWindow::verifyWindow()

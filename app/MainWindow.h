@@ -8,6 +8,7 @@
 #include "app/RecentFiles.h"
 #include "app/VerifyMarks.h"
 #include "app/VerifyWindow.h"
+#include "app/WindowDialogs.h"
 #include "editor/Controls.h"
 #include "fields/FieldRecord.h"
 #include "link/LastingLog.h"
@@ -51,9 +52,10 @@ class MainWindow : public QMainWindow {
 public:
     // endProgram ends the process at once; the default does so without returning.
     explicit MainWindow(std::function<void()> endProgram = {});
-    // On a link and a clock given from outside, which outlive the window: a test's fake link
-    // and fake clock. The other constructor's are a serial port and the system's clock.
-    MainWindow(Link &link, Clock &clock, std::function<void()> endProgram);
+    // On a link, a clock and dialogs given from outside, which outlive the window: a test's
+    // fake link, fake clock and answers. The other constructor's are a serial port, the
+    // system's clock and Qt's boxes.
+    MainWindow(Link &link, Clock &clock, WindowDialogs &dialogs, std::function<void()> endProgram);
     ~MainWindow() override;
 
     ConfigWindow &form() { return *m_form; }
@@ -95,8 +97,13 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    MainWindow(
-        std::unique_ptr<Link> ownLink, Link *link, Clock &clock, std::function<void()> endProgram);
+    struct Owned {
+        std::unique_ptr<Link> link;
+        std::unique_ptr<WindowDialogs> dialogs;
+    };
+    // On the given link and dialogs, or else on the owned ones.
+    MainWindow(Owned owned, Link *link, Clock &clock, WindowDialogs *dialogs,
+        std::function<void()> endProgram);
 
     // Names on the status bar the texts that Write sends whole though their boxes take fewer.
     void warnOfLongTexts();
@@ -165,12 +172,13 @@ private:
     void refresh(); // title, status bar path and the actions' states
     void clickFormButton(Control button);
 
+    Owned m_owned; // what the window made itself, when nothing was given
+    WindowDialogs &m_dialogs;
     Preferences m_preferences;
     RecentFiles m_recentFiles;
     ConfigWindow *m_form;
     QProgressBar *m_progress;
     MainWindowView m_view;
-    std::unique_ptr<Link> m_ownLink; // when none was given
     Link &m_link;
     Engine m_engine;
     ConfigDocument m_document;

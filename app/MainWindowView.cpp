@@ -6,9 +6,9 @@
 
 namespace ve715 {
 
-MainWindowView::MainWindowView(
-    ConfigWindow &form, QProgressBar &progress, std::function<void()> buttonsChanged)
-    : FormView(form)
+MainWindowView::MainWindowView(ConfigWindow &form, WindowDialogs &dialogs, QProgressBar &progress,
+    std::function<void()> buttonsChanged)
+    : FormView(form, dialogs)
     , m_progress(progress)
     , m_buttonsChanged(std::move(buttonsChanged))
 {

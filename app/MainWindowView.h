@@ -13,8 +13,8 @@ namespace ve715 {
 // button it calls `buttonsChanged`, so that the menus follow the buttons.
 class MainWindowView final : public FormView {
 public:
-    MainWindowView(
-        ConfigWindow &form, QProgressBar &progress, std::function<void()> buttonsChanged);
+    MainWindowView(ConfigWindow &form, WindowDialogs &dialogs, QProgressBar &progress,
+        std::function<void()> buttonsChanged);
 
     void setButtonCaption(ProcedureButton button, const QString &caption) override;
     void setButtonEnabled(ProcedureButton button, bool enabled) override;

@@ -2,15 +2,14 @@
 
 #include "app/SerialLogTexts.h"
 #include "app/ToolWindowKeys.h"
+#include "app/WindowDialogs.h"
 #include "files/AtomicSave.h"
 #include "link/SerialLog.h"
 
 #include <QClipboard>
-#include <QFileDialog>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -25,9 +24,10 @@ QString joined(const QStringList &lines)
 
 } // namespace
 
-SerialLogWindow::SerialLogWindow(SerialLog &log, QWidget *parent)
+SerialLogWindow::SerialLogWindow(SerialLog &log, WindowDialogs &dialogs, QWidget *parent)
     : QWidget(parent, Qt::Window)
     , m_log(log)
+    , m_dialogs(dialogs)
     , m_view(new QPlainTextEdit(this))
 {
     setWindowTitle(logview::WindowTitle());
@@ -109,13 +109,16 @@ bool SerialLogWindow::saveTo(const QString &path, QString *error) const
 
 void SerialLogWindow::askAndSave()
 {
-    const QString path = QFileDialog::getSaveFileName(
-        this, logview::SaveDialogTitle(), logview::SaveFileName, logview::SaveFilter());
+    const QString path = m_dialogs.askWhereToSave(this,
+        { .title = logview::SaveDialogTitle(),
+            .start = logview::SaveFileName,
+            .filter = logview::SaveFilter() });
     if (path.isEmpty())
         return;
     QString error;
     if (!saveTo(path, &error))
-        QMessageBox::warning(this, logview::SaveDialogTitle(), error);
+        m_dialogs.showMessage(
+            this, WindowDialogs::Message::Warning, logview::SaveDialogTitle(), error);
 }
 
 } // namespace ve715

@@ -10,6 +10,7 @@ class QPlainTextEdit;
 namespace ve715 {
 
 class SerialLog;
+class WindowDialogs;
 
 // The serial log as a window of its own: one line per row, time, direction, text and hex,
 // following the log live while shown, at most one update per RefreshInterval: each update
@@ -22,7 +23,8 @@ class SerialLogWindow : public QWidget {
 public:
     static constexpr std::chrono::milliseconds RefreshInterval { 100 };
 
-    explicit SerialLogWindow(SerialLog &log, QWidget *parent = nullptr);
+    // Save asks through `dialogs` where to save, and says there when it cannot.
+    SerialLogWindow(SerialLog &log, WindowDialogs &dialogs, QWidget *parent = nullptr);
 
     // Writes every line held to `path` in one go, replacing the file; false with `error` when
     // it cannot, and the file is as it was.
@@ -38,6 +40,7 @@ private:
     void askAndSave();
 
     SerialLog &m_log;
+    WindowDialogs &m_dialogs;
     QPlainTextEdit *m_view;
     QTimer m_refresh;
     quint64 m_nextLine = 0; // the number of the first log line not shown yet

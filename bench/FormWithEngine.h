@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/FormView.h"
+#include "app/MessageBoxDialogs.h"
 #include "editor/ConfigWindow.h"
 #include "link/Clock.h"
 #include "link/SerialLink.h"
@@ -17,7 +18,7 @@
 class FormWithEngine : public QObject {
 public:
     explicit FormWithEngine(ve715::ConfigWindow &window)
-        : m_view(window)
+        : m_view(window, m_dialogs)
         , m_engine(m_link, ve715::systemClock(), window, m_view, [] {})
     {
         using ve715::ConfigWindow;
@@ -66,6 +67,7 @@ private:
     }
 
     QEventLoop *m_waiting = nullptr;
+    ve715::MessageBoxDialogs m_dialogs;
     ve715::FormView m_view;
     ve715::SerialLink m_link;
     ve715::Engine m_engine;

@@ -1,6 +1,7 @@
 // The start-up probe of COM1 to COM16 when none of them exists.
 #include "BenchEnvironment.h"
 #include "app/FormView.h"
+#include "app/MessageBoxDialogs.h"
 #include "editor/ConfigWindow.h"
 #include "link/IniFile.h"
 #include "link/SettingsFile.h"
@@ -20,7 +21,8 @@ double medianProbeMs(int rounds)
     std::vector<double> times;
     for (int i = 0; i < rounds; ++i) {
         ve715::ConfigWindow window;
-        ve715::FormView view(window);
+        ve715::MessageBoxDialogs dialogs;
+        ve715::FormView view(window, dialogs);
         QElapsedTimer timer;
         timer.start();
         ve715::probePorts(view);

@@ -9,6 +9,7 @@
 
 #include "BenchEnvironment.h"
 #include "FormWithEngine.h"
+#include "app/MessageBoxDialogs.h"
 #include "app/SerialLogWindow.h"
 #include "editor/ConfigWindow.h"
 #include "link/IniFile.h"
@@ -344,13 +345,14 @@ enum class Logging {
 struct Recording {
     QTemporaryDir dir;
     SerialLog log;
+    MessageBoxDialogs dialogs;
     std::unique_ptr<SerialLogWindow> window;
 
     explicit Recording(Logging logging)
     {
         log.setLogFile(dir.filePath(QStringLiteral("serial.log")));
         if (logging == Logging::ToFileAndWindow) {
-            window = std::make_unique<SerialLogWindow>(log);
+            window = std::make_unique<SerialLogWindow>(log, dialogs);
             window->show();
         }
     }

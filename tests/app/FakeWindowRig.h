@@ -1,48 +1,45 @@
 #pragma once
 
-#include "app/MainWindow.h"
-#include "editor/ConfigWindow.h"
 #include "link/SettingsFile.h"
+#include "tests/app/WindowRig.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/FakeLink.h"
 #include "tests/support/FakeTracker.h"
 
-#include <QEventLoop>
 #include <QFile>
-#include <QScopedValueRollback>
-#include <QTest>
 
+#include <functional>
 #include <memory>
 
 // The main window as the program makes it, on a fake link whose tracker answers in the same
-// process, with a fake clock: the window's logic in milliseconds. COM1 is the tracker.
-struct FakeWindowRig {
+// process, with a fake clock: the window's logic in milliseconds. COM1 is the tracker; the test
+// answers the window's dialogs.
+struct FakeWindowRig : WindowRig {
     ve715::test::FakeClock clock;
     FakeLink link;
-    std::unique_ptr<ve715::MainWindow> window;
-    int programEnded = 0;
 
     explicit FakeWindowRig(ve715::test::FakeTracker tracker = {})
     {
         QFile::remove(ve715::settingsFilePath());
         QFile::remove(ve715::Preferences::defaultFilePath());
         ve715::test::playTracker(link, tracker);
-        window = std::make_unique<ve715::MainWindow>(link, clock, [this] { ++programEnded; });
+        window
+            = std::make_unique<ve715::MainWindow>(link, clock, dialogs, [this] { ++programEnded; });
         form().setText(ve715::Control::PortName, QStringLiteral("COM1"));
     }
+    ~FakeWindowRig() { window.reset(); }
 
-    ve715::ConfigWindow &form() const { return window->form(); }
-
-    // A click on a control of the form; one that starts a procedure returns once every
-    // procedure has ended.
-    void click(ve715::Control control)
+    // Runs the action once the tool has sent its n-th command (counting from 1), in the next
+    // pass of the event loop: inside the procedure's wait after that command.
+    void afterSend(int n, std::function<void()> action)
     {
-        QTest::mouseClick(form().widget(control), Qt::LeftButton);
-        if (!window->procedureRuns())
-            return;
-        QEventLoop loop;
-        QObject::connect(
-            window.get(), &ve715::MainWindow::proceduresEnded, &loop, &QEventLoop::quit);
-        loop.exec();
+        auto connection = std::make_shared<QMetaObject::Connection>();
+        *connection = QObject::connect(&link, &ve715::Link::traffic, window.get(),
+            [this, n, connection, action = std::move(action)](ve715::LinkDirection direction) {
+                if (direction != ve715::LinkDirection::Sent || link.sent.size() < n)
+                    return;
+                QObject::disconnect(*connection);
+                QTimer::singleShot(0, window.get(), action);
+            });
     }
 };

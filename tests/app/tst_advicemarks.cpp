@@ -1,7 +1,6 @@
 #include "app/AppTexts.h"
 #include "editor/FieldHelp.h"
-#include "tests/app/MainWindowRig.h"
-#include "tests/support/QuestionAnswerer.h"
+#include "tests/app/FakeWindowRig.h"
 #include "tests/support/WindowDriver.h"
 
 #include <QAction>
@@ -35,8 +34,7 @@ private slots:
 
 void AdviceMarksTest::anAutoModeEveryFifteenSecondsIsMarked()
 {
-    MainWindowRig rig;
-    QVERIFY(rig.ready());
+    FakeWindowRig rig;
     rig.window->show();
     rig.window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(rig.window.get()));
@@ -59,31 +57,32 @@ void AdviceMarksTest::anAutoModeEveryFifteenSecondsIsMarked()
     QVERIFY(showsTriangle(delayTime));
 
     // Tracker > Check... lists it; the file is one Write takes.
-    QuestionAnswerer answerer([](QMessageBox *box) { box->button(QMessageBox::Close)->click(); });
+    const QList<ScriptedDialogs::Asked> &asked = rig.dialogs.asked;
     rig.window->actions().check->trigger();
-    QCOMPARE(answerer.questions.size(), 1);
-    QCOMPARE(answerer.questions.first().title, texts::CheckTitle());
-    QVERIFY2(answerer.questions.first().text.startsWith("Delay Time(s) : In the Auto modes"),
-        qPrintable(answerer.questions.first().text));
-    QVERIFY(answerer.questions.first().text.endsWith(texts::WriteTakesEveryValue()));
+    QCOMPARE(asked.size(), 1);
+    QCOMPARE(asked.first().message, WindowDialogs::Message::Information);
+    QCOMPARE(asked.first().title, texts::CheckTitle());
+    QVERIFY2(asked.first().text.startsWith("Delay Time(s) : In the Auto modes"),
+        qPrintable(asked.first().text));
+    QVERIFY(asked.first().text.endsWith(texts::WriteTakesEveryValue()));
 
     // Write asks nothing about it.
     rig.click(Control::WriteConfig);
     QTRY_VERIFY_WITH_TIMEOUT(rig.idle(), 30'000);
     QCOMPARE(rig.form().statusText(), QStringLiteral("Write successful !"));
-    QCOMPARE(answerer.questions.size(), 1);
+    QCOMPARE(asked.size(), 1);
 
     // A minute is customary: the mark goes.
     typeInto(delayTime, QStringLiteral("0060"));
     QTRY_COMPARE(delayTime->toolTip(), fieldHelp(Field::DelayTime));
     QVERIFY(!showsTriangle(delayTime));
     rig.window->actions().check->trigger();
-    QCOMPARE(answerer.questions.last().text, texts::NothingToSay());
+    QCOMPARE(asked.last().text, texts::NothingToSay());
 }
 
 void AdviceMarksTest::theSsidSaysWhatItMeans()
 {
-    MainWindowRig rig;
+    FakeWindowRig rig;
     rig.click(Control::LoadDefault);
     QWidget *ssid = rig.form().widget(Field::Ssid);
     QCOMPARE(ssid->toolTip(), fieldHelp(Field::Ssid) + "\nSSID 9: a car, the primary mobile.");

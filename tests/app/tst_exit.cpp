@@ -1,7 +1,6 @@
 #include "MainWindowRig.h"
 #include "procedures/StatusTexts.h"
 #include "tests/support/FactoryCommands.h"
-#include "tests/support/QuestionAnswerer.h"
 
 #include <QProcess>
 #include <QSignalSpy>
@@ -48,22 +47,14 @@ ChildReport readReport(const QByteArray &printed)
     return report;
 }
 
-// Leaving a modified form asks about saving first: Discard, so that the exit question follows,
-// which gets its default button.
-void discardOrEnter(QMessageBox *box)
+// The exit questions the window asked, whichever asked them.
+qsizetype exitQuestions(const ScriptedDialogs &dialogs)
 {
-    if (QAbstractButton *discard = box->button(QMessageBox::Discard))
-        discard->click();
-    else
-        QuestionAnswerer::pressEnter(box);
-}
-
-qsizetype exitQuestions(const QuestionAnswerer &answerer)
-{
-    return std::count_if(answerer.questions.cbegin(), answerer.questions.cend(),
-        [](const QuestionAnswerer::Question &question) {
-            return question.text == status::ExitButtonQuestion()
-                || question.text == status::CloseBoxQuestion();
+    return std::count_if(
+        dialogs.asked.cbegin(), dialogs.asked.cend(), [](const ScriptedDialogs::Asked &asked) {
+            return asked.ask == ScriptedDialogs::Ask::YesOrNo
+                && (asked.text == status::ExitButtonQuestion()
+                    || asked.text == status::CloseBoxQuestion());
         });
 }
 
@@ -156,22 +147,19 @@ void TestExit::noKeepsTheToolRunning()
     const QString before = status::ConnectionSuccessful() + status::ReadSuccessfully();
     rig.form().setStatusText(before);
     QString shownAtTheQuestion;
-    QuestionAnswerer answerer([&](QMessageBox *box) {
-        shownAtTheQuestion = rig.form().statusText();
-        QuestionAnswerer::pressEnter(box); // the default button
-    });
+    // Answered as Enter answers it: No, the default.
+    rig.dialogs.onAsk
+        = [&](const ScriptedDialogs::Asked &) { shownAtTheQuestion = rig.form().statusText(); };
     if (closeBox)
         QVERIFY(!rig.window->close());
     else
         rig.click(Control::Exit);
     rig.settle();
 
-    QCOMPARE(answerer.questions.size(), 1);
-    const auto &question = answerer.questions.first();
+    QCOMPARE(rig.dialogs.asked.size(), 1);
+    const auto &question = rig.dialogs.asked.first();
+    QCOMPARE(question.ask, ScriptedDialogs::Ask::YesOrNo);
     QCOMPARE(question.text, closeBox ? status::CloseBoxQuestion() : status::ExitButtonQuestion());
-    QCOMPARE(question.icon, QMessageBox::Question);
-    QCOMPARE(question.defaultButton, QMessageBox::No);
-    QCOMPARE(question.title, QApplication::applicationDisplayName());
 
     QCOMPARE(rig.programEnded, 0);
     QVERIFY(rig.window->isVisible());
@@ -189,13 +177,13 @@ void TestExit::noDuringAWriteLetsItFinish()
 {
     MainWindowRig rig;
     QVERIFY(rig.ready());
-    QuestionAnswerer answerer(discardOrEnter);
+    rig.dialogs.saveChoices << WindowDialogs::SaveChoice::Discard;
     rig.writeWithoutReadFirst();
     rig.click(Control::LoadDefault);
     rig.clickAtCommand(3, Control::Exit);
     rig.click(Control::WriteConfig);
 
-    QCOMPARE(exitQuestions(answerer), 1);
+    QCOMPARE(exitQuestions(rig.dialogs), 1);
     QCOMPARE(rig.commandBytes().size(), samples::factoryCommands().size());
     QCOMPARE(rig.form().statusText(), status::WriteSuccessful());
     QVERIFY(rig.idle());
@@ -205,13 +193,11 @@ void TestExit::withoutSettingsTheQuestionIsStillAsked()
 {
     MainWindowRig rig;
     QString shownAtTheQuestion;
-    QuestionAnswerer answerer([&](QMessageBox *box) {
-        shownAtTheQuestion = rig.form().statusText();
-        QuestionAnswerer::pressEnter(box);
-    });
+    rig.dialogs.onAsk
+        = [&](const ScriptedDialogs::Asked &) { shownAtTheQuestion = rig.form().statusText(); };
     rig.click(Control::Exit);
 
-    QCOMPARE(answerer.questions.size(), 1);
+    QCOMPARE(rig.dialogs.asked.size(), 1);
     QCOMPARE(shownAtTheQuestion,
         QStringLiteral(
             "ComPort Open Error , No port settings stored yet , Read Config stores them ."));
@@ -227,13 +213,13 @@ void TestExit::noSecondProcedureStartsInsideTheExitWaits()
     MainWindowRig rig;
     QVERIFY(rig.ready());
     storeTrackerPort();
-    QuestionAnswerer answerer(discardOrEnter);
+    rig.dialogs.saveChoices << WindowDialogs::SaveChoice::Discard;
     rig.clickInTheFirstWait(Control::LoadDefault);
     rig.clickInTheFirstWait(Control::WriteConfig);
     rig.clickInTheFirstWait(Control::Exit);
     rig.click(Control::Exit);
 
-    QCOMPARE(exitQuestions(answerer), 1);
+    QCOMPARE(exitQuestions(rig.dialogs), 1);
     QVERIFY(rig.tracker->commands().isEmpty());
     QCOMPARE(rig.form().text(Field::Callsign), QStringLiteral("NOCALL"));
     QVERIFY(rig.idle());
@@ -247,10 +233,10 @@ void TestExit::yesWithoutSettingsOpensNoUnconfiguredPort()
     QVERIFY(rig.ready());
     writeIniValue(QStringLiteral("Ports"), QStringLiteral("COM16"), rig.tracker->slavePath(),
         settingsFilePath());
-    QuestionAnswerer answerer(QuestionAnswerer::pressYes);
+    rig.dialogs.yesOrNo << true;
     rig.click(Control::Exit);
 
-    QCOMPARE(answerer.questions.size(), 1);
+    QCOMPARE(rig.dialogs.asked.size(), 1);
     QCOMPARE(rig.programEnded, 1);
     QVERIFY(rig.tracker->commands().isEmpty());
 }

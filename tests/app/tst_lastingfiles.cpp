@@ -10,12 +10,9 @@
 #include "link/StateFolder.h"
 #include "tests/app/MainWindowRig.h"
 #include "tests/support/FileContents.h"
-#include "tests/support/FileDialogAnswerer.h"
-#include "tests/support/QuestionAnswerer.h"
 
 #include <QAction>
 #include <QDir>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -108,9 +105,11 @@ void LastingFilesTest::aReadKeepsWhatTheTrackerHeld()
     QCOMPARE(backups(), kept);
 
     const QByteArray keptBytes = fileBytes(kept.first());
-    FileDialogAnswerer answerer(kept.first());
+    rig.dialogs.files << kept.first();
     rig.window->actions().openBackup->trigger();
-    QCOMPARE(answerer.folders, QStringList { QDir(backupFolderPath()).absolutePath() });
+    QCOMPARE(rig.dialogs.count(ScriptedDialogs::Ask::FileToOpen), 1);
+    QCOMPARE(QDir(rig.dialogs.asked.last().file.start).absolutePath(),
+        QDir(backupFolderPath()).absolutePath());
     QCOMPARE(rig.window->document().state().filePath(), QString());
     const QString name = QFileInfo(kept.first()).fileName();
     QCOMPARE(rig.window->windowTitle(),
@@ -266,7 +265,7 @@ void LastingFilesTest::theBackupsWindowListsComparesAndWrites()
     table->selectRow(1);
     const qsizetype commandsBefore = rig.tracker->commands().size();
     // The form holds Load Default's values: Discard them.
-    QuestionAnswerer answerer([](QMessageBox *box) { box->button(QMessageBox::Discard)->click(); });
+    rig.dialogs.saveChoices << WindowDialogs::SaveChoice::Discard;
     button(texts::WriteBackupButton())->click();
     rig.settle();
     QCOMPARE(rig.form().text(Field::Callsign), QStringLiteral("DL1OLD"));

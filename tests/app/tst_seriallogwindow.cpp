@@ -3,6 +3,7 @@
 #include "tests/support/FileContents.h"
 #include "tests/support/FullDisk.h"
 #include "tests/support/QuietFor.h"
+#include "tests/support/ScriptedDialogs.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -53,7 +54,8 @@ void SerialLogWindowTest::followsTheLogLive()
 {
     SerialLog log;
     log.record(LinkDirection::Sent, "@SETUP");
-    SerialLogWindow window(log);
+    ScriptedDialogs dialogs;
+    SerialLogWindow window(log, dialogs);
     QCOMPARE(window.windowTitle(), QStringLiteral("Serial Log"));
     window.show();
     QPlainTextEdit &view = viewOf(window);
@@ -70,7 +72,8 @@ void SerialLogWindowTest::followsTheLogLive()
 void SerialLogWindowTest::catchesUpWhenShown()
 {
     SerialLog log;
-    SerialLogWindow window(log);
+    ScriptedDialogs dialogs;
+    SerialLogWindow window(log, dialogs);
     window.show();
     log.record(LinkDirection::Sent, "@SETUP");
     QTRY_COMPARE(viewOf(window).toPlainText(), allLines(log));
@@ -85,7 +88,8 @@ void SerialLogWindowTest::catchesUpWhenShown()
 void SerialLogWindowTest::holdsTheLastTenThousandLines()
 {
     SerialLog log;
-    SerialLogWindow window(log);
+    ScriptedDialogs dialogs;
+    SerialLogWindow window(log, dialogs);
     window.show();
     constexpr int Lines = int(SerialLog::LineLimit) + 50;
     for (int i = 0; i < Lines; ++i) {
@@ -102,7 +106,8 @@ void SerialLogWindowTest::clearEmptiesLogAndView()
     SerialLog log;
     log.record(LinkDirection::Sent, "@SETUP");
     log.record(LinkDirection::Received, "SET"); // a line begun
-    SerialLogWindow window(log);
+    ScriptedDialogs dialogs;
+    SerialLogWindow window(log, dialogs);
     window.show();
     click(window, QStringLiteral("Clear"));
     QVERIFY(viewOf(window).toPlainText().isEmpty());
@@ -119,7 +124,8 @@ void SerialLogWindowTest::copyAndSaveGiveEveryLine()
     SerialLog log;
     log.record(LinkDirection::Sent, "@SETUP");
     log.record(LinkDirection::Received, "\xe9\r\n");
-    SerialLogWindow window(log);
+    ScriptedDialogs dialogs;
+    SerialLogWindow window(log, dialogs);
     window.show();
     const QString expected = allLines(log) + u'\n';
 
@@ -129,8 +135,14 @@ void SerialLogWindowTest::copyAndSaveGiveEveryLine()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("saved.log"));
     QVERIFY(writeFile(path, "replaced\n"));
-    QString error;
-    QVERIFY(window.saveTo(path, &error));
+    // Save asks where, offering the log's own name; the dialog asks before it replaces a file.
+    dialogs.files << path;
+    click(window, QStringLiteral("Save"));
+    QCOMPARE(dialogs.asked.size(), 1);
+    QCOMPARE(dialogs.asked.first().ask, ScriptedDialogs::Ask::WhereToSave);
+    QCOMPARE(dialogs.asked.first().file.title, QStringLiteral("Save Serial Log"));
+    QCOMPARE(dialogs.asked.first().file.start, QStringLiteral("ve715-serial.log"));
+    QVERIFY(dialogs.asked.first().file.dialogAsksToReplace);
     QFile saved(path);
     QVERIFY(saved.open(QIODevice::ReadOnly));
     QCOMPARE(saved.readAll(), expected.toUtf8());
@@ -140,7 +152,8 @@ void SerialLogWindowTest::reportsAFileThatCannotBeSaved()
 {
     SerialLog log;
     log.record(LinkDirection::Sent, "@SETUP");
-    const SerialLogWindow window(log);
+    ScriptedDialogs dialogs;
+    const SerialLogWindow window(log, dialogs);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("missing/saved.log"));
     QString error;
@@ -148,6 +161,14 @@ void SerialLogWindowTest::reportsAFileThatCannotBeSaved()
     QCOMPARE(error,
         QStringLiteral("The serial log cannot be saved to %1 , the folder %2 does not exist .")
             .arg(path, dir.filePath(QStringLiteral("missing"))));
+
+    // Save says so in a warning.
+    dialogs.files << path;
+    click(window, QStringLiteral("Save"));
+    QCOMPARE(dialogs.asked.size(), 2);
+    QCOMPARE(dialogs.asked.last().message, WindowDialogs::Message::Warning);
+    QCOMPARE(dialogs.asked.last().title, QStringLiteral("Save Serial Log"));
+    QCOMPARE(dialogs.asked.last().text, error);
 }
 
 void SerialLogWindowTest::aFullDiskLeavesTheOldFile()
@@ -161,7 +182,8 @@ void SerialLogWindowTest::aFullDiskLeavesTheOldFile()
     SerialLog log;
     for (int i = 0; i < 1000; ++i)
         log.record(LinkDirection::Sent, "@SETUP");
-    const SerialLogWindow window(log);
+    ScriptedDialogs dialogs;
+    const SerialLogWindow window(log, dialogs);
     QString error;
     QVERIFY(!window.saveTo(path, &error));
     QCOMPARE(error,

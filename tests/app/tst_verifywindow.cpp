@@ -2,6 +2,7 @@
 #include "app/VerifyWindow.h"
 #include "aprs/SymbolPictures.h"
 #include "fields/FieldRecord.h"
+#include "tests/app/FakeWindowRig.h"
 #include "tests/app/MainWindowRig.h"
 #include "tests/support/FieldComparison.h"
 #include "tests/support/FileContents.h"
@@ -16,7 +17,9 @@
 
 using namespace ve715;
 
-// Verify's result as a table, where the status line has room for a summary only.
+// Verify's result as a table, where the status line has room for a summary only. What the
+// table shows runs on the fake link and clock; what a stop or a pulled cable leaves, and the
+// device Verify asks, on the pseudo-terminal.
 class VerifyWindowTest : public QObject {
     Q_OBJECT
 
@@ -57,11 +60,11 @@ QByteArray settingsFileBytes()
 // What Verify must leave as it found it: the form, the settings file, the link's configuration
 // and the procedure buttons; and where no comparison was made, no result and no mark.
 struct Untouched {
-    explicit Untouched(MainWindowRig &rig)
+    explicit Untouched(WindowRig &rig)
         : m_rig(rig)
         , m_form(rig.form())
         , m_settings(settingsFileBytes())
-        , m_link(rig.engine().link().configuration())
+        , m_link(rig.window->engine().link().configuration())
         , m_writeEnabled(rig.form().isControlEnabled(Control::WriteConfig))
     {
     }
@@ -71,7 +74,7 @@ struct Untouched {
         QStringList changes = fieldDifferences(m_rig.form(), m_form);
         if (settingsFileBytes() != m_settings)
             changes << QStringLiteral("the settings file");
-        const Link &link = m_rig.engine().link();
+        const Link &link = m_rig.window->engine().link();
         if (link.isOpen() || link.commPort() != m_link.commPort
             || link.rThreshold() != m_link.rThreshold || link.settings() != m_link.settings)
             changes << QStringLiteral("the link");
@@ -90,7 +93,7 @@ struct Untouched {
     }
 
 private:
-    MainWindowRig &m_rig;
+    WindowRig &m_rig;
     FieldRecord m_form;
     QByteArray m_settings;
     Link::Configuration m_link;
@@ -101,8 +104,7 @@ private:
 
 void VerifyWindowTest::showsEveryFieldWithBothValues()
 {
-    MainWindowRig rig;
-    QVERIFY(rig.ready());
+    FakeWindowRig rig;
     rig.click(Control::LoadDefault);
     rig.form().setText(Field::Callsign, QStringLiteral("DL1ABC"));
     rig.form().setCheckValue(Field::SavePower, CheckValue::Grey);
@@ -162,8 +164,7 @@ void VerifyWindowTest::showsEveryFieldWithBothValues()
 
 void VerifyWindowTest::manyDifferencesLeaveASummaryOnTheStatusLine()
 {
-    MainWindowRig rig;
-    QVERIFY(rig.ready());
+    FakeWindowRig rig;
     ConfigWindow &form = rig.form();
     rig.click(Control::LoadDefault);
     const std::pair<Field, const char *> texts[] = { { Field::Callsign, "DL1ABC" },
@@ -200,8 +201,7 @@ void VerifyWindowTest::manyDifferencesLeaveASummaryOnTheStatusLine()
 // the form's Callsign would have differed.
 void VerifyWindowTest::incompleteReplyIsNamedNeverDifferences()
 {
-    MainWindowRig rig({ .replyLines = 9 });
-    QVERIFY(rig.ready());
+    FakeWindowRig rig({ .replyLines = 9 });
     rig.click(Control::LoadDefault);
     rig.form().setText(Field::Callsign, QStringLiteral("DL1ABC"));
     const Untouched untouched(rig);
@@ -212,7 +212,7 @@ void VerifyWindowTest::incompleteReplyIsNamedNeverDifferences()
         QStringLiteral("Verify: the tracker's reply lacks lines 09, 10, 12, 13, 14, 15, 16, 17 , "
                        "nothing was compared ."));
     QCOMPARE(untouched.changes(), QStringList());
-    QCOMPARE(rig.commandBytes(), (QList<QByteArray> { "@SETUP", "@SETUP", "@DISP" }));
+    QCOMPARE(rig.link.sent, (QList<QByteArray> { "@SETUP", "@SETUP", "@DISP" }));
 }
 
 void VerifyWindowTest::interruptedVerifyChangesNothing_data()

@@ -2,9 +2,7 @@
 #include "app/FormHistory.h"
 #include "app/SerialLogWindow.h"
 #include "fields/ConfigFile.h"
-#include "tests/app/MainWindowRig.h"
-#include "tests/support/FileDialogAnswerer.h"
-#include "tests/support/QuestionAnswerer.h"
+#include "tests/app/FakeWindowRig.h"
 #include "tests/support/WindowDriver.h"
 
 #include <QAction>
@@ -83,7 +81,7 @@ void WindowConventionsTest::replacingAModifiedFormAsksFirst()
     QFETCH(QString, answer);
     QFETCH(bool, replaced);
 
-    MainWindowRig rig;
+    FakeWindowRig rig;
     MainWindow &window = *rig.window;
     const QString other = m_dir->filePath(QStringLiteral("club.ve715"));
     const QString own = m_dir->filePath(QStringLiteral("own.ve715"));
@@ -93,12 +91,7 @@ void WindowConventionsTest::replacingAModifiedFormAsksFirst()
     typeInto(rig.form().widget(Field::Callsign), QStringLiteral("EDITED"));
     QVERIFY(window.isWindowModified());
 
-    QuestionAnswerer answerer([&](QMessageBox *box) {
-        const auto button = answer == u"Save" ? QMessageBox::Save
-            : answer == u"Discard"            ? QMessageBox::Discard
-                                              : QMessageBox::Cancel;
-        box->button(button)->click();
-    });
+    rig.dialogs.saveChoices << ScriptedDialogs::saveChoice(answer);
     if (how == u"recent") {
         QMenu *recent = window.actions().openRecent;
         emit recent->aboutToShow();
@@ -115,8 +108,9 @@ void WindowConventionsTest::replacingAModifiedFormAsksFirst()
         window.actions().newForm->trigger();
     }
 
-    QCOMPARE(answerer.questions.size(), 1);
-    QCOMPARE(answerer.questions.first().text, texts::saveChangesQuestion("own.ve715"));
+    QCOMPARE(rig.dialogs.asked.size(), 1);
+    QCOMPARE(rig.dialogs.asked.first().ask, ScriptedDialogs::Ask::SaveChanges);
+    QCOMPARE(rig.dialogs.asked.first().text, texts::saveChangesQuestion("own.ve715"));
     const QString callsign = rig.form().text(Field::Callsign);
     QCOMPARE(callsign == u"EDITED", !replaced);
     QCOMPARE(window.isWindowModified(), !replaced);
@@ -127,14 +121,13 @@ void WindowConventionsTest::replacingAModifiedFormAsksFirst()
 
 void WindowConventionsTest::newGivesTheEmptyFormOfStartUp()
 {
-    MainWindowRig rig;
-    QVERIFY(rig.ready());
+    FakeWindowRig rig;
     const FieldRecord startUp(rig.form());
     rig.click(Control::ReadConfig);
     QVERIFY(rig.form().isControlEnabled(Control::WriteConfig));
     QVERIFY(rig.window->isWindowModified());
 
-    QuestionAnswerer answerer([](QMessageBox *box) { box->button(QMessageBox::Discard)->click(); });
+    rig.dialogs.saveChoices << WindowDialogs::SaveChoice::Discard;
     rig.window->actions().newForm->trigger();
     FieldRecord expected = startUp;
     expected.setVersionText(rig.form().versionText()); // names the tracker last read
@@ -167,7 +160,7 @@ void WindowConventionsTest::applyTemplateKeepsCallsignAndSsid()
     QFETCH(QString, answer);
     QFETCH(bool, applied);
 
-    MainWindowRig rig;
+    FakeWindowRig rig;
     MainWindow &window = *rig.window;
     const QString own = m_dir->filePath(QStringLiteral("own.ve715"));
     const QString club = m_dir->filePath(QStringLiteral("club.ve715"));
@@ -181,14 +174,12 @@ void WindowConventionsTest::applyTemplateKeepsCallsignAndSsid()
     typeInto(rig.form().widget(Field::Callsign), QStringLiteral("DL1ABC"));
     const FieldRecord before(rig.form());
 
-    QuestionAnswerer questions([&](QMessageBox *box) {
-        box->button(answer == u"Discard" ? QMessageBox::Discard : QMessageBox::Cancel)->click();
-    });
-    FileDialogAnswerer dialogs(club);
+    rig.dialogs.saveChoices << ScriptedDialogs::saveChoice(answer);
+    rig.dialogs.files << club;
     window.actions().applyTemplate->trigger();
-    QCOMPARE(questions.questions.size(), 1);
-    QCOMPARE(questions.questions.first().text, texts::saveChangesQuestion("own.ve715"));
-    QCOMPARE(dialogs.folders.size(), applied ? 1 : 0);
+    QCOMPARE(rig.dialogs.count(ScriptedDialogs::Ask::SaveChanges), 1);
+    QCOMPARE(rig.dialogs.asked.first().text, texts::saveChangesQuestion("own.ve715"));
+    QCOMPARE(rig.dialogs.count(ScriptedDialogs::Ask::FileToOpen), applied ? 1 : 0);
     if (!applied) {
         QCOMPARE(differingFields(rig.form(), before), QList<Field>());
         return;
@@ -234,7 +225,7 @@ void WindowConventionsTest::applyTemplateKeepsCallsignAndSsid()
 // the form stays modified and the document of its own file, and one Undo gives it back.
 void WindowConventionsTest::applyRegionSetsFrequencyAndPathInOneStep()
 {
-    MainWindowRig rig;
+    FakeWindowRig rig;
     MainWindow &window = *rig.window;
     const QString own = m_dir->filePath(QStringLiteral("own.ve715"));
     rig.click(Control::LoadDefault);
@@ -258,9 +249,8 @@ void WindowConventionsTest::applyRegionSetsFrequencyAndPathInOneStep()
         QVERIFY2(captions.contains(QLatin1StringView(caption)), caption);
     QVERIFY(europe);
 
-    QuestionAnswerer questions;
     europe->trigger();
-    QCOMPARE(questions.questions.size(), 0);
+    QCOMPARE(rig.dialogs.asked.size(), 0);
     QCOMPARE(
         differingFields(before, rig.form()), (QList<Field> { Field::DigiPath, Field::Frequency }));
     QCOMPARE(rig.form().text(Field::Frequency), QStringLiteral("144.8000"));
@@ -277,7 +267,7 @@ void WindowConventionsTest::applyRegionSetsFrequencyAndPathInOneStep()
 
 void WindowConventionsTest::statusBarShowsModifiedAndWhatUndoGaveBack()
 {
-    MainWindowRig rig;
+    FakeWindowRig rig;
     rig.window->show();
     QVERIFY(QTest::qWaitForWindowExposed(rig.window.get()));
     QLabel *modified = nullptr;
@@ -299,26 +289,15 @@ void WindowConventionsTest::statusBarShowsModifiedAndWhatUndoGaveBack()
 // was stopped, a Read or a Verify.
 void WindowConventionsTest::statusBarSaysAReadWasStopped()
 {
-    sim::SimOptions silent;
-    silent.silent = true;
-    MainWindowRig rig(silent);
-    QVERIFY(rig.ready());
+    FakeWindowRig rig({ .answersSetup = false });
     for (const bool verify : { false, true }) {
         // Stop at the second setup request of this run, inside the wait after it.
-        const qsizetype second = rig.tracker->commands().size() + 2;
-        const auto connection = QObject::connect(
-            rig.tracker.get(), &sim::SimTracker::commandReceived, rig.window.get(),
-            [&rig, second] {
-                if (rig.tracker->commands().size() == second)
-                    rig.click(Control::ReadConfig);
-            },
-            Qt::QueuedConnection);
+        rig.afterSend(int(rig.link.sent.size()) + 2, [&rig] { rig.click(Control::ReadConfig); });
         if (verify)
             rig.window->actions().verify->trigger();
         else
             rig.click(Control::ReadConfig);
         rig.settle();
-        QObject::disconnect(connection);
         QCOMPARE(rig.window->statusBar()->currentMessage(),
             verify ? texts::VerifyStopped() : texts::ReadStopped());
     }
@@ -335,7 +314,7 @@ void WindowConventionsTest::serialLogWindowCloses_data()
 void WindowConventionsTest::serialLogWindowCloses()
 {
     QFETCH(QString, how);
-    MainWindowRig rig;
+    FakeWindowRig rig;
     rig.window->show();
     rig.window->actions().serialLog->trigger();
     auto *log = rig.window->findChild<SerialLogWindow *>();
