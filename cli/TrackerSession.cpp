@@ -70,7 +70,7 @@ void TrackerSession::open(
     // startLink()'s configuration, with the values that Read Config stores for it.
     configureLink(m_link, StartConfiguration {});
     if (const std::optional<quint16> number = comPortNumber(m_portName))
-        m_link.setCommPort(*number); // mapped again as the link opens, as in the window
+        m_link.setPortNumber(*number); // mapped again as the link opens, as in the window
     else
         m_link.setDevicePath(resolution.port->device);
     m_engine.openPort([this, device = resolution.port->device, next](const Outcome &opened) {

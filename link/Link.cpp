@@ -4,7 +4,7 @@ namespace ve715 {
 
 QString Link::portName() const
 {
-    return m_config.devicePath.isEmpty() ? QStringLiteral("COM%1").arg(m_config.commPort)
+    return m_config.devicePath.isEmpty() ? QStringLiteral("COM%1").arg(m_config.portNumber)
                                          : m_config.devicePath;
 }
 

@@ -38,13 +38,13 @@ public:
 
     // The configuration items, with the values the link starts with.
     struct Configuration {
-        quint16 commPort = 1;
+        quint16 portNumber = 1;
         // A device to open instead of the one that the port number maps to (the command
         // line's "-p /dev/ttyUSB0"); empty for the port number's.
         QString devicePath;
-        QString settings = trackerline::lineSettings();
+        QString lineSettings = trackerline::lineSettings();
         qint32 handshaking = 0;
-        int rThreshold = 0;
+        int receiveThreshold = 0;
         InputMode inputMode = InputMode::Text;
         quint16 inBufferSize = 1024;
         quint16 outBufferSize = 512;
@@ -52,16 +52,16 @@ public:
     const Configuration &configuration() const { return m_config; }
     void setConfiguration(const Configuration &configuration) { m_config = configuration; }
 
-    quint16 commPort() const { return m_config.commPort; }
-    void setCommPort(quint16 port) { m_config.commPort = port; }
-    QString settings() const { return m_config.settings; }
-    void setSettings(const QString &settings) { m_config.settings = settings; }
+    quint16 portNumber() const { return m_config.portNumber; }
+    void setPortNumber(quint16 port) { m_config.portNumber = port; }
+    QString lineSettings() const { return m_config.lineSettings; }
+    void setLineSettings(const QString &line) { m_config.lineSettings = line; }
     qint32 handshaking() const { return m_config.handshaking; }
     void setHandshaking(qint32 mode) { m_config.handshaking = mode; }
     // 0 none, 1 XON/XOFF, 2 RTS/CTS, 3 RTS/CTS (Qt has no combined mode); open() refuses others.
     static bool acceptsHandshaking(qint32 mode) { return mode >= 0 && mode <= 3; }
-    int rThreshold() const { return m_config.rThreshold; }
-    void setRThreshold(int bytes) { m_config.rThreshold = bytes; }
+    int receiveThreshold() const { return m_config.receiveThreshold; }
+    void setReceiveThreshold(int bytes) { m_config.receiveThreshold = bytes; }
     InputMode inputMode() const { return m_config.inputMode; }
     void setInputMode(InputMode mode) { m_config.inputMode = mode; }
     quint16 inBufferSize() const { return m_config.inBufferSize; }
@@ -79,7 +79,7 @@ public:
     // path given instead.
     QString portName() const;
 
-    // Opens port commPort() with the current configuration. On failure the link stays
+    // Opens port portNumber() with the current configuration. On failure the link stays
     // closed (or open, for AlreadyOpen) and lastError() says why.
     virtual bool open() = 0;
     // Closes the link after what was queued has gone out; closing a closed link does nothing.
@@ -109,7 +109,7 @@ public:
     const IniFileStatus &settingsFileStatus() const { return m_settingsFileStatus; }
 
 signals:
-    // At least rThreshold() received bytes are waiting; raised only while open and the
+    // At least receiveThreshold() received bytes are waiting; raised only while open and the
     // threshold is at least 1.
     void received();
     // An open failed; lastError() says why.

@@ -121,7 +121,7 @@ bool SerialLink::openPort()
         return fail(LinkError::AlreadyOpen);
     // Mapped anew at every open: a cable may have been plugged in.
     m_lastDevice = m_config.devicePath.isEmpty()
-        ? portDevice(m_config.commPort, &m_settingsFileStatus)
+        ? portDevice(m_config.portNumber, &m_settingsFileStatus)
         : m_config.devicePath;
     m_lastHolder.clear();
     if (m_config.devicePath.isEmpty() && !m_settingsFileStatus.ok())
@@ -132,7 +132,7 @@ bool SerialLink::openPort()
     // name the user gave it.
     const QString real = QFileInfo(m_lastDevice).canonicalFilePath();
     m_openDevice = real.isEmpty() ? m_lastDevice : real;
-    const std::optional<LineSettings> line = parseLineSettings(m_config.settings);
+    const std::optional<LineSettings> line = parseLineSettings(m_config.lineSettings);
     if (!line || !acceptsHandshaking(m_config.handshaking))
         return fail(LinkError::NotAccepted);
 
@@ -223,7 +223,7 @@ void SerialLink::recordDropped()
 
 void SerialLink::onReadyRead()
 {
-    if (m_config.rThreshold >= 1 && m_port->bytesAvailable() >= m_config.rThreshold)
+    if (m_config.receiveThreshold >= 1 && m_port->bytesAvailable() >= m_config.receiveThreshold)
         emit received();
 }
 

@@ -54,7 +54,7 @@ void ExitProcedure::ask()
     // Only a link configured for the tracker is opened: the one the tool starts with may name
     // any device.
     Link &link = m_parts.link;
-    if (!link.isOpen() && link.rThreshold() > 0)
+    if (!link.isOpen() && link.receiveThreshold() > 0)
         link.open();
     m_exitRequests->start();
 }

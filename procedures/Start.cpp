@@ -44,7 +44,7 @@ std::optional<QString> readConfiguration(const QString &portText, StartConfigura
     if (!Link::acceptsHandshaking(configuration.handshaking))
         return status::settingFailureReason(SettingFault::NotAccepted, par0);
 
-    if (const auto fault = readPortNumber(portText, configuration.commPort)) {
+    if (const auto fault = readPortNumber(portText, configuration.portNumber)) {
         return status::settingFailureReason(*fault, QStringLiteral("par5"));
     }
 
@@ -69,10 +69,10 @@ std::optional<SettingFault> readPortNumber(const QString &portText, quint16 &por
 
 void configureLink(Link &link, const StartConfiguration &configuration)
 {
-    link.setSettings(trackerline::lineSettings());
+    link.setLineSettings(trackerline::lineSettings());
     link.setHandshaking(configuration.handshaking);
-    link.setCommPort(configuration.commPort);
-    link.setRThreshold(1);
+    link.setPortNumber(configuration.portNumber);
+    link.setReceiveThreshold(1);
     link.setInputMode(Link::InputMode::Binary);
     link.setInBufferSize(configuration.inBufferSize);
     link.setOutBufferSize(configuration.outBufferSize);
@@ -124,7 +124,7 @@ bool startOnPort(ProcedureView &view, Link &link, const QString &portName)
         return true;
 
     StartConfiguration configuration;
-    if (readPortNumber(portName, configuration.commPort)) {
+    if (readPortNumber(portName, configuration.portNumber)) {
         view.setStatusText(status::startFailure(portName, status::noPortNumberReason(portName)));
         return false;
     }

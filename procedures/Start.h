@@ -15,7 +15,7 @@ class Link;
 // The values startLink() takes from the settings file; the defaults are those that the Read Config
 // procedure stores there.
 struct StartConfiguration {
-    quint16 commPort = 1;
+    quint16 portNumber = 1;
     qint32 handshaking = trackerline::Handshaking;
     quint16 inBufferSize = trackerline::BufferSize;
     quint16 outBufferSize = trackerline::BufferSize;

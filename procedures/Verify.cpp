@@ -40,7 +40,7 @@ void Verify::start(const FieldValues &intended)
     if (!m_configuredBefore) {
         const QString portName = comPortName(m_parts.view.portName());
         StartConfiguration configuration;
-        if (readPortNumber(portName, configuration.commPort)) {
+        if (readPortNumber(portName, configuration.portNumber)) {
             m_parts.view.setStatusText(
                 status::startFailure(portName, status::noPortNumberReason(portName)));
         } else {

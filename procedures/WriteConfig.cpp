@@ -86,7 +86,7 @@ bool openWriteLink(ProcedureView &view, Link &link, Outcome &outcome)
     if (!link.configuredByStart()) {
         const QString portName = comPortName(view.portName());
         StartConfiguration configuration;
-        if (readPortNumber(portName, configuration.commPort)) {
+        if (readPortNumber(portName, configuration.portNumber)) {
             outcome = refused(std::nullopt, status::noPortNumberReason(portName));
             return false;
         }

@@ -169,8 +169,8 @@ void TestExit::noKeepsTheToolRunning()
     QCOMPARE(shownAtTheQuestion, QStringLiteral("ComPortCOM1 is Open , Connecting....."));
     QCOMPARE(rig.form().statusText(), before);
     // The link keeps startLink()'s configuration for a later Write Config.
-    QCOMPARE(rig.engine().link().rThreshold(), 1);
-    QCOMPARE(rig.engine().link().commPort(), quint16(1));
+    QCOMPARE(rig.engine().link().receiveThreshold(), 1);
+    QCOMPARE(rig.engine().link().portNumber(), quint16(1));
 }
 
 void TestExit::noDuringAWriteLetsItFinish()

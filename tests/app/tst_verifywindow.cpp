@@ -75,8 +75,9 @@ struct Untouched {
         if (settingsFileBytes() != m_settings)
             changes << QStringLiteral("the settings file");
         const Link &link = m_rig.window->engine().link();
-        if (link.isOpen() || link.commPort() != m_link.commPort
-            || link.rThreshold() != m_link.rThreshold || link.settings() != m_link.settings)
+        if (link.isOpen() || link.portNumber() != m_link.portNumber
+            || link.receiveThreshold() != m_link.receiveThreshold
+            || link.lineSettings() != m_link.lineSettings)
             changes << QStringLiteral("the link");
         if (m_rig.form().isControlEnabled(Control::WriteConfig) != m_writeEnabled
             || !m_rig.form().isControlEnabled(Control::ReadConfig)

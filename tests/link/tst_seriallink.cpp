@@ -38,11 +38,11 @@ private:
 void SerialLinkTest::startsWithTheControlsConfiguration()
 {
     const SerialLink link;
-    QCOMPARE(link.commPort(), quint16(1));
+    QCOMPARE(link.portNumber(), quint16(1));
     QCOMPARE(link.portName(), QStringLiteral("COM1"));
-    QCOMPARE(link.settings(), QStringLiteral("9600,n,8,1"));
+    QCOMPARE(link.lineSettings(), QStringLiteral("9600,n,8,1"));
     QCOMPARE(link.handshaking(), 0);
-    QCOMPARE(link.rThreshold(), 0);
+    QCOMPARE(link.receiveThreshold(), 0);
     QCOMPARE(link.inputMode(), SerialLink::InputMode::Text);
     QCOMPARE(link.inBufferSize(), quint16(1024));
     QCOMPARE(link.outBufferSize(), quint16(512));
@@ -54,7 +54,7 @@ void SerialLinkTest::sendsAndReceivesBytes()
     Pty pty;
     QVERIFY(pty.isValid());
     SerialLink link;
-    link.setRThreshold(1);
+    link.setReceiveThreshold(1);
     link.setInputMode(SerialLink::InputMode::Binary);
     QVERIFY(openOn(link, pty));
     QCOMPARE(link.lastDevice(), pty.slavePath());
@@ -96,7 +96,7 @@ void SerialLinkTest::discardDropsWaitingBytes()
 {
     Pty pty;
     SerialLink link;
-    link.setRThreshold(1);
+    link.setReceiveThreshold(1);
     QSignalSpy waiting(&link, &SerialLink::received);
     QVERIFY(openOn(link, pty));
     pty.write("old bytes");
@@ -187,17 +187,17 @@ void SerialLinkTest::openFailures()
     Pty pty;
     QSerialPort otherProgram;
     SerialLink link;
-    link.setCommPort(3);
+    link.setPortNumber(3);
     QByteArray ports = "[Ports]\r\n" + portLine(3, pty.slavePath())
         + portLine(4, "/nonexistent/tty") + portLine(5, "/dev/null");
     if (failure == u"unmapped")
-        link.setCommPort(2);
+        link.setPortNumber(2);
     if (failure == u"missing path")
-        link.setCommPort(4);
+        link.setPortNumber(4);
     if (failure == u"port 0")
-        link.setCommPort(0);
+        link.setPortNumber(0);
     if (failure == u"not serial")
-        link.setCommPort(5);
+        link.setPortNumber(5);
     if (failure == u"held") {
         otherProgram.setPortName(pty.slavePath());
         QVERIFY(otherProgram.open(QIODevice::ReadWrite));
@@ -205,7 +205,7 @@ void SerialLinkTest::openFailures()
     if (failure == u"handshaking 4")
         link.setHandshaking(4);
     if (failure == u"parity x")
-        link.setSettings(QStringLiteral("9600,x,8,1"));
+        link.setLineSettings(QStringLiteral("9600,x,8,1"));
     if (failure == u"no permission")
         QVERIFY(QFile::setPermissions(pty.slavePath(), QFileDevice::Permissions()));
     QVERIFY(putSettingsFile(ports));
@@ -223,7 +223,7 @@ void SerialLinkTest::deviceLossClosesOnceWithoutSpinning()
 {
     Pty pty;
     SerialLink link;
-    link.setRThreshold(1);
+    link.setReceiveThreshold(1);
     QVERIFY(openOn(link, pty));
     QSignalSpy lost(&link, &SerialLink::lost);
     int portErrors = 0;
@@ -248,7 +248,7 @@ void SerialLinkTest::trafficCarriesEveryByteOnce()
 {
     Pty pty;
     SerialLink link;
-    link.setRThreshold(1);
+    link.setReceiveThreshold(1);
     QByteArray sent;
     QByteArray received;
     connect(

@@ -94,7 +94,7 @@ void SerialLogTest::recordsBothDirectionsAgainstTheTracker()
     QVERIFY2(tracker.start(), qPrintable(tracker.errorString()));
     QVERIFY(putSettingsFile("[Ports]\r\n" + portLine(1, tracker.slavePath())));
     SerialLink link;
-    link.setRThreshold(1);
+    link.setReceiveThreshold(1);
     QByteArray received;
     connect(&link, &SerialLink::received, this, [&] { received += link.takeReceived(); });
     SerialLog log;

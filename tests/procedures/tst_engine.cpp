@@ -298,8 +298,8 @@ void TestEngine::verifyNeedsTheWholeReplyAndStoresNothing()
         QCOMPARE(outcome.kind, Outcome::Kind::ReplyIncomplete);
         QCOMPARE(outcome.missingLines, (QList<int> { 9, 10, 12, 13, 14, 15, 16, 17 }));
         QVERIFY(outcome.comparison.differing.isEmpty());
-        QCOMPARE(rig.link.commPort(), before.commPort);
-        QCOMPARE(rig.link.rThreshold(), before.rThreshold);
+        QCOMPARE(rig.link.portNumber(), before.portNumber);
+        QCOMPARE(rig.link.receiveThreshold(), before.receiveThreshold);
         QVERIFY(!QFile::exists(settingsFilePath()));
         QCOMPARE(rig.fields.text(Field::Callsign), QString());
     }

@@ -121,9 +121,9 @@ void StartTest::configuresAndOpensFromTheSettingsFile()
 
     QVERIFY(startLink(view, link));
     QVERIFY(link.isOpen());
-    QCOMPARE(link.commPort(), quint16(port));
-    QCOMPARE(link.settings(), QStringLiteral("9600,n,8,1"));
-    QCOMPARE(link.rThreshold(), 1);
+    QCOMPARE(link.portNumber(), quint16(port));
+    QCOMPARE(link.lineSettings(), QStringLiteral("9600,n,8,1"));
+    QCOMPARE(link.receiveThreshold(), 1);
     QCOMPARE(link.inputMode(), SerialLink::InputMode::Binary);
     QCOMPARE(link.inBufferSize(), quint16(inBuffer));
     QCOMPARE(link.outBufferSize(), quint16(outBuffer));
@@ -204,7 +204,7 @@ void StartTest::failuresLeaveTheLinkClosed()
     QCOMPARE(view.statusText(), "ComPort" + port + " Open Error , " + reason);
     // Configured only when the settings could be read.
     const bool unread = reason.startsWith(u"Setting") || reason.startsWith(u"No port settings");
-    QCOMPARE(link.rThreshold(), unread ? 0 : 1);
+    QCOMPARE(link.receiveThreshold(), unread ? 0 : 1);
     QCOMPARE(link.configuredByStart(), !unread);
 }
 
@@ -267,11 +267,11 @@ void StartTest::startOnPortUsesThePortGiven()
     QCOMPARE(view.statusText(), status);
     if (!link.isOpen())
         return;
-    QCOMPARE(link.commPort(), quint16(3));
+    QCOMPARE(link.portNumber(), quint16(3));
     QCOMPARE(link.handshaking(), 0);
     QCOMPARE(link.inBufferSize(), quint16(2048));
     QCOMPARE(link.outBufferSize(), quint16(2048));
-    QCOMPARE(link.rThreshold(), 1);
+    QCOMPARE(link.receiveThreshold(), 1);
     QVERIFY(!(com3.lineSettings().c_cflag & CRTSCTS));
     link.close();
 }
@@ -343,8 +343,8 @@ void StartTest::leavesAnOpenLinkAsItIs()
 
     QVERIFY(startLink(view, link));
     QVERIFY(link.isOpen());
-    QCOMPARE(link.commPort(), quint16(1));
-    QCOMPARE(link.rThreshold(), 0);
+    QCOMPARE(link.portNumber(), quint16(1));
+    QCOMPARE(link.receiveThreshold(), 0);
     QCOMPARE(view.statusText(), QStringLiteral("Writing"));
 }
 
@@ -352,11 +352,11 @@ void StartTest::configureLinkWithoutTheSettingsFile()
 {
     SerialLink link;
     link.setHandshaking(2);
-    configureLink(link, { .commPort = 16 });
-    QCOMPARE(link.commPort(), quint16(16));
-    QCOMPARE(link.settings(), QStringLiteral("9600,n,8,1"));
+    configureLink(link, { .portNumber = 16 });
+    QCOMPARE(link.portNumber(), quint16(16));
+    QCOMPARE(link.lineSettings(), QStringLiteral("9600,n,8,1"));
     QCOMPARE(link.handshaking(), 0);
-    QCOMPARE(link.rThreshold(), 1);
+    QCOMPARE(link.receiveThreshold(), 1);
     QCOMPARE(link.inputMode(), SerialLink::InputMode::Binary);
     QCOMPARE(link.inBufferSize(), quint16(2048));
     QCOMPARE(link.outBufferSize(), quint16(2048));

@@ -38,7 +38,7 @@ void TestProtocolOverPty::init()
     m_fields = std::make_unique<FieldRecord>();
     m_fields->setVersionText(QStringLiteral("VE715 V1.0"));
     m_link = std::make_unique<SerialLink>();
-    m_link->setRThreshold(1);
+    m_link->setReceiveThreshold(1);
     m_link->setInputMode(SerialLink::InputMode::Binary);
     QVERIFY(putSettingsFile("[Ports]\r\n" + portLine(1, m_pty->slavePath())));
     QVERIFY(m_link->open());

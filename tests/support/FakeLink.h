@@ -84,7 +84,7 @@ public:
 private:
     bool mapPort()
     {
-        m_lastDevice = ve715::portDevice(commPort(), &m_settingsFileStatus);
+        m_lastDevice = ve715::portDevice(portNumber(), &m_settingsFileStatus);
         if (!m_settingsFileStatus.ok())
             return fail(ve715::LinkError::SettingsUnusable);
         if (m_lastDevice.isEmpty())
@@ -99,7 +99,7 @@ private:
         if (!m_open)
             return;
         m_received += bytes;
-        if (rThreshold() >= 1)
+        if (receiveThreshold() >= 1)
             emit received();
     }
 
