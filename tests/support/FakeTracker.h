@@ -16,6 +16,9 @@ struct FakeTracker {
     int replyLines = -1; // the display reply's first lines only; -1: all
     bool echoes = false;
     int okLimit = -1; // OK to this many field commands; -1: all
+    // The display reply in place of the factory one, whole whatever replyLines says; empty:
+    // the factory one.
+    QByteArray display = {};
 };
 
 // The factory display reply, cut after its first `lines` lines.
@@ -42,7 +45,7 @@ inline void playTracker(FakeLink &link, FakeTracker tracker)
         if (sent == "@SETUP")
             return tracker.answersSetup ? "SETUP OK\r\n" : QByteArray();
         if (sent == "@DISP")
-            return displayReply(tracker.replyLines);
+            return tracker.display.isEmpty() ? displayReply(tracker.replyLines) : tracker.display;
         if (sent == "@EXIT")
             return {};
         if (tracker.okLimit >= 0 && *okSent >= tracker.okLimit)
