@@ -14,6 +14,7 @@
 #include "tests/support/FakeTracker.h"
 #include "tests/support/FileContents.h"
 #include "tests/support/SampleReplies.h"
+#include "tests/support/UnusableFiles.h"
 
 #include <QDir>
 #include <QJsonDocument>
@@ -98,6 +99,8 @@ private slots:
     void textsAtTheLimitReadBackWhole();
     void failures_data();
     void failures();
+    void aDevicePathBesideAnUnusableSettingsFile_data();
+    void aDevicePathBesideAnUnusableSettingsFile();
 
 private:
     ConfigFixture m_files;
@@ -593,6 +596,41 @@ void CliLogicTest::failures()
     QCOMPARE(outcome.out, QString());
     QCOMPARE(outcome.err, endedWith(Device, errEnd));
     QCOMPARE(m_port.sent.size(), commandsSent);
+}
+
+void CliLogicTest::aDevicePathBesideAnUnusableSettingsFile_data()
+{
+    QTest::addColumn<Unusable>("thing");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("a folder") << Unusable::Folder << "is not a regular file .";
+    QTest::newRow("a FIFO") << Unusable::Fifo << "is not a regular file .";
+    QTest::newRow("a link to /dev/zero") << Unusable::LinkToDevZero << "is not a regular file .";
+    QTest::newRow("a link to nothing") << Unusable::LinkToNothing << "cannot be read .";
+    QTest::newRow("over 1 MiB") << Unusable::OverLargeFile << "is larger than 1 MiB .";
+}
+
+// The settings file that pinned COM1 cannot be read: the tracker's device path still works,
+// with a warning that names the file.
+void CliLogicTest::aDevicePathBesideAnUnusableSettingsFile()
+{
+    QFETCH(Unusable, thing);
+    QFETCH(QString, reason);
+    QTemporaryDir configHome;
+    const QString settings = configHome.filePath("ve715-config/ZIVIver.ini");
+    QVERIFY(makeUnusable(thing, settings));
+    const QByteArray runConfigHome = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", configHome.path().toUtf8());
+    const auto restore = qScopeGuard([&] { qputenv("XDG_CONFIG_HOME", runConfigHome); });
+
+    m_port.tracker = {};
+    ReadCommand read(PortEnvironment::ofSystem(), m_port.source());
+    const CommandOutcome outcome = runCommand(read, { "-p", Device });
+    QCOMPARE(outcome.exitCode, 0);
+    QVERIFY2(outcome.err.startsWith("ve715-config read: Settings file " + settings + ' ' + reason
+                 + " Its [Ports] section is not used, and COM ports are not mapped.\n"),
+        qPrintable(outcome.err));
+    QVERIFY(outcome.out.startsWith("{"));
 }
 
 QTEST_GUILESS_MAIN(CliLogicTest)
