@@ -600,14 +600,7 @@ void CliLogicTest::failures()
 
 void CliLogicTest::aDevicePathBesideAnUnusableSettingsFile_data()
 {
-    QTest::addColumn<Unusable>("thing");
-    QTest::addColumn<QString>("reason");
-
-    QTest::newRow("a folder") << Unusable::Folder << "is not a regular file .";
-    QTest::newRow("a FIFO") << Unusable::Fifo << "is not a regular file .";
-    QTest::newRow("a link to /dev/zero") << Unusable::LinkToDevZero << "is not a regular file .";
-    QTest::newRow("a link to nothing") << Unusable::LinkToNothing << "cannot be read .";
-    QTest::newRow("over 1 MiB") << Unusable::OverLargeFile << "is larger than 1 MiB .";
+    addUnusableSettingsRows();
 }
 
 // The settings file that pinned COM1 cannot be read: the tracker's device path still works,

@@ -511,14 +511,7 @@ void CliProgramTest::brokenPinMapsNoComPort()
 
 void CliProgramTest::unusableSettingsFileMapsNoComPort_data()
 {
-    QTest::addColumn<Unusable>("thing");
-    QTest::addColumn<QString>("reason");
-
-    QTest::newRow("a folder") << Unusable::Folder << "is not a regular file .";
-    QTest::newRow("a FIFO") << Unusable::Fifo << "is not a regular file .";
-    QTest::newRow("a link to /dev/zero") << Unusable::LinkToDevZero << "is not a regular file .";
-    QTest::newRow("a link to nothing") << Unusable::LinkToNothing << "cannot be read .";
-    QTest::newRow("over 1 MiB") << Unusable::OverLargeFile << "is larger than 1 MiB .";
+    addUnusableSettingsRows();
 }
 
 // The user pinned COM1 to the tracker's cable in a settings file that now cannot be read: COM1
