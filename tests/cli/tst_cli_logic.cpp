@@ -2,13 +2,10 @@
 #include "ConfigFixture.h"
 #include "TrackerExpectations.h"
 #include "cli/CheckCommand.h"
-#include "cli/CommandRegistry.h"
 #include "cli/ReadCommand.h"
 #include "cli/VerifyCommand.h"
 #include "cli/WriteCommand.h"
-#include "fields/Backups.h"
 #include "link/LastingLog.h"
-#include "link/StateFolder.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/FakeLink.h"
 #include "tests/support/FakeTracker.h"
@@ -37,7 +34,6 @@ const QString Device = QStringLiteral("/dev/ttyUSB0");
 struct FakePort {
     test::FakeClock clock;
     test::FakeTracker tracker;
-    int loseAtSend = 0; // as FakeLink's, for each new link
     QList<QByteArray> sent;
     QList<quint32> sentAtMs;
 
@@ -46,7 +42,6 @@ struct FakePort {
         return { [this] {
                     auto link = std::make_unique<FakeLink>();
                     test::playTracker(*link, tracker);
-                    link->loseAtSend = loseAtSend;
                     sent.clear();
                     sentAtMs.clear();
                     QObject::connect(link.get(), &Link::traffic, link.get(),
