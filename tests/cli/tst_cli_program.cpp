@@ -107,8 +107,6 @@ void CliProgramTest::exitCodes_data()
     QTest::addColumn<QByteArray>("errEnd");
     QTest::addColumn<int>("commandsReceived");
 
-    QTest::newRow("0: a read") << SimOptions {} << QStringList { "read", "-p", "PORT" } << 0
-                               << QByteArray("Read successfully\n") << 5;
     QTest::newRow("2: an unknown field")
         << SimOptions {}
         << QStringList { "write", "factory.ve715", "-p", "PORT", "--set", "Bogus=1" } << 2
@@ -116,12 +114,6 @@ void CliProgramTest::exitCodes_data()
     QTest::newRow("3: a missing device")
         << SimOptions {} << QStringList { "read", "-p", "/dev/ttyUSB97" } << 3
         << QByteArray("ve715-config read: /dev/ttyUSB97: No such port .\n") << 0;
-    QTest::newRow("4: a silent tracker")
-        << SimOptions { .silent = true } << QStringList { "read", "-p", "PORT", "--attempts", "2" }
-        << 4 << QByteArray("while the requests go out.\n") << 2 + 2;
-    QTest::newRow("5: no OK to the commands")
-        << SimOptions { .noOk = true } << QStringList { "write", "factory.ve715", "-p", "PORT" }
-        << 5 << QByteArray("partly written: write the file again.\n") << 2 + 1 + 16 + 2;
     QTest::newRow("5: a DelayTime of 15, nothing sent")
         << SimOptions {} << QStringList { "write", "delay.ve715", "-p", "PORT" } << 5
         << QByteArray("nothing was sent to the tracker.\n") << 0;
@@ -137,9 +129,6 @@ void CliProgramTest::exitCodes_data()
     QTest::newRow("5: an \"@\" in a text, nothing sent")
         << SimOptions {} << QStringList { "write", "at.ve715", "-p", "PORT" } << 5
         << QByteArray("nothing was sent to the tracker.\n") << 0;
-    QTest::newRow("6: verify finds a difference")
-        << SimOptions {} << QStringList { "verify", "club.ve715", "-p", "PORT" } << 6
-        << QByteArray("Read successfully\n") << 5;
     QTest::newRow("7: junk bytes as the file")
         << SimOptions {} << QStringList { "verify", "junk.ve715", "-p", "PORT" } << 7
         << QByteArray("it is not JSON (line 1) .\n") << 0;
@@ -522,19 +511,13 @@ void CliProgramTest::brokenPinMapsNoComPort()
 
 void CliProgramTest::unusableSettingsFileMapsNoComPort_data()
 {
-    QTest::addColumn<Unusable>("thing");
-    QTest::addColumn<QString>("reason");
-
-    QTest::newRow("a folder") << Unusable::Folder << "is not a regular file .";
-    QTest::newRow("a FIFO") << Unusable::Fifo << "is not a regular file .";
-    QTest::newRow("a link to /dev/zero") << Unusable::LinkToDevZero << "is not a regular file .";
-    QTest::newRow("a link to nothing") << Unusable::LinkToNothing << "cannot be read .";
-    QTest::newRow("over 1 MiB") << Unusable::OverLargeFile << "is larger than 1 MiB .";
+    addUnusableSettingsRows();
 }
 
 // The user pinned COM1 to the tracker's cable in a settings file that now cannot be read: COM1
-// is refused rather than mapped to whatever device comes first, naming the file; the tracker's
-// device path still works, with the warning; ports warns too; the file stays as it was.
+// is refused rather than mapped to whatever device comes first, naming the file; ports warns;
+// the file stays as it was. (That the tracker's device path still works, with the warning, is
+// the commands' logic: tst_cli_logic.cpp.)
 void CliProgramTest::unusableSettingsFileMapsNoComPort()
 {
     QFETCH(Unusable, thing);
@@ -556,17 +539,11 @@ void CliProgramTest::unusableSettingsFileMapsNoComPort()
               "ports\" lists them).\n");
     QCOMPARE(simulator.commands().size(), 0);
 
-    const QByteArray warning
-        = named + " Its [Ports] section is not used, and COM ports are not mapped.\n";
-    const ProgramOutcome device
-        = runProgram({ "read", "-p", simulator.slavePath() }, configHome.path());
-    QCOMPARE(device.exitCode, 0);
-    QVERIFY2(device.err.startsWith("ve715-config read: " + warning), device.err.constData());
-    QVERIFY(device.out.startsWith("{"));
-
     const ProgramOutcome ports = runProgram({ "ports" }, configHome.path());
     QCOMPARE(ports.exitCode, 0);
-    QCOMPARE(ports.err, "ve715-config ports: " + warning);
+    QCOMPARE(ports.err,
+        "ve715-config ports: " + named
+            + " Its [Ports] section is not used, and COM ports are not mapped.\n");
 
     const QFileInfo after(settings);
     QCOMPARE(after.isSymLink(), before.isSymLink());

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
+#include <QTest>
 
 #include <sys/stat.h>
 
@@ -52,6 +53,20 @@ inline bool makeUnusable(Unusable thing, const QString &path)
         break;
     }
     return false;
+}
+
+// A table's columns "thing" and "reason", with a row for each thing that the command line
+// refuses as its settings file and the reason it names.
+inline void addUnusableSettingsRows()
+{
+    QTest::addColumn<Unusable>("thing");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("a folder") << Unusable::Folder << "is not a regular file .";
+    QTest::newRow("a FIFO") << Unusable::Fifo << "is not a regular file .";
+    QTest::newRow("a link to /dev/zero") << Unusable::LinkToDevZero << "is not a regular file .";
+    QTest::newRow("a link to nothing") << Unusable::LinkToNothing << "cannot be read .";
+    QTest::newRow("over 1 MiB") << Unusable::OverLargeFile << "is larger than 1 MiB .";
 }
 
 // The thing where the tool's settings file should be, in a folder emptied first, while this
