@@ -8,6 +8,7 @@
 // and the menus from the main window's, so that the yardstick follows the form; its editable
 // boxes are made as the form makes them, without the completer that setEditable() would make
 // and the form does not have.
+#include "SameFormWindow.h"
 #include "app/MainActions.h"
 #include "editor/ControlTable.h"
 #include "editor/EditableBoxes.h"
@@ -83,7 +84,7 @@ QWidget *plainControl(QWidget *container, const char *name, const ve715::form::C
 
 } // namespace
 
-int main(int argc, char *argv[])
+int runSameFormWindow(int &argc, char **argv)
 {
     QApplication app(argc, argv);
     QMainWindow window;

@@ -2,9 +2,10 @@
 # its folder, its sources, the libraries it links itself and every library those bring, so that
 # the check can hold each include against what the program really links.
 #
-# One line per program: name|folder|sources|direct libraries|all libraries, each list separated
-# by ",", paths relative to the project's top. ve715_write_layer_manifest runs once every folder
-# has declared its programs (deferred to the end of the top folder).
+# One line per program (an executable, or a library that one loads): name|folder|sources|direct
+# libraries|all libraries, each list separated by ",", paths relative to the project's top.
+# ve715_write_layer_manifest runs once every folder has declared its programs (deferred to the
+# end of the top folder).
 
 # A fuzzer is declared even when it is not built (it needs clang), so that its includes are
 # held against its library all the same.
@@ -38,7 +39,7 @@ function(ve715_manifest_programs folder out)
     get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
     foreach(target IN LISTS targets)
         get_target_property(type ${target} TYPE)
-        if(NOT type MATCHES "EXECUTABLE|STATIC_LIBRARY")
+        if(NOT type MATCHES "EXECUTABLE|STATIC_LIBRARY|MODULE_LIBRARY")
             continue()
         endif()
         get_target_property(sources ${target} SOURCES)
