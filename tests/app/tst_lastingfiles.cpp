@@ -10,6 +10,7 @@
 #include "link/StateFolder.h"
 #include "tests/app/MainWindowRig.h"
 #include "tests/support/FileContents.h"
+#include "tests/support/UnmakeableStateFolder.h"
 
 #include <QAction>
 #include <QDir>
@@ -152,19 +153,15 @@ void LastingFilesTest::onlyAWholeReplyIsKept()
 // first read, and not again.
 void LastingFilesTest::aBackupThatCannotBeKeptIsSaidOnce()
 {
-    QTemporaryDir stateHome;
-    QVERIFY(stateHome.isValid());
-    QVERIFY(writeFile(stateHome.filePath("ve715-config"), "not a folder"));
-    const QByteArray ownStateHome = qgetenv("XDG_STATE_HOME");
-    qputenv("XDG_STATE_HOME", stateHome.path().toUtf8());
-    const auto restore = qScopeGuard([&] { qputenv("XDG_STATE_HOME", ownStateHome); });
+    const UnmakeableStateFolder stateHome;
+    QVERIFY(stateHome.ready());
 
     MainWindowRig rig;
     QVERIFY(rig.ready());
     rig.click(Control::ReadConfig);
     QVERIFY(rig.form().statusText().endsWith(QStringLiteral("Read successfully")));
     QCOMPARE(rig.window->statusBar()->currentMessage(),
-        "No backup of the tracker was kept : Cannot make the folder " + stateHome.path()
+        "No backup of the tracker was kept : Cannot make the folder " + stateHome.home()
             + "/ve715-config/backups .");
     rig.window->statusBar()->clearMessage();
     rig.click(Control::ReadConfig);

@@ -11,6 +11,7 @@
 #include "tests/support/FakeTracker.h"
 #include "tests/support/FileContents.h"
 #include "tests/support/SampleReplies.h"
+#include "tests/support/UnmakeableStateFolder.h"
 #include "tests/support/UnusableFiles.h"
 
 #include <QDir>
@@ -336,12 +337,8 @@ void CliLogicTest::aStateFolderThatFails()
     QFETCH(QString, command);
     QFETCH(int, exitCode);
 
-    QTemporaryDir stateHome;
-    QVERIFY(stateHome.isValid());
-    QVERIFY(writeFile(stateHome.filePath("ve715-config"), "not a folder"));
-    const QByteArray ownStateHome = qgetenv("XDG_STATE_HOME");
-    qputenv("XDG_STATE_HOME", stateHome.path().toUtf8());
-    const auto restore = qScopeGuard([&] { qputenv("XDG_STATE_HOME", ownStateHome); });
+    const UnmakeableStateFolder stateHome;
+    QVERIFY(stateHome.ready());
 
     m_port.tracker = {};
     const QString output = m_files.path("stateless.ve715");
@@ -359,13 +356,13 @@ void CliLogicTest::aStateFolderThatFails()
 
     QCOMPARE(outcome.exitCode, exitCode);
     const QString prefix = "ve715-config " + command + ": ";
-    const QString logLost = prefix + "The serial log cannot be kept in " + stateHome.path()
+    const QString logLost = prefix + "The serial log cannot be kept in " + stateHome.home()
         + "/ve715-config/serial.log , its folder cannot be made .\n";
     QCOMPARE(outcome.err.count(logLost), 1);
     QCOMPARE(outcome.err.count(prefix
                  + "No backup of the tracker was kept : Cannot make the "
                    "folder "
-                 + stateHome.path() + "/ve715-config/backups .\n"),
+                 + stateHome.home() + "/ve715-config/backups .\n"),
         1);
     QCOMPARE(m_port.sent, (QList<QByteArray> { Setup, Setup, Display, Exit, Exit }));
     QCOMPARE(QFileInfo(output).size() > 0, command == u"read");
