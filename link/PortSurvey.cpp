@@ -1,7 +1,7 @@
 #include "link/PortSurvey.h"
 
-#include "link/DeviceInspection.h"
 #include "link/DevicePermissions.h"
+#include "link/PortSurveyPlatform.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -10,8 +10,8 @@ namespace ve715 {
 
 // What the system tells of a device without opening it: who holds it (holdersOf(), for
 // surveyDevice()) and whether it would open (wouldOpen() of link/PortSurvey.h). On Linux from
-// /proc, sysfs and the lock folders (DeviceInspectionLinux.cpp); elsewhere no holder is known
-// and a present device would open (DeviceInspectionElsewhere.cpp). realPath() and
+// /proc, sysfs and the lock folders (PortSurveyLinux.cpp); elsewhere no holder is known
+// and a present device would open (PortSurveyElsewhere.cpp). realPath() and
 // currentLocks() come from link/PortSurvey.cpp and serve both.
 
 // The real path: a link such as /dev/serial/by-id/... names the device it points to.

@@ -1,4 +1,4 @@
-#include "link/DeviceInspection.h"
+#include "link/PortSurveyPlatform.h"
 
 #include <QFileInfo>
 
