@@ -15,10 +15,8 @@ namespace ve715::look {
 inline constexpr double TextContrast = 4.5;     // enabled texts against their background
 inline constexpr double DisabledContrast = 3.0; // disabled captions, still readable
 // A control's boundary, its outline or its fill, against the form beside it: what
-// accessibility guidelines ask of a control's boundary, and the least that any desktop's
-// palette may leave.
+// accessibility guidelines ask of a control's boundary.
 inline constexpr double BoundaryContrast = 3.0;
-inline constexpr double LeastBoundaryContrast = 1.5;
 
 // The hover label's colours on a light desktop: pure blue over the label, black after the
 // pointer crossed the background.
