@@ -25,8 +25,6 @@ namespace ve715 {
 
 namespace {
 
-constexpr int PictureSide = 40;
-
 // "30 35.00": degrees and minutes to the hundredth, as the text holds them.
 QString degreesAndMinutes(double degrees)
 {
@@ -206,8 +204,8 @@ void PositionEditor::chooseSymbol()
 
 void PositionEditor::showSymbol()
 {
-    m_symbolButton->setIcon(symbolIcon(m_symbol, PictureSide));
-    m_symbolButton->setIconSize(QSize(PictureSide, PictureSide));
+    m_symbolButton->setIcon(symbolIcon(m_symbol, LargeSymbolSide));
+    m_symbolButton->setIconSize(QSize(LargeSymbolSide, LargeSymbolSide));
     m_symbolButton->setText(QCoreApplication::translate("PositionEditor", "%1 (%2)…")
                                 .arg(aprs::symbolName(m_symbol), aprs::symbolText(m_symbol)));
     m_symbolButton->setAccessibleDescription(aprs::symbolSummary(m_symbol));

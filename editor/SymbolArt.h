@@ -1,6 +1,7 @@
 #pragma once
 
 #include "aprs/Symbol.h"
+#include "aprs/SymbolPictures.h"
 
 #include <QIcon>
 #include <QImage>
@@ -12,6 +13,10 @@ namespace ve715 {
 // (aprs/SymbolPictures.h) in colours of the tool's own. The file is read when a picture is
 // first asked for, never before; without it every symbol has no picture and shows by its
 // name alone.
+
+// The side at which the picker, the position editor and the fields' tooltips show a picture:
+// twice the file's pixels, so that each stays square and sharp.
+inline constexpr int LargeSymbolSide = 2 * aprs::SymbolPictures::Size;
 
 // A symbol's picture, side by side pixels (20 for the file's own size), transparent around
 // it; an overlay character is drawn over an alternate picture. A null image for a symbol the

@@ -11,8 +11,6 @@ namespace ve715 {
 
 namespace {
 
-constexpr int PictureSide = 40; // twice the file's pixels
-
 constexpr Field HintedFields[] = { Field::Symbol, Field::Overlay };
 
 } // namespace
@@ -39,7 +37,7 @@ bool SymbolHints::eventFilter(QObject *watched, QEvent *event)
     if (widget->toolTip() != widget->accessibleDescription())
         parts << paragraph(widget->toolTip());
     if (const std::optional<aprs::Symbol> symbol = aprs::formSymbol(m_form)) {
-        if (const QString picture = symbolImageHtml(*symbol, PictureSide); !picture.isEmpty())
+        if (const QString picture = symbolImageHtml(*symbol, LargeSymbolSide); !picture.isEmpty())
             parts << picture;
     }
     parts << paragraph(widget->accessibleDescription());

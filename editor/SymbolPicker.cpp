@@ -19,7 +19,6 @@ namespace ve715 {
 
 namespace {
 
-constexpr int PictureSide = 40; // twice the file's pixels
 constexpr int TableRole = Qt::UserRole + 1;
 constexpr int CodeRole = Qt::UserRole + 2;
 constexpr int NamesRole = Qt::UserRole + 3; // what typing filters by
@@ -27,7 +26,7 @@ constexpr int NamesRole = Qt::UserRole + 3; // what typing filters by
 QStandardItem *symbolItem(aprs::Symbol symbol)
 {
     const QString name = aprs::symbolName(symbol);
-    auto *item = new QStandardItem(symbolIcon(symbol, PictureSide),
+    auto *item = new QStandardItem(symbolIcon(symbol, LargeSymbolSide),
         QStringLiteral("%1\n%2").arg(name, aprs::symbolText(symbol)));
     item->setData(aprs::symbolSummary(symbol), Qt::AccessibleTextRole);
     item->setData(aprs::symbolSummary(symbol), Qt::ToolTipRole);
@@ -88,8 +87,8 @@ SymbolPicker::SymbolPicker(
     m_list->setMovement(QListView::Static);
     m_list->setWordWrap(true);
     m_list->setUniformItemSizes(true);
-    m_list->setIconSize(QSize(PictureSide, PictureSide));
-    m_list->setGridSize(QSize(PictureSide * 3, PictureSide * 2));
+    m_list->setIconSize(QSize(LargeSymbolSide, LargeSymbolSide));
+    m_list->setGridSize(QSize(LargeSymbolSide * 3, LargeSymbolSide * 2));
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -98,7 +97,7 @@ SymbolPicker::SymbolPicker(
     layout->addWidget(m_filter);
     layout->addWidget(m_list);
     layout->addWidget(buttons);
-    resize(PictureSide * 3 * 6 + 40, 520);
+    resize(LargeSymbolSide * 3 * 6 + 40, 520);
 
     connect(m_filter, &QLineEdit::textChanged, this, &SymbolPicker::filter);
     connect(m_list, &QListView::activated, this, &QDialog::accept);
