@@ -44,6 +44,12 @@ std::optional<double> coordinateOf(
         text.contains(saysWhere) ? text : text + u' ' + hemisphere->currentText(), axis);
 }
 
+// The text the values make; empty while they make none.
+QString textOf(const std::optional<aprs::PositionReport> &values)
+{
+    return values ? aprs::formatPosition(*values).value_or(QString()) : QString();
+}
+
 QComboBox *hemisphereBox(const QString &first, const QString &second, QWidget *parent)
 {
     auto *box = new QComboBox(parent);
@@ -235,8 +241,7 @@ std::optional<aprs::PositionReport> PositionEditor::report() const
 
 QString PositionEditor::text() const
 {
-    const std::optional<aprs::PositionReport> values = report();
-    return values ? aprs::formatPosition(*values).value_or(QString()) : QString();
+    return textOf(report());
 }
 
 void PositionEditor::update()
@@ -249,7 +254,7 @@ void PositionEditor::update()
             ? QCoreApplication::translate("PositionEditor", "%1 gives %2.")
                   .arg(aprs::formatPhg(*values->phg), aprs::phgSummary(*values->phg))
             : QString());
-    const QString made = text();
+    const QString made = textOf(values);
     m_result->setText(made);
     const int limit = fieldInfo(Field::VirtualGpsText).typingLimit;
     if (made.isEmpty()) {
