@@ -28,26 +28,21 @@ void ReadCommand::start(const QStringList &arguments, const Finished &finished)
         return finished(exitcode::Failure);
 
     TrackerSession &session = newSession();
-    runSteps(
+    runOnTracker(session, request,
         {
-            [this, &session, request](const Next &next) { openSession(session, request, next); },
             [&session, request](const Next &next) { session.read(request.attempts, next); },
             [&session](const Next &next) {
                 session.keepBackup();
                 next(exitcode::Done);
             },
         },
-        [this, &session, request, output, finished](int exitCode) {
-            session.endWith(
-                exitCode, request.keepSetup, [this, &session, output, finished](int ended) {
-                    if (ended != exitcode::Done)
-                        return finished(ended);
-                    const FieldRecord &tracker = session.trackerFields();
-                    finished(
-                        session.concluded(putConfig(name(), tracker, tracker.versionText(), output)
-                                ? exitcode::Done
-                                : exitcode::Failure));
-                });
+        [this, &session, output, finished](int ended) {
+            if (ended != exitcode::Done)
+                return finished(ended);
+            const FieldRecord &tracker = session.trackerFields();
+            finished(session.concluded(putConfig(name(), tracker, tracker.versionText(), output)
+                    ? exitcode::Done
+                    : exitcode::Failure));
         });
 }
 

@@ -557,13 +557,10 @@ QString backupKept(const QString &path)
 
 QString linesMissing(const QList<int> &lines)
 {
-    QStringList numbers;
-    for (const int line : lines)
-        numbers << QStringLiteral("%1").arg(line, 2, 10, QLatin1Char('0'));
     return QCoreApplication::translate("CliTexts", "the tracker's reply lacks %1 %2.")
         .arg(lines.size() == 1 ? QCoreApplication::translate("CliTexts", "line")
                                : QCoreApplication::translate("CliTexts", "lines"),
-            numbers.join(QStringLiteral(", ")));
+            status::lineNumbers(lines));
 }
 
 QString writeStopped(WriteProgress write)

@@ -86,4 +86,14 @@ void TrackerCommand::openSession(
     session.open(request.port, m_environment, next);
 }
 
+void TrackerCommand::runOnTracker(
+    TrackerSession &session, const TrackerRequest &request, QList<Step> steps, Next ended) const
+{
+    steps.prepend(
+        [this, &session, request](const Next &next) { openSession(session, request, next); });
+    runSteps(std::move(steps),
+        [&session, keepSetup = request.keepSetup, ended = std::move(ended)](
+            int exitCode) { session.endWith(exitCode, keepSetup, ended); });
+}
+
 } // namespace ve715::cli

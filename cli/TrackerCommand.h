@@ -64,13 +64,18 @@ protected:
 
     // A session of this run on a new link; it lives until the command runs again or goes.
     TrackerSession &newSession();
-    // Starts the log the request asks for and opens its port: the first steps of every
-    // tracker command. A log that cannot be kept does not stop the command (see
-    // TrackerSession::concluded()).
-    void openSession(
-        TrackerSession &session, const TrackerRequest &request, const Next &next) const;
+    // Every tracker command's run on `session`: the log the request asks for and its port
+    // opened, then `steps` while each goes on, then the exit requests unless the request
+    // keeps the setup mode, and the link closed; `ended` gets the exit code of all that (see
+    // TrackerSession::endWith()).
+    void runOnTracker(TrackerSession &session, const TrackerRequest &request, QList<Step> steps,
+        Next ended) const;
 
 private:
+    // Starts the log the request asks for and opens its port. A log that cannot be kept does
+    // not stop the command (see TrackerSession::concluded()).
+    void openSession(
+        TrackerSession &session, const TrackerRequest &request, const Next &next) const;
     virtual QList<QCommandLineOption> ownOptions() const { return {}; }
     // A tracker command ends in the event loop only: start() is its face.
     int execute(const QStringList &) final;

@@ -22,14 +22,17 @@ TrackerSession::TrackerSession(QString command, Link &link, Clock &clock)
     connect(&m_stop, &files::StopSignals::stopRequested, this, [this] { m_link.close(); });
     m_log.watch(m_link);
     // Said once; the command goes on without it.
-    connect(&m_lastingLog, &LastingLog::failed, this, [this](const QString &message) {
-        m_view.printNote(texts::commandPrefix(m_command) + message);
-    });
+    connect(&m_lastingLog, &LastingLog::failed, this, &TrackerSession::note);
+}
+
+void TrackerSession::note(const QString &message)
+{
+    m_view.printNote(texts::commandPrefix(m_command) + message);
 }
 
 int TrackerSession::fail(int exitCode, const QString &message)
 {
-    m_view.printNote(texts::commandPrefix(m_command) + message);
+    note(message);
     return exitCode;
 }
 
@@ -39,7 +42,7 @@ void TrackerSession::logTo(const QString &path)
         return;
     const auto lost = [this](const QString &message) {
         m_logLost = true;
-        m_view.printNote(texts::commandPrefix(m_command) + message);
+        note(message);
     };
     QString error;
     if (!m_log.setLogFile(path, &error))
@@ -57,15 +60,14 @@ void TrackerSession::open(
 {
     const PortResolution resolution = resolvePort(portArgument, environment);
     if (!resolution.warning.isEmpty())
-        m_view.printNote(texts::commandPrefix(m_command) + resolution.warning);
+        note(resolution.warning);
     if (!resolution.port)
         return next(fail(exitcode::Port, resolution.error));
     m_portName = resolution.port->name;
     m_lastingLog.beginProcedure(m_command, m_portName, resolution.port->device);
     // Before the first byte, quiet or not: which device COMn means this time.
     if (m_portName != resolution.port->device)
-        m_view.printNote(
-            texts::commandPrefix(m_command) + status::portIs(m_portName, resolution.port->device));
+        note(status::portIs(m_portName, resolution.port->device));
 
     // startLink()'s configuration, with the values that Read Config stores for it.
     configureLink(m_link, StartConfiguration {});
@@ -132,7 +134,7 @@ void TrackerSession::write(FieldValues &fields, const Next &next)
             QStringList names;
             for (const Field field : written.leftOut)
                 names << fieldInfo(field).name;
-            m_view.printNote(texts::commandPrefix(m_command) + texts::leftOut(names));
+            note(texts::leftOut(names));
         }
         next(exitCode);
     });
@@ -169,7 +171,7 @@ void TrackerSession::keepBackup()
 {
     const BackupSave save = saveTrackerBackup();
     if (!save.error.isEmpty())
-        m_view.printNote(texts::commandPrefix(m_command) + save.error);
+        note(save.error);
 }
 
 void TrackerSession::backUp(const Next &next)
@@ -180,7 +182,7 @@ void TrackerSession::backUp(const Next &next)
         const BackupSave save = saveTrackerBackup();
         if (!save.error.isEmpty())
             return next(fail(exitcode::Failure, save.error));
-        m_view.printNote(texts::commandPrefix(m_command) + texts::backupKept(save.path));
+        note(texts::backupKept(save.path));
         next(exitcode::Done);
     });
 }

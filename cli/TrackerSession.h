@@ -69,6 +69,8 @@ public:
     StderrView &view() { return m_view; }
 
 private:
+    // A message on standard error after the command's name, -q or not.
+    void note(const QString &message);
     int fail(int exitCode, const QString &message);
     // Why the link closed under a step: a signal, or the device gone (the outcome's
     // LinkFailed).

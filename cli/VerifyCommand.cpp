@@ -46,9 +46,8 @@ void VerifyCommand::start(const QStringList &arguments, const Finished &finished
     const QString fileName = QFileInfo(file->path).fileName();
 
     TrackerSession &session = newSession();
-    runSteps(
+    runOnTracker(session, request,
         {
-            [this, &session, request](const Next &next) { openSession(session, request, next); },
             [&session, request](const Next &next) { session.read(request.attempts, next); },
             [&session, fields, json, missing, fileName](const Next &next) {
                 const Comparison comparison = compareAsWritten(*fields, session.trackerFields());
@@ -58,10 +57,7 @@ void VerifyCommand::start(const QStringList &arguments, const Finished &finished
                               comparison, *fields, session.trackerFields(), fileName, missing));
             },
         },
-        [&session, request, finished](int exitCode) {
-            session.endWith(exitCode, request.keepSetup,
-                [&session, finished](int ended) { finished(session.concluded(ended)); });
-        });
+        [&session, finished](int ended) { finished(session.concluded(ended)); });
 }
 
 } // namespace ve715::cli

@@ -130,7 +130,6 @@ void WriteCommand::start(const QStringList &arguments, const Finished &finished)
 
     TrackerSession &session = newSession();
     QList<Step> steps {
-        [this, &session, request](const Next &next) { openSession(session, request, next); },
         [&session, request](const Next &next) { session.handshake(request.attempts, next); },
     };
     if (backUp)
@@ -156,10 +155,8 @@ void WriteCommand::start(const QStringList &arguments, const Finished &finished)
                 write->fields, session.trackerFields(), compared));
         };
     }
-    runSteps(steps, [&session, request, finished](int exitCode) {
-        session.endWith(exitCode, request.keepSetup,
-            [&session, finished](int ended) { finished(session.concluded(ended)); });
-    });
+    runOnTracker(session, request, std::move(steps),
+        [&session, finished](int ended) { finished(session.concluded(ended)); });
 }
 
 } // namespace ve715::cli

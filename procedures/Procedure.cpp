@@ -6,7 +6,6 @@ namespace ve715 {
 
 Procedure::Procedure(Clock &clock, QObject *parent)
     : QObject(parent)
-    , m_clock(clock)
     , m_timer(clock.createTimer(this))
 {
     connect(m_timer, &ClockTimer::timeout, this, [this] {

@@ -35,10 +35,7 @@ protected:
     // What the procedure puts back as it ends, whether it finished or was abandoned.
     virtual void wrapUp() { }
 
-    Clock &clock() const { return m_clock; }
-
 private:
-    Clock &m_clock;
     ClockTimer *m_timer;
     bool m_running = true;
 };

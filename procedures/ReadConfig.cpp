@@ -66,7 +66,7 @@ void ReadConfig::settled()
 void ReadConfig::notStarted()
 {
     const Link &link = m_parts.link;
-    // A stop in startLink()'s wait has released the procedure already.
+    // A stop in the settling wait has released the procedure already.
     m_outcome.kind = link.lastError() == LinkError::None && !m_parts.run.isRunning()
         ? Outcome::Kind::Stopped
         : Outcome::Kind::LinkFailed;

@@ -23,7 +23,7 @@ public:
 private:
     void proceed() override { }
     void settled();
-    // startLink() could not open the port, or the link closed in its wait.
+    // startLink() could not open the port, or the link closed in the settling wait.
     void notStarted();
     void exchanged();
 

@@ -78,6 +78,15 @@ void configureLink(Link &link, const StartConfiguration &configuration)
     link.setOutBufferSize(configuration.outBufferSize);
 }
 
+std::optional<QString> configureForPort(Link &link, const QString &portName)
+{
+    StartConfiguration configuration;
+    if (readPortNumber(portName, configuration.portNumber))
+        return status::noPortNumberReason(portName);
+    configureLink(link, configuration);
+    return std::nullopt;
+}
+
 bool openAndSay(ProcedureView &view, Link &link, const QString &portText)
 {
     if (!link.open()) {
@@ -123,12 +132,12 @@ bool startOnPort(ProcedureView &view, Link &link, const QString &portName)
     if (link.isOpen())
         return true;
 
-    StartConfiguration configuration;
-    if (readPortNumber(portName, configuration.portNumber)) {
-        view.setStatusText(status::startFailure(portName, status::noPortNumberReason(portName)));
+    if (const std::optional<QString> reason = configureForPort(link, portName)) {
+        view.setStatusText(status::startFailure(portName, *reason));
         return false;
     }
-    return openConfigured(view, link, portName, configuration);
+    link.setConfiguredByStart();
+    return openAndSay(view, link, portName);
 }
 
 } // namespace ve715

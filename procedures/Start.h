@@ -38,6 +38,11 @@ void configureLink(Link &link, const StartConfiguration &configuration);
 // is open already is left as it is. Returns whether the link is open at the end.
 bool startLink(ProcedureView &view, Link &link);
 
+// Configures the link as startLink() would for the port of portName ("COM3"), from the values
+// Read Config stores instead of the settings file; the reason, when the text names no port, and
+// the link is left as it was. The link is not opened.
+std::optional<QString> configureForPort(Link &link, const QString &portName);
+
 // startLink()'s opening on a link configured already: opens it and shows "ComPort", the port text
 // and " is Open , Connecting....." on the status line; a failure to open is reported as startLink()
 // reports it, with the port text.

@@ -39,14 +39,10 @@ void Verify::start(const FieldValues &intended)
     bool opened = false;
     if (!m_configuredBefore) {
         const QString portName = comPortName(m_parts.view.portName());
-        StartConfiguration configuration;
-        if (readPortNumber(portName, configuration.portNumber)) {
-            m_parts.view.setStatusText(
-                status::startFailure(portName, status::noPortNumberReason(portName)));
-        } else {
-            configureLink(link, configuration);
+        if (const std::optional<QString> reason = configureForPort(link, portName))
+            m_parts.view.setStatusText(status::startFailure(portName, *reason));
+        else
             opened = openAndSay(m_parts.view, link, portName);
-        }
     } else {
         opened = openAndSay(m_parts.view, link, link.portName());
     }

@@ -84,13 +84,11 @@ std::optional<Outcome> refusalBeforeWrite(const FieldValues &fields)
 bool openWriteLink(ProcedureView &view, Link &link, Outcome &outcome)
 {
     if (!link.configuredByStart()) {
-        const QString portName = comPortName(view.portName());
-        StartConfiguration configuration;
-        if (readPortNumber(portName, configuration.portNumber)) {
-            outcome = refused(std::nullopt, status::noPortNumberReason(portName));
+        if (const std::optional<QString> reason
+            = configureForPort(link, comPortName(view.portName()))) {
+            outcome = refused(std::nullopt, *reason);
             return false;
         }
-        configureLink(link, configuration);
     }
     if (!link.open()) {
         outcome = linkFailure(link);

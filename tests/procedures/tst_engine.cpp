@@ -82,6 +82,7 @@ private slots:
     void writeReadsFirstWithoutABackup_data();
     void writeReadsFirstWithoutABackup();
     void verifyNeedsTheWholeReplyAndStoresNothing();
+    void aPortWithoutANumberOpensNothing();
     void exitOutcomes();
     void aNewerOperationSupersedesAtOnce();
     void yesInAProcedureEndsItBeforeTheExitRequests();
@@ -311,6 +312,26 @@ void TestEngine::verifyNeedsTheWholeReplyAndStoresNothing()
     QCOMPARE(outcome.record.text(Field::Callsign), QStringLiteral("NOCALL"));
     QVERIFY(!QFile::exists(settingsFilePath()));
     QVERIFY(rig.view.enabled[0] && rig.view.enabled[1]);
+}
+
+// Before a Read has configured the link, Write and Verify take PortName's port: one that names no
+// number stops them before anything opens, with the reason.
+void TestEngine::aPortWithoutANumberOpensNothing()
+{
+    FakeRig rig;
+    loadFactoryValues(rig.fields);
+    rig.view.port = QStringLiteral("COMX");
+    const Outcome written = ended<Outcome>([&](auto done) { rig.engine.writeConfig(done); });
+    QCOMPARE(written.kind, Outcome::Kind::Refused);
+    QCOMPARE(written.reason, QStringLiteral("COMX has no port number ."));
+
+    const VerifyOutcome verified
+        = ended<VerifyOutcome>([&](auto done) { rig.engine.verify(rig.fields, done); });
+    QCOMPARE(verified.kind, Outcome::Kind::LinkFailed);
+    QVERIFY(verified.startSaid);
+    QCOMPARE(rig.view.status, QStringLiteral("ComPortCOMX Open Error , COMX has no port number ."));
+    QVERIFY(rig.link.sent.isEmpty());
+    QVERIFY(!rig.link.isOpen());
 }
 
 // No keeps the tool running and says so; Yes sends the exit request twice and ends it.

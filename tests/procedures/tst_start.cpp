@@ -283,7 +283,7 @@ void StartTest::handlesEarlyBytesAndDropsTheRest()
     MemoryView view;
     SerialLink link;
     // The receive handler takes what the first notification brings and leaves the rest
-    // waiting. The early bytes go out in the first pass of startLink()'s wait, the late ones once
+    // waiting. The early bytes go out in the first pass of the settling wait, the late ones once
     // the first notification has been handled, so they cannot arrive together.
     QByteArray handled;
     connect(&link, &SerialLink::received, this, [&] {
@@ -318,7 +318,7 @@ void StartTest::closedDuringTheWait()
     QVERIFY(putCom1Settings(pty));
     MemoryView view;
     SerialLink link;
-    // In the first pass of startLink()'s wait, so that the loss has the whole wait to show.
+    // In the first pass of the settling wait, so that the loss has the whole wait to show.
     QTimer::singleShot(0, this, [&] {
         if (stopClick)
             link.close();
