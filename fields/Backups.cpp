@@ -15,6 +15,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <vector>
 
 namespace ve715 {
 
@@ -91,18 +92,22 @@ QString placeUnderFreeName(
 // others by their numbers.
 QStringList backupsOldestFirst(const QDir &dir, const QMap<QString, qint64> &numbers)
 {
-    QStringList backups;
-    for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden))
-        if (isBackupFileName(name))
-            backups << name;
-    const auto key = [&](const QString &name) {
+    // Each backup's place is found once: a file's time costs a stat.
+    std::vector<std::pair<std::pair<int, qint64>, QString>> placed;
+    for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden)) {
+        if (!isBackupFileName(name))
+            continue;
         const auto number = numbers.constFind(name);
-        return number == numbers.cend()
-            ? std::pair { 0, QFileInfo(dir.filePath(name)).lastModified().toMSecsSinceEpoch() }
-            : std::pair { 1, *number };
-    };
-    std::stable_sort(backups.begin(), backups.end(),
-        [&](const QString &a, const QString &b) { return key(a) < key(b); });
+        placed.push_back({ number == numbers.cend()
+                ? std::pair { 0, QFileInfo(dir.filePath(name)).lastModified().toMSecsSinceEpoch() }
+                : std::pair { 1, *number },
+            name });
+    }
+    std::stable_sort(placed.begin(), placed.end(),
+        [](const auto &a, const auto &b) { return a.first < b.first; });
+    QStringList backups;
+    for (const auto &backup : placed)
+        backups << backup.second;
     return backups;
 }
 
