@@ -126,12 +126,20 @@ void removeAbandonedPartials(QDir &dir, const QStringList &names)
     }
 }
 
-// Under the folder's lock: the oldest backups beyond the newest `keep` go, but never
-// `justMade`; the sequence forgets the names that are gone.
-void pruneLocked(const QString &folder, int keep, const QString &justMade)
+// Under the folder's lock: `justMade`, when given, takes the sequence's next number; the
+// oldest backups beyond the newest `keep` go, but never `justMade`; the sequence forgets the
+// names that are gone. The sequence is read once and written once, when it changed.
+void numberAndPrune(const QString &folder, int keep, const QString &justMade)
 {
     QDir dir(folder);
     QMap<QString, qint64> numbers = readSequence(folder);
+    const qsizetype before = numbers.size();
+    if (!justMade.isEmpty()) {
+        qint64 next = 1;
+        for (const qint64 number : std::as_const(numbers))
+            next = std::max(next, number + 1);
+        numbers.insert(justMade, next);
+    }
     QStringList backups = backupsOldestFirst(dir, numbers);
     backups.removeAll(justMade);
     const qsizetype excess = backups.size() + (justMade.isEmpty() ? 0 : 1) - keep;
@@ -139,9 +147,8 @@ void pruneLocked(const QString &folder, int keep, const QString &justMade)
         dir.remove(backups[i]);
     const QStringList present = dir.entryList(QDir::Files | QDir::Hidden);
     removeAbandonedPartials(dir, present);
-    const qsizetype before = numbers.size();
     numbers.removeIf([&present](const auto &entry) { return !present.contains(entry.key()); });
-    if (numbers.size() != before)
+    if (!justMade.isEmpty() || numbers.size() != before)
         writeSequence(folder, numbers);
 }
 
@@ -207,15 +214,8 @@ BackupSave saveBackup(
         &error);
     if (path.isEmpty())
         return { {}, fieldtexts::backupNotKept(error) };
-    if (locked) {
-        QMap<QString, qint64> numbers = readSequence(folder);
-        qint64 next = 1;
-        for (const qint64 number : std::as_const(numbers))
-            next = std::max(next, number + 1);
-        numbers.insert(QFileInfo(path).fileName(), next);
-        writeSequence(folder, numbers);
-        pruneLocked(folder, KeptBackups, QFileInfo(path).fileName());
-    }
+    if (locked)
+        numberAndPrune(folder, KeptBackups, QFileInfo(path).fileName());
     return { path, {} };
 }
 
@@ -228,7 +228,7 @@ void pruneBackups(const QString &folder, int keep)
     QLockFile lock(lockPath(folder));
     if (!lock.tryLock(0))
         return;
-    pruneLocked(folder, keep, {});
+    numberAndPrune(folder, keep, {});
 }
 
 } // namespace ve715
