@@ -2,6 +2,7 @@
 
 #include "fields/ConfigFile.h"
 #include "fields/FieldTexts.h"
+#include "files/MoveWithoutReplacing.h"
 #include "files/OwnLink.h"
 
 #include <QCoreApplication>
@@ -71,17 +72,20 @@ void writeSequence(const QString &folder, const QMap<QString, qint64> &numbers)
     file.commit();
 }
 
-// The finished file takes the first free name: a rename that never replaces a file, so a
-// backup is there whole or not at all, and two programs never take the same name.
+// The finished file takes the first free name: a move that never replaces or follows what
+// stands at a name, so a backup is there whole or not at all, and two programs never take the
+// same name.
 QString placeUnderFreeName(
     const QString &written, const QDir &folder, const QString &fileName, QString *error)
 {
     for (int number = 1;; ++number) {
         const QString path = folder.filePath(withSuffix(fileName, number));
-        if (QFile::rename(written, path))
+        QString reason;
+        if (files::moveWithoutReplacing(written, path, &reason))
             return path;
-        if (!QFileInfo::exists(path)) {
-            *error = fieldtexts::cannotSave(path, QFile(written).errorString());
+        // Whatever stands at the name, a link to nothing too, sends the backup to the next.
+        if (const QFileInfo there(path); !there.exists() && !there.isSymLink()) {
+            *error = fieldtexts::cannotSave(path, reason);
             QFile::remove(written);
             return {};
         }
