@@ -2,6 +2,7 @@
 
 #include "fields/ConfigFile.h"
 #include "fields/FieldTexts.h"
+#include "files/MoveWithoutReplacing.h"
 #include "files/OwnLink.h"
 
 #include <QCoreApplication>
@@ -15,6 +16,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <vector>
 
 namespace ve715 {
 
@@ -70,17 +72,20 @@ void writeSequence(const QString &folder, const QMap<QString, qint64> &numbers)
     file.commit();
 }
 
-// The finished file takes the first free name: a rename that never replaces a file, so a
-// backup is there whole or not at all, and two programs never take the same name.
+// The finished file takes the first free name: a move that never replaces or follows what
+// stands at a name, so a backup is there whole or not at all, and two programs never take the
+// same name.
 QString placeUnderFreeName(
     const QString &written, const QDir &folder, const QString &fileName, QString *error)
 {
     for (int number = 1;; ++number) {
         const QString path = folder.filePath(withSuffix(fileName, number));
-        if (QFile::rename(written, path))
+        QString reason;
+        if (files::moveWithoutReplacing(written, path, &reason))
             return path;
-        if (!QFileInfo::exists(path)) {
-            *error = fieldtexts::cannotSave(path, QFile(written).errorString());
+        // Whatever stands at the name, a link to nothing too, sends the backup to the next.
+        if (const QFileInfo there(path); !there.exists() && !there.isSymLink()) {
+            *error = fieldtexts::cannotSave(path, reason);
             QFile::remove(written);
             return {};
         }
@@ -91,18 +96,22 @@ QString placeUnderFreeName(
 // others by their numbers.
 QStringList backupsOldestFirst(const QDir &dir, const QMap<QString, qint64> &numbers)
 {
-    QStringList backups;
-    for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden))
-        if (isBackupFileName(name))
-            backups << name;
-    const auto key = [&](const QString &name) {
+    // Each backup's place is found once: a file's time costs a stat.
+    std::vector<std::pair<std::pair<int, qint64>, QString>> placed;
+    for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden)) {
+        if (!isBackupFileName(name))
+            continue;
         const auto number = numbers.constFind(name);
-        return number == numbers.cend()
-            ? std::pair { 0, QFileInfo(dir.filePath(name)).lastModified().toMSecsSinceEpoch() }
-            : std::pair { 1, *number };
-    };
-    std::stable_sort(backups.begin(), backups.end(),
-        [&](const QString &a, const QString &b) { return key(a) < key(b); });
+        placed.push_back({ number == numbers.cend()
+                ? std::pair { 0, QFileInfo(dir.filePath(name)).lastModified().toMSecsSinceEpoch() }
+                : std::pair { 1, *number },
+            name });
+    }
+    std::stable_sort(placed.begin(), placed.end(),
+        [](const auto &a, const auto &b) { return a.first < b.first; });
+    QStringList backups;
+    for (const auto &backup : placed)
+        backups << backup.second;
     return backups;
 }
 
@@ -121,12 +130,20 @@ void removeAbandonedPartials(QDir &dir, const QStringList &names)
     }
 }
 
-// Under the folder's lock: the oldest backups beyond the newest `keep` go, but never
-// `justMade`; the sequence forgets the names that are gone.
-void pruneLocked(const QString &folder, int keep, const QString &justMade)
+// Under the folder's lock: `justMade`, when given, takes the sequence's next number; the
+// oldest backups beyond the newest `keep` go, but never `justMade`; the sequence forgets the
+// names that are gone. The sequence is read once and written once, when it changed.
+void numberAndPrune(const QString &folder, int keep, const QString &justMade)
 {
     QDir dir(folder);
     QMap<QString, qint64> numbers = readSequence(folder);
+    const qsizetype before = numbers.size();
+    if (!justMade.isEmpty()) {
+        qint64 next = 1;
+        for (const qint64 number : std::as_const(numbers))
+            next = std::max(next, number + 1);
+        numbers.insert(justMade, next);
+    }
     QStringList backups = backupsOldestFirst(dir, numbers);
     backups.removeAll(justMade);
     const qsizetype excess = backups.size() + (justMade.isEmpty() ? 0 : 1) - keep;
@@ -134,9 +151,8 @@ void pruneLocked(const QString &folder, int keep, const QString &justMade)
         dir.remove(backups[i]);
     const QStringList present = dir.entryList(QDir::Files | QDir::Hidden);
     removeAbandonedPartials(dir, present);
-    const qsizetype before = numbers.size();
     numbers.removeIf([&present](const auto &entry) { return !present.contains(entry.key()); });
-    if (numbers.size() != before)
+    if (!justMade.isEmpty() || numbers.size() != before)
         writeSequence(folder, numbers);
 }
 
@@ -202,15 +218,8 @@ BackupSave saveBackup(
         &error);
     if (path.isEmpty())
         return { {}, fieldtexts::backupNotKept(error) };
-    if (locked) {
-        QMap<QString, qint64> numbers = readSequence(folder);
-        qint64 next = 1;
-        for (const qint64 number : std::as_const(numbers))
-            next = std::max(next, number + 1);
-        numbers.insert(QFileInfo(path).fileName(), next);
-        writeSequence(folder, numbers);
-        pruneLocked(folder, KeptBackups, QFileInfo(path).fileName());
-    }
+    if (locked)
+        numberAndPrune(folder, KeptBackups, QFileInfo(path).fileName());
     return { path, {} };
 }
 
@@ -223,7 +232,7 @@ void pruneBackups(const QString &folder, int keep)
     QLockFile lock(lockPath(folder));
     if (!lock.tryLock(0))
         return;
-    pruneLocked(folder, keep, {});
+    numberAndPrune(folder, keep, {});
 }
 
 } // namespace ve715

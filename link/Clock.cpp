@@ -33,25 +33,18 @@ public:
     {
         m_start = clockMs();
         m_ms = std::max<qint32>(ms, 0);
-        m_active = true;
         // Never at once: the timeout always comes from the event loop.
         m_timer.start(int(std::min<qint64>(qint64(m_ms) + 1, std::numeric_limits<int>::max())));
     }
-    void stop() override
-    {
-        m_active = false;
-        m_timer.stop();
-    }
-    bool isActive() const override { return m_active; }
+    void stop() override { m_timer.stop(); }
+    // Qt's timer runs from start() until the wait is over: check() starts it again for the rest.
+    bool isActive() const override { return m_timer.isActive(); }
 
 private:
     void check()
     {
-        if (!m_active)
-            return;
         const qint64 elapsed = quint32(clockMs() - m_start);
         if (elapsed > m_ms) {
-            m_active = false;
             emit timeout();
             return;
         }
@@ -62,7 +55,6 @@ private:
     QTimer m_timer;
     quint32 m_start = 0;
     qint32 m_ms = 0;
-    bool m_active = false;
 };
 
 class SystemClock final : public Clock {

@@ -185,7 +185,7 @@ IniFileStatus saveFile(const QString &filename, const QByteArray &data)
     return saved ? IniFileStatus() : problem(IniFileStatus::Problem::Unwritable, filename);
 }
 
-// The snapshot readFile() answers from; null while none lives.
+// The outermost living snapshot, which readFile() answers from; null while none lives.
 IniReadSnapshot *currentSnapshot = nullptr;
 
 } // namespace
@@ -195,30 +195,30 @@ IniFileRead readFile(const QString &filename)
 {
     if (!currentSnapshot)
         return readFileNow(filename);
-    IniReadSnapshot *outermost = currentSnapshot;
-    while (outermost->m_outer)
-        outermost = outermost->m_outer;
-    const auto known = outermost->m_reads.constFind(filename);
-    if (known != outermost->m_reads.cend())
+    QHash<QString, IniFileRead> &reads = currentSnapshot->m_reads;
+    const auto known = reads.constFind(filename);
+    if (known != reads.cend())
         return *known;
-    return *outermost->m_reads.insert(filename, readFileNow(filename));
+    return *reads.insert(filename, readFileNow(filename));
 }
 
 void forgetReading(const QString &filename)
 {
-    for (IniReadSnapshot *snapshot = currentSnapshot; snapshot; snapshot = snapshot->m_outer)
-        snapshot->m_reads.remove(filename);
+    if (currentSnapshot)
+        currentSnapshot->m_reads.remove(filename);
 }
 
+// One inside another holds nothing of its own: the outermost one keeps the readings.
 IniReadSnapshot::IniReadSnapshot()
-    : m_outer(currentSnapshot)
 {
-    currentSnapshot = this;
+    if (!currentSnapshot)
+        currentSnapshot = this;
 }
 
 IniReadSnapshot::~IniReadSnapshot()
 {
-    currentSnapshot = m_outer;
+    if (currentSnapshot == this)
+        currentSnapshot = nullptr;
 }
 
 IniFileStatus checkIniFile(const QString &filename)

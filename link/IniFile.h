@@ -81,8 +81,7 @@ public:
     IniReadSnapshot &operator=(const IniReadSnapshot &) = delete;
 
 private:
-    IniReadSnapshot *m_outer; // a snapshot taken before, whose readings this one shares
-    QHash<QString, IniFileRead> m_reads;
+    QHash<QString, IniFileRead> m_reads; // filled in the outermost snapshot only
     friend IniFileRead readFile(const QString &filename);
     friend void forgetReading(const QString &filename);
 };

@@ -22,15 +22,22 @@ std::optional<quint16> comPortNumber(const QString &name)
     return quint16(number);
 }
 
+QString pinnedDevice(quint16 port, const QList<IniEntry> &portsSection)
+{
+    for (const IniEntry &entry : portsSection) {
+        if (!entry.value.isEmpty() && comPortNumber(entry.key) == port)
+            return entry.value;
+    }
+    return {};
+}
+
 QString deviceInNumbering(PortNumbering &numbering, quint16 port,
     const QList<IniEntry> &portsSection, const std::function<QList<SerialDevice>()> &presentDevices)
 {
     if (port == 0)
         return {};
-    for (const IniEntry &entry : portsSection) {
-        if (!entry.value.isEmpty() && comPortNumber(entry.key) == port)
-            return entry.value;
-    }
+    if (const QString pinned = pinnedDevice(port, portsSection); !pinned.isEmpty())
+        return pinned;
     for (const PortMapping &mapping : numbering.map(portsSection, presentDevices())) {
         if (mapping.port == port)
             return mapping.device;

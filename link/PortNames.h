@@ -15,6 +15,10 @@ namespace ve715 {
 // without leading zeros); nothing for any other text.
 std::optional<quint16> comPortNumber(const QString &name);
 
+// The device that the first entry "COMn" of [Ports] with a value pins port `port` to; empty for
+// none.
+QString pinnedDevice(quint16 port, const QList<IniEntry> &portsSection);
+
 // The device behind port number `port` ("COM" and the number): the entry "COMn" of [Ports]
 // when there is one; otherwise the numbers without an entry, in ascending order, take the
 // present devices that no entry names, USB and ACM adapters first, each group by path.

@@ -107,11 +107,7 @@ std::optional<PinFault> pinFaultFor(quint16 port, bool pinned, const QList<PinFa
 
 bool isPinned(quint16 port, const QList<IniEntry> &portsSection)
 {
-    for (const IniEntry &entry : portsSection) {
-        if (!entry.value.isEmpty() && comPortNumber(entry.key) == port)
-            return true;
-    }
-    return false;
+    return !pinnedDevice(port, portsSection).isEmpty();
 }
 
 IniFileStatus portStatus(const IniFileStatus &file, const QString &path, quint16 port, bool pinned,

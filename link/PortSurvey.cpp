@@ -40,7 +40,7 @@ DeviceState surveyDevice(const QString &device)
 
 namespace {
 
-// The snapshot currentLocks() answers from; null while none lives.
+// The outermost living snapshot, which currentLocks() answers from; null while none lives.
 LocksSnapshot *currentSnapshot = nullptr;
 
 QByteArray readLocks()
@@ -55,18 +55,16 @@ QByteArray currentLocks()
 {
     if (!currentSnapshot)
         return readLocks();
-    // A snapshot inside another reads nothing of its own: the outermost one holds the reading.
-    LocksSnapshot *outermost = currentSnapshot;
-    while (outermost->m_outer)
-        outermost = outermost->m_outer;
-    if (!outermost->m_locks)
-        outermost->m_locks = readLocks();
-    return *outermost->m_locks;
+    if (!currentSnapshot->m_locks)
+        currentSnapshot->m_locks = readLocks();
+    return *currentSnapshot->m_locks;
 }
 
+// One inside another reads nothing of its own: the outermost one holds the reading.
 LocksSnapshot::LocksSnapshot(Reading reading)
-    : m_outer(currentSnapshot)
 {
+    if (currentSnapshot)
+        return;
     if (reading == Reading::NoneYet)
         m_locks = QByteArray();
     currentSnapshot = this;
@@ -74,7 +72,8 @@ LocksSnapshot::LocksSnapshot(Reading reading)
 
 LocksSnapshot::~LocksSnapshot()
 {
-    currentSnapshot = m_outer;
+    if (currentSnapshot == this)
+        currentSnapshot = nullptr;
 }
 
 } // namespace ve715

@@ -59,8 +59,7 @@ public:
     LocksSnapshot &operator=(const LocksSnapshot &) = delete;
 
 private:
-    LocksSnapshot *m_outer; // a snapshot taken before, whose reading this one shares
-    std::optional<QByteArray> m_locks;
+    std::optional<QByteArray> m_locks; // held by the outermost snapshot only
     friend QByteArray currentLocks();
 };
 

@@ -12,6 +12,11 @@ struct UsbAdapter {
     QString serial; // its serial number: "A50285BI"
 };
 
+// The adapter's name as the port list shows it, "FTDI FT232R USB UART (0403:6001)": the
+// manufacturer, the product where it says more, then the vendor and product ids "vvvv:pppp";
+// what is unknown (empty) is left out.
+QString adapterName(const QString &manufacturer, const QString &product, const QString &ids);
+
 // Tells the adapter behind a device (a [Ports] entry may name it by a link such as
 // /dev/serial/by-id/...). On Linux from sysfs, at each call (UsbAdapterLinux.cpp): asking
 // QSerialPortInfo there would open every serial8250 tty to ask its UART, raising DTR.

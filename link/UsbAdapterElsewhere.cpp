@@ -3,7 +3,6 @@
 #include <QFileInfo>
 #include <QList>
 #include <QSerialPortInfo>
-#include <QStringList>
 
 #include <memory>
 #include <optional>
@@ -14,19 +13,12 @@ namespace {
 // "FTDI FT232R USB UART (0403:6001)" and "A50285BI"; empty for a port without USB data.
 UsbAdapter adapterOf(const QSerialPortInfo &info)
 {
-    QStringList names;
-    for (const QString &name : { info.manufacturer(), info.description() }) {
-        if (!name.isEmpty() && !names.contains(name))
-            names << name;
-    }
-    QString text = names.join(u' ');
-    if (info.hasVendorIdentifier() && info.hasProductIdentifier()) {
-        const QString ids = QStringLiteral("%1:%2")
-                                .arg(info.vendorIdentifier(), 4, 16, QLatin1Char('0'))
-                                .arg(info.productIdentifier(), 4, 16, QLatin1Char('0'));
-        text += text.isEmpty() ? ids : QStringLiteral(" (%1)").arg(ids);
-    }
-    return { text, info.serialNumber() };
+    const QString ids = info.hasVendorIdentifier() && info.hasProductIdentifier()
+        ? QStringLiteral("%1:%2")
+              .arg(info.vendorIdentifier(), 4, 16, QLatin1Char('0'))
+              .arg(info.productIdentifier(), 4, 16, QLatin1Char('0'))
+        : QString();
+    return { adapterName(info.manufacturer(), info.description(), ids), info.serialNumber() };
 }
 
 } // namespace

@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QStringList>
 
 namespace ve715 {
 namespace {
@@ -29,17 +28,10 @@ UsbAdapter adapterFromSysfs(const QString &device)
         folder = QFileInfo(folder).path();
     if (!folder.startsWith(QLatin1String("/sys/devices/")))
         return {};
-    QStringList names;
-    for (const char *file : { "manufacturer", "product" }) {
-        const QString text = sysfsText(folder, file);
-        if (!text.isEmpty() && !names.contains(text))
-            names << text;
-    }
-    QString text = names.join(u' ');
     const QString ids
         = sysfsText(folder, "idVendor").toLower() + u':' + sysfsText(folder, "idProduct").toLower();
-    if (ids.size() == 9)
-        text += text.isEmpty() ? ids : QStringLiteral(" (%1)").arg(ids);
+    const QString text = adapterName(sysfsText(folder, "manufacturer"),
+        sysfsText(folder, "product"), ids.size() == 9 ? ids : QString());
     return { text, sysfsText(folder, "serial") };
 }
 } // namespace

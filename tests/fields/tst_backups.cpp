@@ -20,6 +20,7 @@ private slots:
     void namesAreReducedToCapitalsDigitsAndDashes_data();
     void namesAreReducedToCapitalsDigitsAndDashes();
     void aTakenNameGetsASuffixAndTheFirstFileStays();
+    void aLinkToNothingAtTheNameIsPassedOver();
     void pruningRemovesOnlyTheOldestBackups();
     void aFolderThatCannotBeMadeIsSaid();
     void futureNamedBackupsGoInTheOrderTheyWereMade();
@@ -96,6 +97,28 @@ void BackupsTest::aTakenNameGetsASuffixAndTheFirstFileStays()
     QVERIFY(isBackupFileName(QFileInfo(b.path).fileName()));
     QCOMPARE(fileBytes(a.path), configBytes(first, QStringLiteral("VE715 V1.3")));
     QCOMPARE(fileBytes(b.path), configBytes(second, QString()));
+}
+
+// A link to nothing under the backup's name takes the name as a file would: the backup goes
+// to the next name, never to where the link points.
+void BackupsTest::aLinkToNothingAtTheNameIsPassedOver()
+{
+    QTemporaryDir folder;
+    QTemporaryDir elsewhere;
+    QVERIFY(folder.isValid() && elsewhere.isValid());
+    const QString pointedAt = elsewhere.filePath("made-through-the-link.ve715");
+    const QString name = QStringLiteral("20261225-153146-123-DL1ABC-9-TTYUSB0");
+    const QString link = QDir(folder.path()).filePath(name + ".ve715");
+    QVERIFY(QFile::link(pointedAt, link));
+    const FieldRecord tracker = factoryRecord({ { Field::Callsign, QStringLiteral("DL1ABC") } });
+
+    const BackupSave save
+        = saveBackup(folder.path(), tracker, QStringLiteral("/dev/ttyUSB0"), When);
+    QCOMPARE(save.error, QString());
+    QCOMPARE(save.path, QDir(folder.path()).filePath(name + "_2.ve715"));
+    QCOMPARE(fileBytes(save.path), configBytes(tracker, QString()));
+    QVERIFY(!QFile::exists(pointedAt));
+    QCOMPARE(QFileInfo(link).symLinkTarget(), pointedAt);
 }
 
 // Of six backups made before the sequence three stay, the newest by their files' times, not by

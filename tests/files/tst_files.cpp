@@ -1,4 +1,5 @@
 #include "files/AtomicSave.h"
+#include "files/MoveWithoutReplacing.h"
 #include "files/OutputTarget.h"
 #include "files/RegularFile.h"
 #include "files/TerminationDelay.h"
@@ -36,6 +37,7 @@ private slots:
     void aTerminationSignalWaitsForTheSave();
     void aSaveKeepsTheFilesOwnerAndMode();
     void aLinkToNothingIsNoTarget();
+    void aMoveNeverReplacesNorFollows();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -270,6 +272,33 @@ void FilesTest::aLinkToNothingIsNoTarget()
     QVERIFY(!saveAtomically(link, OldBytes, &said));
     QCOMPARE(said, QStringLiteral("it is a symbolic link to nothing"));
     QVERIFY(!QFile::exists(pointedAt));
+}
+
+// What stands at the new name, a file or a link to nothing, stays as it is, and so does the
+// file that was to move; a free name takes the file.
+void FilesTest::aMoveNeverReplacesNorFollows()
+{
+    const QString from = m_dir->filePath("written");
+    QVERIFY(writeFile(from, "backup\n"));
+    const QString taken = m_dir->filePath("taken");
+    QVERIFY(writeFile(taken, OldBytes));
+    const QString pointedAt = m_dir->filePath("made-through-the-link");
+    const QString dangling = m_dir->filePath("dangling");
+    QVERIFY(QFile::link(pointedAt, dangling));
+
+    QString reason;
+    QVERIFY(!moveWithoutReplacing(from, taken, &reason));
+    QVERIFY(!reason.isEmpty());
+    QCOMPARE(fileBytes(taken), OldBytes);
+    QVERIFY(!moveWithoutReplacing(from, dangling, &reason));
+    QVERIFY(!QFile::exists(pointedAt));
+    QCOMPARE(QFileInfo(dangling).symLinkTarget(), pointedAt);
+    QCOMPARE(fileBytes(from), QByteArray("backup\n"));
+
+    const QString free = m_dir->filePath("free");
+    QVERIFY(moveWithoutReplacing(from, free, &reason));
+    QCOMPARE(fileBytes(free), QByteArray("backup\n"));
+    QVERIFY(!QFile::exists(from));
 }
 
 QTEST_GUILESS_MAIN(FilesTest)

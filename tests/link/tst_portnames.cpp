@@ -1,6 +1,7 @@
 #include "link/PortNames.h"
 #include "link/PortNumbering.h"
 #include "link/PresentDevices.h"
+#include "link/UsbAdapter.h"
 
 #include <QTest>
 
@@ -18,6 +19,8 @@ private slots:
     void numbersNeverMove_data();
     void numbersNeverMove();
     void presentDevicesAreDevices();
+    void adapterNames_data();
+    void adapterNames();
 };
 
 // One look of a numbering: the [Ports] entries and the devices present then, and the mapping
@@ -132,6 +135,46 @@ void PortNamesTest::presentDevicesAreDevices()
         QVERIFY2(!device.path.contains(QRegularExpression(QStringLiteral("^/dev/tty[0-9]*$"))),
             qPrintable(device.path));
     }
+}
+
+void PortNamesTest::adapterNames_data()
+{
+    QTest::addColumn<QString>("manufacturer");
+    QTest::addColumn<QString>("product");
+    QTest::addColumn<QString>("ids");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("all known") << "FTDI"
+                               << "FT232R USB UART"
+                               << "0403:6001"
+                               << "FTDI FT232R USB UART (0403:6001)";
+    QTest::newRow("product as the manufacturer") << "Prolific"
+                                                 << "Prolific"
+                                                 << "067b:2303"
+                                                 << "Prolific (067b:2303)";
+    QTest::newRow("ids alone") << ""
+                               << ""
+                               << "1a86:7523"
+                               << "1a86:7523";
+    QTest::newRow("no ids") << ""
+                            << "CP2102 USB to UART"
+                            << ""
+                            << "CP2102 USB to UART";
+    QTest::newRow("nothing known") << ""
+                                   << ""
+                                   << ""
+                                   << "";
+}
+
+// The words of the port list's adapter column, from sysfs as from Qt's port information.
+void PortNamesTest::adapterNames()
+{
+    QFETCH(QString, manufacturer);
+    QFETCH(QString, product);
+    QFETCH(QString, ids);
+    QFETCH(QString, name);
+
+    QCOMPARE(adapterName(manufacturer, product, ids), name);
 }
 
 QTEST_GUILESS_MAIN(PortNamesTest)
