@@ -81,6 +81,14 @@ bool isDragEvent(const QEvent *event)
         || event->type() == QEvent::Drop;
 }
 
+// A tool window in front, with the keyboard: shown, or raised when it already is.
+void bringForward(QWidget &window)
+{
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
 } // namespace
 
 MainWindow::MainWindow(std::function<void()> endProgram)
@@ -737,9 +745,7 @@ void MainWindow::openUserGuide()
     if (!m_helpWindow)
         m_helpWindow = new HelpWindow(this);
     m_helpWindow->showGuide(guide, field ? QString(fieldInfo(*field).name) : QString());
-    m_helpWindow->show();
-    m_helpWindow->raise();
-    m_helpWindow->activateWindow();
+    bringForward(*m_helpWindow);
 }
 
 // Shift+F1: the focused field's explanation where it stands, or the pointer's What's This mode.
@@ -759,9 +765,7 @@ void MainWindow::showSerialLog()
 {
     if (!m_logWindow)
         m_logWindow = new SerialLogWindow(m_log, m_dialogs, this);
-    m_logWindow->show();
-    m_logWindow->raise();
-    m_logWindow->activateWindow();
+    bringForward(*m_logWindow);
 }
 
 void MainWindow::showBackups()
@@ -780,9 +784,7 @@ void MainWindow::showBackups()
         connect(m_backupsWindow, &BackupsWindow::writeToTracker, this, &MainWindow::writeBackup);
     }
     m_backupsWindow->refresh();
-    m_backupsWindow->show();
-    m_backupsWindow->raise();
-    m_backupsWindow->activateWindow();
+    bringForward(*m_backupsWindow);
 }
 
 void MainWindow::compareBackups(
@@ -812,18 +814,14 @@ void MainWindow::showMessages()
 {
     if (!m_messagesWindow)
         m_messagesWindow = new MessagesWindow(*m_statusBar, this);
-    m_messagesWindow->show();
-    m_messagesWindow->raise();
-    m_messagesWindow->activateWindow();
+    bringForward(*m_messagesWindow);
 }
 
 void MainWindow::showPorts()
 {
     if (!m_portsWindow)
         m_portsWindow = new PortsWindow([] { return portRows(PortEnvironment::ofSystem()); }, this);
-    m_portsWindow->show();
-    m_portsWindow->raise();
-    m_portsWindow->activateWindow();
+    bringForward(*m_portsWindow);
 }
 
 void MainWindow::showCheck()
@@ -856,10 +854,7 @@ VerifyWindow &MainWindow::verifyWindow()
 
 void MainWindow::showVerifyResult()
 {
-    VerifyWindow &window = verifyWindow();
-    window.show();
-    window.raise();
-    window.activateWindow();
+    bringForward(verifyWindow());
 }
 
 void MainWindow::copyDiagnostics()
