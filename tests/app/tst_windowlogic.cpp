@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QImage>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -76,6 +77,24 @@ bool dropFile(QWidget *target, const QString &path)
     QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target, &drop);
     return drop.isAccepted();
+}
+
+// Whether `drawn`, a grab of the status bar, shows `text` cut short with "…": exactly as the bar
+// shows, drawn whole, one of the text's elided forms. A message cut at the edge matches none.
+bool showsElided(QStatusBar &bar, const QImage &drawn, const QString &text)
+{
+    QString tried;
+    for (int width = bar.width(); width > 0; --width) {
+        const QString elided = bar.fontMetrics().elidedText(text, Qt::ElideRight, width);
+        if (elided == text || elided == tried)
+            continue;
+        tried = elided;
+        bar.showMessage(elided);
+        // Drawn whole: the bar has no tooltip for it.
+        if (bar.toolTip().isEmpty() && bar.grab().toImage() == drawn)
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -961,7 +980,7 @@ void WindowLogicTest::longMessagesAreElidedAndKept()
     QVERIFY(bar->fontMetrics().horizontalAdvance(longMessage) > bar->width());
     QCOMPARE(bar->currentMessage(), longMessage);
     QCOMPARE(bar->toolTip(), longMessage);
-    QVERIFY(!bar->grab().isNull()); // drawn elided
+    const QImage drawn = bar->grab().toImage();
     bar->showMessage(QStringLiteral("short"));
     QCOMPARE(bar->toolTip(), QString());
 
@@ -977,6 +996,9 @@ void WindowLogicTest::longMessagesAreElidedAndKept()
     QVERIFY(lines.at(lines.size() - 2).endsWith(longMessage));
     bar->showMessage(QStringLiteral("later"));
     QVERIFY(messages->toPlainText().endsWith(QStringLiteral(" later")));
+
+    // What the bar drew of the long message: its text elided.
+    QVERIFY(showsElided(*bar, drawn, longMessage));
 }
 
 // --log FILE: the window's serial log appends each line it makes to the file, both directions.
