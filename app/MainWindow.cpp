@@ -558,16 +558,12 @@ void MainWindow::chooseAndApplyTemplate()
 
 bool MainWindow::applyTemplate(const QString &path)
 {
-    if (procedureRuns())
+    const std::optional<QList<Field>> changed
+        = applyFile(path, texts::ApplyTemplateName(), QFileInfo(path).fileName());
+    if (!changed)
         return false;
-    const ConfigDocument::Applied applied = m_document.applyTemplate(path,
-        { Field::Callsign, Field::Ssid }, texts::ApplyTemplateName(), QFileInfo(path).fileName());
-    m_view.setStatusText(applied.outcome.message);
-    if (!applied.outcome.done)
-        return false;
-    m_engine.defaultsLoaded();
     m_preferences.setLastFolder(QFileInfo(path).absolutePath());
-    showApplied(applied.changed,
+    showApplied(*changed,
         texts::templateKept(
             m_form->text(Field::Callsign).trimmed(), m_form->text(Field::Ssid).trimmed()));
     return true;
@@ -575,16 +571,25 @@ bool MainWindow::applyTemplate(const QString &path)
 
 bool MainWindow::applyRegion(const QString &path, const QString &caption)
 {
-    if (procedureRuns())
+    const std::optional<QList<Field>> changed = applyFile(path, texts::ApplyRegionName(), caption);
+    if (!changed)
         return false;
-    const ConfigDocument::Applied applied = m_document.applyTemplate(
-        path, { Field::Callsign, Field::Ssid }, texts::ApplyRegionName(), caption);
+    showApplied(*changed);
+    return true;
+}
+
+std::optional<QList<Field>> MainWindow::applyFile(
+    const QString &path, const QString &replacedBy, const QString &shownName)
+{
+    if (procedureRuns())
+        return std::nullopt;
+    const ConfigDocument::Applied applied
+        = m_document.applyTemplate(path, { Field::Callsign, Field::Ssid }, replacedBy, shownName);
     m_view.setStatusText(applied.outcome.message);
     if (!applied.outcome.done)
-        return false;
+        return std::nullopt;
     m_engine.defaultsLoaded();
-    showApplied(applied.changed);
-    return true;
+    return applied.changed;
 }
 
 void MainWindow::showApplied(const QList<Field> &changed, const QString &kept)

@@ -20,6 +20,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QLabel;
 class QProgressBar;
@@ -130,6 +131,11 @@ private:
     void chooseAndOpen(const QString &title, const QString &folder);
     void chooseAndApplyTemplate();
     void fillRegionMenu();
+    // What Apply Template and Apply Region share: the file's fields but the form's Callsign and
+    // Ssid, one step of Undo under `replacedBy`. The fields it changed, or nothing when the file
+    // is refused (the status line says why) or a procedure runs.
+    std::optional<QList<Field>> applyFile(
+        const QString &path, const QString &replacedBy, const QString &shownName);
     // The status bar after a template or region: the fields it changed, and `kept`.
     void showApplied(const QList<Field> &changed, const QString &kept = {});
     // Where the file dialogs start: the folder last used, else the Documents folder.
