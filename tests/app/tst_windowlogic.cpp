@@ -20,7 +20,6 @@
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QRegularExpression>
@@ -29,7 +28,6 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QUrl>
 
 #include <sys/stat.h>
 
@@ -61,22 +59,6 @@ void fillUnusual(ConfigWindow &form)
 QString statusLine(const MainWindow &window)
 {
     return const_cast<MainWindow &>(window).form().statusText();
-}
-
-// Drops the file on the widget as a file manager does: enter, then drop.
-bool dropFile(QWidget *target, const QString &path)
-{
-    QMimeData data;
-    data.setUrls({ QUrl::fromLocalFile(path) });
-    data.setText(path); // file managers offer the path as text too, which a text box would take
-    const QPoint at = target->rect().center();
-    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &enter);
-    if (!enter.isAccepted())
-        return false;
-    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &drop);
-    return drop.isAccepted();
 }
 
 // Whether `drawn`, a grab of the status bar, shows `text` cut short with "…": exactly as the bar
