@@ -168,6 +168,7 @@ private slots:
     void checkPausesWhileAProcedureRuns();
     void heldPortNamesTheProgramAndTheFix();
     void flockedPortLeavesTheListOnceTheWindowShows();
+    void aLookReadsTheSettingsFileOnce();
     void deniedPortNamesTheGroupAndTheFix();
     void portsWindowShowsTheTable();
     void portsWindowOpensFromTheMenuAndCloses();
@@ -322,6 +323,22 @@ void PortsTest::flockedPortLeavesTheListOnceTheWindowShows()
     // Well before the two-second look would find it.
     QTRY_VERIFY_WITH_TIMEOUT(!window.form().portNames().contains("COM2"), 1000);
     QVERIFY(window.form().portNames().contains("COM1"));
+}
+
+// Every two seconds the list looks at the devices again: it reads the settings file once for
+// its check and its ports.
+void PortsTest::aLookReadsTheSettingsFileOnce()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("strace")).isEmpty())
+        QSKIP("needs strace");
+    Pty device;
+    QVERIFY(putSettingsFile("[Ports]\r\n" + portLine(1, device.slavePath())));
+    MainWindow window([] {});
+    OpenTrace trace({ QStringLiteral("-p"), QString::number(QCoreApplication::applicationPid()) });
+    if (!trace.attached())
+        QSKIP("strace cannot attach to this process here");
+    window.portWatch().check();
+    QCOMPARE(trace.openedPaths(true).count(settingsFilePath()), 1);
 }
 
 void PortsTest::deniedPortNamesTheGroupAndTheFix()
