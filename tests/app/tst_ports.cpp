@@ -302,8 +302,6 @@ void PortsTest::heldPortNamesTheProgramAndTheFix()
         qPrintable(advice));
 }
 
-// The status line keeps the description's words; the status bar names the device's group and
-// says that a new login is needed.
 // Reading /proc/locks can take tens of milliseconds, which the window's start does not wait
 // for: a port that another program holds by flock is listed at first and leaves the list as
 // soon as the window shows.
@@ -341,6 +339,8 @@ void PortsTest::aLookReadsTheSettingsFileOnce()
     QCOMPARE(trace.openedPaths(true).count(settingsFilePath()), 1);
 }
 
+// The status line keeps the description's words; the status bar names the device's group and
+// says that a new login is needed.
 void PortsTest::deniedPortNamesTheGroupAndTheFix()
 {
     if (::geteuid() == 0)
@@ -409,8 +409,6 @@ void PortsTest::portsWindowShowsTheTable()
                        "the dialout group."));
 }
 
-// Tracker > Ports... opens it, looking anew every two seconds while shown; Esc, Ctrl+W and
-// Close close it.
 // Ports are opened only when the user chose them: neither the window's start (the probe that
 // fills PortName's list), nor the Ports window, nor "ports" (which Tab completion after -p
 // runs) opens a serial device, neither the pinned tracker nor this machine's own.
@@ -450,6 +448,8 @@ void PortsTest::noSerialDeviceIsOpenedUnasked()
     QCOMPARE(serialDevicesAmong(portsOpened, pinned), QStringList());
 }
 
+// Tracker > Ports... opens it, looking anew every two seconds while shown; Esc, Ctrl+W and
+// Close close it.
 void PortsTest::portsWindowOpensFromTheMenuAndCloses()
 {
     MainWindowRig rig;
