@@ -142,10 +142,12 @@ MainWindow::MainWindow(
     // Reported once; the procedures go on without it.
     connect(&m_lastingLog, &LastingLog::failed, this, &MainWindow::showWarning);
     connectForm();
-    connectActions();
+    // The toggles as the user left them, set before they are connected: only the user's own
+    // toggling writes the preferences file, never the start.
     m_actions.verifyAfterWrite->setChecked(m_preferences.verifyAfterWrite());
     m_actions.readBeforeWrite->setChecked(m_preferences.readBeforeWrite());
-    m_engine.setReadBeforeWrite(m_preferences.readBeforeWrite());
+    m_engine.setReadBeforeWrite(m_actions.readBeforeWrite->isChecked());
+    connectActions();
 
     // The probe and the port list's first look leave flocks out: reading /proc/locks can hold
     // the window back by tens of milliseconds. The look right after the first map judges them.

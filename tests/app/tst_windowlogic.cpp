@@ -916,6 +916,8 @@ void WindowLogicTest::verifyNamesAndMarksTheFieldsThatDiffer()
 void WindowLogicTest::verifyAfterWrite()
 {
     FakeWindowRig rig;
+    // The start wrote no preferences: the toggles are as they were left.
+    QVERIFY(!QFile::exists(Preferences::defaultFilePath()));
     test::playKeepingTracker(rig.link); // which Verify then finds holding what Write sent
     rig.writeWithoutReadFirst();
     QAction *toggle = rig.window->actions().verifyAfterWrite;
