@@ -81,6 +81,14 @@ bool isDragEvent(const QEvent *event)
         || event->type() == QEvent::Drop;
 }
 
+// A tool window in front, with the keyboard: shown, or raised when it already is.
+void bringForward(QWidget &window)
+{
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
 } // namespace
 
 MainWindow::MainWindow(std::function<void()> endProgram)
@@ -134,10 +142,12 @@ MainWindow::MainWindow(
     // Reported once; the procedures go on without it.
     connect(&m_lastingLog, &LastingLog::failed, this, &MainWindow::showWarning);
     connectForm();
-    connectActions();
+    // The toggles as the user left them, set before they are connected: only the user's own
+    // toggling writes the preferences file, never the start.
     m_actions.verifyAfterWrite->setChecked(m_preferences.verifyAfterWrite());
     m_actions.readBeforeWrite->setChecked(m_preferences.readBeforeWrite());
-    m_engine.setReadBeforeWrite(m_preferences.readBeforeWrite());
+    m_engine.setReadBeforeWrite(m_actions.readBeforeWrite->isChecked());
+    connectActions();
 
     // The probe and the port list's first look leave flocks out: reading /proc/locks can hold
     // the window back by tens of milliseconds. The look right after the first map judges them.
@@ -550,16 +560,12 @@ void MainWindow::chooseAndApplyTemplate()
 
 bool MainWindow::applyTemplate(const QString &path)
 {
-    if (procedureRuns())
+    const std::optional<QList<Field>> changed
+        = applyFile(path, texts::ApplyTemplateName(), QFileInfo(path).fileName());
+    if (!changed)
         return false;
-    const ConfigDocument::Applied applied = m_document.applyTemplate(path,
-        { Field::Callsign, Field::Ssid }, texts::ApplyTemplateName(), QFileInfo(path).fileName());
-    m_view.setStatusText(applied.outcome.message);
-    if (!applied.outcome.done)
-        return false;
-    m_engine.defaultsLoaded();
     m_preferences.setLastFolder(QFileInfo(path).absolutePath());
-    showApplied(applied.changed,
+    showApplied(*changed,
         texts::templateKept(
             m_form->text(Field::Callsign).trimmed(), m_form->text(Field::Ssid).trimmed()));
     return true;
@@ -567,16 +573,25 @@ bool MainWindow::applyTemplate(const QString &path)
 
 bool MainWindow::applyRegion(const QString &path, const QString &caption)
 {
-    if (procedureRuns())
+    const std::optional<QList<Field>> changed = applyFile(path, texts::ApplyRegionName(), caption);
+    if (!changed)
         return false;
-    const ConfigDocument::Applied applied = m_document.applyTemplate(
-        path, { Field::Callsign, Field::Ssid }, texts::ApplyRegionName(), caption);
+    showApplied(*changed);
+    return true;
+}
+
+std::optional<QList<Field>> MainWindow::applyFile(
+    const QString &path, const QString &replacedBy, const QString &shownName)
+{
+    if (procedureRuns())
+        return std::nullopt;
+    const ConfigDocument::Applied applied
+        = m_document.applyTemplate(path, { Field::Callsign, Field::Ssid }, replacedBy, shownName);
     m_view.setStatusText(applied.outcome.message);
     if (!applied.outcome.done)
-        return false;
+        return std::nullopt;
     m_engine.defaultsLoaded();
-    showApplied(applied.changed);
-    return true;
+    return applied.changed;
 }
 
 void MainWindow::showApplied(const QList<Field> &changed, const QString &kept)
@@ -737,9 +752,7 @@ void MainWindow::openUserGuide()
     if (!m_helpWindow)
         m_helpWindow = new HelpWindow(this);
     m_helpWindow->showGuide(guide, field ? QString(fieldInfo(*field).name) : QString());
-    m_helpWindow->show();
-    m_helpWindow->raise();
-    m_helpWindow->activateWindow();
+    bringForward(*m_helpWindow);
 }
 
 // Shift+F1: the focused field's explanation where it stands, or the pointer's What's This mode.
@@ -759,9 +772,7 @@ void MainWindow::showSerialLog()
 {
     if (!m_logWindow)
         m_logWindow = new SerialLogWindow(m_log, m_dialogs, this);
-    m_logWindow->show();
-    m_logWindow->raise();
-    m_logWindow->activateWindow();
+    bringForward(*m_logWindow);
 }
 
 void MainWindow::showBackups()
@@ -780,9 +791,7 @@ void MainWindow::showBackups()
         connect(m_backupsWindow, &BackupsWindow::writeToTracker, this, &MainWindow::writeBackup);
     }
     m_backupsWindow->refresh();
-    m_backupsWindow->show();
-    m_backupsWindow->raise();
-    m_backupsWindow->activateWindow();
+    bringForward(*m_backupsWindow);
 }
 
 void MainWindow::compareBackups(
@@ -812,18 +821,14 @@ void MainWindow::showMessages()
 {
     if (!m_messagesWindow)
         m_messagesWindow = new MessagesWindow(*m_statusBar, this);
-    m_messagesWindow->show();
-    m_messagesWindow->raise();
-    m_messagesWindow->activateWindow();
+    bringForward(*m_messagesWindow);
 }
 
 void MainWindow::showPorts()
 {
     if (!m_portsWindow)
         m_portsWindow = new PortsWindow([] { return portRows(PortEnvironment::ofSystem()); }, this);
-    m_portsWindow->show();
-    m_portsWindow->raise();
-    m_portsWindow->activateWindow();
+    bringForward(*m_portsWindow);
 }
 
 void MainWindow::showCheck()
@@ -856,10 +861,7 @@ VerifyWindow &MainWindow::verifyWindow()
 
 void MainWindow::showVerifyResult()
 {
-    VerifyWindow &window = verifyWindow();
-    window.show();
-    window.raise();
-    window.activateWindow();
+    bringForward(verifyWindow());
 }
 
 void MainWindow::copyDiagnostics()

@@ -20,26 +20,23 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QLabel;
-namespace ve715 {
-class Clock;
-} // namespace ve715
 class QProgressBar;
 
 namespace ve715 {
 
 class BackupsWindow;
-class ElidingStatusBar;
-class MessagesWindow;
-
+class Clock;
 class ConfigWindow;
+class ElidingStatusBar;
+class HelpWindow;
+class MessagesWindow;
 class PathLabel;
 class PortListWatch;
-class HelpWindow;
 class PortsWindow;
 class SerialLogWindow;
-class VerifyWindow;
 
 // The tool's main window: the form, unchanged, between a menu bar and a status bar. It shows
 // the procedures through its view (the form's status line, port and buttons, the exit
@@ -120,8 +117,7 @@ private:
     // The lasting log's opening line of a procedure on the port the form names.
     void logProcedureStart(const QString &procedure);
     void readConfig();
-    // Keeps what a complete Read decoded as a backup of the tracker; a failure is said once.
-    // A backup that could not be kept is said once a run.
+    // A backup of the tracker that the procedure could not keep is said once a run.
     void warnOfBackupFailure(const Outcome &outcome);
     void writeConfig();
     void verify();
@@ -135,6 +131,11 @@ private:
     void chooseAndOpen(const QString &title, const QString &folder);
     void chooseAndApplyTemplate();
     void fillRegionMenu();
+    // What Apply Template and Apply Region share: the file's fields but the form's Callsign and
+    // Ssid, one step of Undo under `replacedBy`. The fields it changed, or nothing when the file
+    // is refused (the status line says why) or a procedure runs.
+    std::optional<QList<Field>> applyFile(
+        const QString &path, const QString &replacedBy, const QString &shownName);
     // The status bar after a template or region: the fields it changed, and `kept`.
     void showApplied(const QList<Field> &changed, const QString &kept = {});
     // Where the file dialogs start: the folder last used, else the Documents folder.

@@ -36,13 +36,14 @@ void PortListWatch::setPaused(bool paused)
 
 QMap<quint16, QString> PortListWatch::presentPorts(const PortEnvironment &environment) const
 {
+    // One reading of the settings file for this look, its check included, and one of the
+    // locks for all its devices.
+    const IniReadSnapshot settings;
     // An unreadable settings file maps no number; the list stays until it reads again.
     if (!environment.settingsFile().ok())
         return m_seen;
     QMap<quint16, QString> ports;
-    // One reading of the locks and of the settings file for all the devices of this look.
     const LocksSnapshot locks;
-    const IniReadSnapshot settings;
     for (const PortMapping &mapping : environment.mapPorts()) {
         if (mapping.present && (!environment.wouldOpen || environment.wouldOpen(mapping.device)))
             ports.insert(mapping.port, mapping.device);

@@ -203,13 +203,7 @@ void MainWindowTest::serialLogAndDiagnostics()
 
 void MainWindowTest::unusableSettingsFileIsNamedAtOnceAndMapsNoPort_data()
 {
-    QTest::addColumn<Unusable>("thing");
-    QTest::addColumn<QString>("problem");
-
-    QTest::newRow("a folder") << Unusable::Folder << " is not a regular file .";
-    QTest::newRow("a FIFO") << Unusable::Fifo << " is not a regular file .";
-    QTest::newRow("a link to /dev/zero") << Unusable::LinkToDevZero << " is not a regular file .";
-    QTest::newRow("a link to nothing") << Unusable::LinkToNothing << " cannot be read .";
+    addUnusableSettingsRows();
 }
 
 // The window that opens over a settings file it cannot read says so in its status bar at
@@ -218,7 +212,7 @@ void MainWindowTest::unusableSettingsFileIsNamedAtOnceAndMapsNoPort_data()
 void MainWindowTest::unusableSettingsFileIsNamedAtOnceAndMapsNoPort()
 {
     QFETCH(Unusable, thing);
-    QFETCH(QString, problem);
+    QFETCH(QString, reason);
     MainWindowRig rig;
     QVERIFY(rig.ready());
     rig.window.reset();
@@ -227,7 +221,7 @@ void MainWindowTest::unusableSettingsFileIsNamedAtOnceAndMapsNoPort()
     rig.remakeWindow();
 
     const QString path = settingsFilePath();
-    QCOMPARE(rig.window->statusBar()->currentMessage(), "Settings file " + path + problem);
+    QCOMPARE(rig.window->statusBar()->currentMessage(), "Settings file " + path + u' ' + reason);
     QCOMPARE(statusLine(*rig.window), QString());
 
     rig.click(Control::LoadDefault); // Write is offered once the form holds a configuration

@@ -168,6 +168,7 @@ private slots:
     void checkPausesWhileAProcedureRuns();
     void heldPortNamesTheProgramAndTheFix();
     void flockedPortLeavesTheListOnceTheWindowShows();
+    void aLookReadsTheSettingsFileOnce();
     void deniedPortNamesTheGroupAndTheFix();
     void portsWindowShowsTheTable();
     void portsWindowOpensFromTheMenuAndCloses();
@@ -301,8 +302,6 @@ void PortsTest::heldPortNamesTheProgramAndTheFix()
         qPrintable(advice));
 }
 
-// The status line keeps the description's words; the status bar names the device's group and
-// says that a new login is needed.
 // Reading /proc/locks can take tens of milliseconds, which the window's start does not wait
 // for: a port that another program holds by flock is listed at first and leaves the list as
 // soon as the window shows.
@@ -324,6 +323,24 @@ void PortsTest::flockedPortLeavesTheListOnceTheWindowShows()
     QVERIFY(window.form().portNames().contains("COM1"));
 }
 
+// Every two seconds the list looks at the devices again: it reads the settings file once for
+// its check and its ports.
+void PortsTest::aLookReadsTheSettingsFileOnce()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("strace")).isEmpty())
+        QSKIP("needs strace");
+    Pty device;
+    QVERIFY(putSettingsFile("[Ports]\r\n" + portLine(1, device.slavePath())));
+    MainWindow window([] {});
+    OpenTrace trace({ QStringLiteral("-p"), QString::number(QCoreApplication::applicationPid()) });
+    if (!trace.attached())
+        QSKIP("strace cannot attach to this process here");
+    window.portWatch().check();
+    QCOMPARE(trace.openedPaths(true).count(settingsFilePath()), 1);
+}
+
+// The status line keeps the description's words; the status bar names the device's group and
+// says that a new login is needed.
 void PortsTest::deniedPortNamesTheGroupAndTheFix()
 {
     if (::geteuid() == 0)
@@ -392,8 +409,6 @@ void PortsTest::portsWindowShowsTheTable()
                        "the dialout group."));
 }
 
-// Tracker > Ports... opens it, looking anew every two seconds while shown; Esc, Ctrl+W and
-// Close close it.
 // Ports are opened only when the user chose them: neither the window's start (the probe that
 // fills PortName's list), nor the Ports window, nor "ports" (which Tab completion after -p
 // runs) opens a serial device, neither the pinned tracker nor this machine's own.
@@ -433,6 +448,8 @@ void PortsTest::noSerialDeviceIsOpenedUnasked()
     QCOMPARE(serialDevicesAmong(portsOpened, pinned), QStringList());
 }
 
+// Tracker > Ports... opens it, looking anew every two seconds while shown; Esc, Ctrl+W and
+// Close close it.
 void PortsTest::portsWindowOpensFromTheMenuAndCloses()
 {
     MainWindowRig rig;

@@ -9,29 +9,11 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
-#include <QMimeData>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
-#include <QUrl>
 
 using namespace ve715;
-
-namespace {
-
-bool dropFile(QWidget *target, const QString &path)
-{
-    QMimeData data;
-    data.setUrls({ QUrl::fromLocalFile(path) });
-    const QPoint at = target->rect().center();
-    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &enter);
-    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &drop);
-    return drop.isAccepted();
-}
-
-} // namespace
 
 // The conventions of a desktop program around the form: nothing replaces unsaved edits
 // without asking, what the status bar tells and tool windows.

@@ -17,9 +17,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QImage>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QRegularExpression>
@@ -28,7 +28,6 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QUrl>
 
 #include <sys/stat.h>
 
@@ -62,20 +61,22 @@ QString statusLine(const MainWindow &window)
     return const_cast<MainWindow &>(window).form().statusText();
 }
 
-// Drops the file on the widget as a file manager does: enter, then drop.
-bool dropFile(QWidget *target, const QString &path)
+// Whether `drawn`, a grab of the status bar, shows `text` cut short with "…": exactly as the bar
+// shows, drawn whole, one of the text's elided forms. A message cut at the edge matches none.
+bool showsElided(QStatusBar &bar, const QImage &drawn, const QString &text)
 {
-    QMimeData data;
-    data.setUrls({ QUrl::fromLocalFile(path) });
-    data.setText(path); // file managers offer the path as text too, which a text box would take
-    const QPoint at = target->rect().center();
-    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &enter);
-    if (!enter.isAccepted())
-        return false;
-    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &drop);
-    return drop.isAccepted();
+    QString tried;
+    for (int width = bar.width(); width > 0; --width) {
+        const QString elided = bar.fontMetrics().elidedText(text, Qt::ElideRight, width);
+        if (elided == text || elided == tried)
+            continue;
+        tried = elided;
+        bar.showMessage(elided);
+        // Drawn whole: the bar has no tooltip for it.
+        if (bar.toolTip().isEmpty() && bar.grab().toImage() == drawn)
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -915,6 +916,8 @@ void WindowLogicTest::verifyNamesAndMarksTheFieldsThatDiffer()
 void WindowLogicTest::verifyAfterWrite()
 {
     FakeWindowRig rig;
+    // The start wrote no preferences: the toggles are as they were left.
+    QVERIFY(!QFile::exists(Preferences::defaultFilePath()));
     test::playKeepingTracker(rig.link); // which Verify then finds holding what Write sent
     rig.writeWithoutReadFirst();
     QAction *toggle = rig.window->actions().verifyAfterWrite;
@@ -961,7 +964,7 @@ void WindowLogicTest::longMessagesAreElidedAndKept()
     QVERIFY(bar->fontMetrics().horizontalAdvance(longMessage) > bar->width());
     QCOMPARE(bar->currentMessage(), longMessage);
     QCOMPARE(bar->toolTip(), longMessage);
-    QVERIFY(!bar->grab().isNull()); // drawn elided
+    const QImage drawn = bar->grab().toImage();
     bar->showMessage(QStringLiteral("short"));
     QCOMPARE(bar->toolTip(), QString());
 
@@ -977,6 +980,9 @@ void WindowLogicTest::longMessagesAreElidedAndKept()
     QVERIFY(lines.at(lines.size() - 2).endsWith(longMessage));
     bar->showMessage(QStringLiteral("later"));
     QVERIFY(messages->toPlainText().endsWith(QStringLiteral(" later")));
+
+    // What the bar drew of the long message: its text elided.
+    QVERIFY(showsElided(*bar, drawn, longMessage));
 }
 
 // --log FILE: the window's serial log appends each line it makes to the file, both directions.

@@ -55,8 +55,8 @@ inline bool makeUnusable(Unusable thing, const QString &path)
     return false;
 }
 
-// A table's columns "thing" and "reason", with a row for each thing that the command line
-// refuses as its settings file and the reason it names.
+// A table's columns "thing" and "reason", with a row for each thing that the command line and
+// the window refuse as their settings file and the reason they name.
 inline void addUnusableSettingsRows()
 {
     QTest::addColumn<Unusable>("thing");
